@@ -1,0 +1,123 @@
+#include "cli.h"
+
+#include "common/paths.h"
+#include "common/textfile.h"
+
+#include <optional>
+
+namespace {
+
+const QString kOverview = QStringLiteral(
+    "velk – die Generatoren und Prüfungen der Velk-Suite ohne Fenster\n"
+    "\n"
+    "Aufruf: velk [--basis ORDNER] [--seed ZAHL] BEFEHL [ARGUMENTE]\n"
+    "\n"
+    "Globale Optionen:\n"
+    "  --basis ORDNER  Basisordner mit VelkSuite.ini und den Datenordnern\n"
+    "                  (Vorgabe: der Ordner des Programms velk)\n"
+    "  --seed ZAHL     fester Startwert für alle Zufallswürfe (0 bis 4294967295)\n"
+    "  --hilfe         diese Hilfe; \"velk BEFEHL --hilfe\" zeigt die Hilfe eines Befehls\n"
+    "\n"
+    "Befehle:\n");
+
+bool isHelp(const QString& arg)
+{
+    return arg == u"--hilfe" || arg == u"-h" || arg == u"--help";
+}
+
+} // namespace
+
+const CliCommand* CliRegistry::find(const QString& name) const
+{
+    for (const auto& c : m_commands) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+int usageError(CliContext& ctx, const QString& message)
+{
+    ctx.err << "velk: " << message << Qt::endl;
+    return CliUsage;
+}
+
+std::optional<int> intArgument(const QString& text, const QString& what, CliContext& ctx)
+{
+    const auto value = TextFile::parseInteger(text);
+    if (!value)
+        usageError(ctx, QStringLiteral("%1 \"%2\" ist keine ganze Zahl.").arg(what, text));
+    return value;
+}
+
+std::optional<QString> takeOption(QStringList& args, const QString& name, bool* missingValue)
+{
+    *missingValue = false;
+    const qsizetype i = args.indexOf(name);
+    if (i < 0)
+        return std::nullopt;
+    if (i + 1 >= args.size()) {
+        *missingValue = true;
+        args.removeAt(i);
+        return std::nullopt;
+    }
+    const QString value = args[i + 1];
+    args.remove(i, 2);
+    return value;
+}
+
+int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
+           QTextStream& err)
+{
+    CliRegistry registry;
+    registerCoreCommands(registry);
+
+    RandomSource rng;
+    rng.seedFromClock();
+    CliContext ctx{baseFolderOf(programPath), rng, out, err};
+
+    // Global options may stand anywhere on the line.
+    QStringList args = arguments;
+    for (const QString& option : {QStringLiteral("--basis"), QStringLiteral("--seed")}) {
+        bool missing = false;
+        const auto value = takeOption(args, option, &missing);
+        if (missing)
+            return usageError(ctx, QStringLiteral("Nach %1 fehlt der Wert.").arg(option));
+        if (!value)
+            continue;
+        if (option == u"--basis") {
+            ctx.base = normalizedFolder(*value);
+            continue;
+        }
+        bool ok = false;
+        const uint seed = value->toUInt(&ok);
+        if (!ok)
+            return usageError(ctx, QStringLiteral("Der Startwert \"%1\" ist keine Zahl von 0 bis 4294967295.").arg(*value));
+        rng.seedRandom(seed);
+    }
+    if (!args.isEmpty() && args.first().startsWith(u"--") && !isHelp(args.first()))
+        return usageError(ctx, QStringLiteral("Unbekannte Option \"%1\". Siehe \"velk --hilfe\".").arg(args.first()));
+
+    if (args.isEmpty() || isHelp(args.first())) {
+        QTextStream& stream = args.isEmpty() ? err : out;
+        stream << kOverview;
+        for (const auto& c : registry.commands())
+            stream << "  " << c.synopsis << '\n';
+        stream.flush();
+        return args.isEmpty() ? CliUsage : CliOk;
+    }
+
+    const QString name = args.takeFirst();
+    const CliCommand* command = registry.find(name);
+    if (!command)
+        return usageError(ctx, QStringLiteral("Unbekannter Befehl \"%1\". Siehe \"velk --hilfe\".").arg(name));
+    if (args.contains(QStringLiteral("--hilfe")) || args.contains(QStringLiteral("-h"))) {
+        out << command->help;
+        out.flush();
+        return CliOk;
+    }
+    const int status = command->run(args, ctx);
+    out.flush();
+    err.flush();
+    return status;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/random.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+// What every command gets: the base folder, the random source and the two output streams.
+struct CliContext {
+    QString base;
+    RandomSource& rng;
+    QTextStream& out;
+    QTextStream& err;
+};
+
+// Exit status of a command: 0 done, 1 a file or run-time failure, 2 bad usage or input.
+enum CliStatus { CliOk = 0, CliFailed = 1, CliUsage = 2 };
+
+struct CliCommand {
+    QString name;
+    QString synopsis; // one line for the overview
+    QString help;     // the full German help of "velk BEFEHL --hilfe"
+    std::function<int(const QStringList& args, CliContext& ctx)> run;
+};
+
+class CliRegistry {
+public:
+    void add(CliCommand command) { m_commands.push_back(std::move(command)); }
+    const CliCommand* find(const QString& name) const;
+    const std::vector<CliCommand>& commands() const { return m_commands; }
+
+private:
+    std::vector<CliCommand> m_commands;
+};
+
+// Argument helpers shared by the commands; each prints a German error and returns nullopt.
+std::optional<int> intArgument(const QString& text, const QString& what, CliContext& ctx);
+// Removes "--name VALUE" from args; nullopt when absent; error set when the value is missing.
+std::optional<QString> takeOption(QStringList& args, const QString& name, bool* missingValue);
+int usageError(CliContext& ctx, const QString& message);
+
+void registerCoreCommands(CliRegistry& registry);
+
+int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
+           QTextStream& err);

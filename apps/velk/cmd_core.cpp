@@ -1,0 +1,127 @@
+// velk wuerfel, velk datum, velk einstellungen
+#include "cli.h"
+
+#include "common/calendar.h"
+#include "common/constants.h"
+#include "common/paths.h"
+#include "common/random.h"
+#include "common/settings.h"
+
+namespace {
+
+int runDice(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    bool missing = false;
+    const auto countText = takeOption(args, QStringLiteral("--anzahl"), &missing);
+    if (missing)
+        return usageError(ctx, QStringLiteral("Nach --anzahl fehlt die Zahl."));
+    int count = 1;
+    if (countText) {
+        const auto n = intArgument(*countText, QStringLiteral("Die Anzahl"), ctx);
+        if (!n)
+            return CliUsage;
+        if (*n < 1 || *n > 1000000)
+            return usageError(ctx, QStringLiteral("Die Anzahl muss zwischen 1 und 1000000 liegen."));
+        count = *n;
+    }
+    if (args.size() != 1)
+        return usageError(ctx, QStringLiteral("Aufruf: velk wuerfel AUSDRUCK [--anzahl N]"));
+    const QString expression = args.first();
+    if (!isDiceExpression(expression))
+        return usageError(ctx, QStringLiteral("\"%1\" ist kein gültiger Würfelausdruck.").arg(expression));
+    for (int i = 0; i < count; ++i) {
+        const auto value = rollDice(ctx.rng, expression);
+        if (!value)
+            return usageError(ctx, QStringLiteral("Der Würfelausdruck \"%1\" enthält eine zu große Zahl.").arg(expression));
+        ctx.out << *value << '\n';
+    }
+    return CliOk;
+}
+
+int runDate(const QStringList& args, CliContext& ctx)
+{
+    if (args.size() != 3)
+        return usageError(ctx, QStringLiteral("Aufruf: velk datum TAG MONAT JAHR"));
+    const auto day = intArgument(args[0], QStringLiteral("Der Tag"), ctx);
+    const auto month = day ? intArgument(args[1], QStringLiteral("Der Monat"), ctx) : std::nullopt;
+    const auto year = month ? intArgument(args[2], QStringLiteral("Das Jahr"), ctx) : std::nullopt;
+    if (!year)
+        return CliUsage;
+    if (*month < 1 || *month > Calendar::kMonths)
+        return usageError(ctx, QStringLiteral("Den Monat %1 gibt es nicht (1 bis 13).").arg(*month));
+    if (!Calendar::isValidDate(*day, *month))
+        return usageError(ctx, QStringLiteral("Den Tag %1 gibt es im Monat %2 nicht (1 bis %3).")
+                                   .arg(*day).arg(Names::monthNames[*month - 1])
+                                   .arg(Calendar::daysInMonth(*month)));
+    const int d = *day, m = *month, y = *year;
+    ctx.out << "Datum: " << dateText(d, m, y, true) << '\n'
+            << "Wochentag: " << Names::weekdayNames[weekdayOf(d, m, y) - 1] << '\n'
+            << "Orkzeit: " << orcDateText(orcDate(d, m, y)) << '\n'
+            << "Mondphase: " << Names::moonPhaseNames[moonPhaseOf(d, m, y) - 1] << '\n'
+            << "Zwergenmonat: " << Names::dwarfMonthNames[m - 1] << '\n'
+            << "Tagnummer: " << dayNumber(d, m, y) << '\n';
+    return CliOk;
+}
+
+int runSettings(const QStringList& args, CliContext& ctx)
+{
+    if (!args.isEmpty())
+        return usageError(ctx, QStringLiteral("Aufruf: velk einstellungen"));
+    const SuiteSettings s = loadSuiteSettings(ctx.base);
+    const tpfade& p = s.pfade;
+    const std::pair<const char*, QString> folders[] = {
+        {"Magierakademien", p.magierakademien}, {"Heldentypen", p.heldentypen},
+        {"Helden", p.helden},
+        {"Daten", p.daten},
+        {"Regionalmodifikatoren", p.regmod},
+        {"Kriegerakademien", p.kriegerakademien},
+        {"Sonderlisten", p.sonderlisten},
+        {"Namen", p.namen},
+        {"Vorlagen", p.vorlagen},
+    };
+    ctx.out << "Basisordner: " << p.basis << '\n';
+    for (const auto& [key, folder] : folders)
+        ctx.out << key << ": " << suitePath(p.basis, folder) << '\n';
+    // A date the calendar does not know is shown as it stands, not refused.
+    ctx.out << "Datum: " << dateText(s.date.day, s.date.month, s.date.year, false) << '\n'
+            << "Landschaft: " << s.travelLandscape << '\n'
+            << "Region: " << s.region << '\n';
+    return CliOk;
+}
+
+} // namespace
+
+void registerCoreCommands(CliRegistry& registry)
+{
+    registry.add({QStringLiteral("wuerfel"),
+                  QStringLiteral("wuerfel AUSDRUCK [--anzahl N]   würfelt einen Würfelausdruck"),
+                  QStringLiteral(
+                      "Aufruf: velk wuerfel AUSDRUCK [--anzahl N]\n"
+                      "\n"
+                      "Würfelt den Ausdruck N-mal (Vorgabe 1) und gibt jeden Wurf in einer Zeile aus.\n"
+                      "Ein Ausdruck besteht aus Zahlen, Würfeln und den Zeichen +, - und *:\n"
+                      "  W6 ein sechsseitiger Würfel, 3W20 drei zwanzigseitige, W allein ist W6,\n"
+                      "  170+W20+W6, 2*W6+3, 20-W6-W6.\n"
+                      "Kein Leerzeichen, kein kleines w, keine Klammern.\n"
+                      "Ein ungültiger Ausdruck endet mit Status 2.\n"),
+                  runDice});
+    registry.add({QStringLiteral("datum"),
+                  QStringLiteral("datum TAG MONAT JAHR             zeigt ein Datum in allen Zeitrechnungen"),
+                  QStringLiteral(
+                      "Aufruf: velk datum TAG MONAT JAHR\n"
+                      "\n"
+                      "Zeigt das Datum mit Jahreszeit, den Wochentag, die Orkzeit, die Mondphase,\n"
+                      "den Zwergenmonat und die Tagnummer. Monat 1 bis 13 (13 = Namenloser mit\n"
+                      "5 Tagen), Tag 1 bis 30, ein negatives Jahr liegt vor Hal.\n"),
+                  runDate});
+    registry.add({QStringLiteral("einstellungen"),
+                  QStringLiteral("einstellungen                    zeigt die Einstellungen des Basisordners"),
+                  QStringLiteral(
+                      "Aufruf: velk einstellungen\n"
+                      "\n"
+                      "Zeigt den Basisordner, die neun Datenordner als volle Pfade, das Datum der\n"
+                      "Suite, die Reiselandschaft und das Regionskürzel, so wie ein Programm sie\n"
+                      "aus VelkSuite.ini liest.\n"),
+                  runSettings});
+}

@@ -1,0 +1,46 @@
+# Shared compile options for every target of the suite.
+add_library(velk_options INTERFACE)
+target_compile_features(velk_options INTERFACE cxx_std_20)
+target_compile_definitions(velk_options INTERFACE
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_KEYWORDS)
+target_compile_options(velk_options INTERFACE -Wall -Wextra -Wpedantic)
+if(VELK_SANITIZE)
+    target_compile_options(velk_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(velk_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# velk_library(name SOURCES ... LIBS ...): a static library of src/.
+function(velk_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC velk_options ${ARG_LIBS})
+endfunction()
+
+# add_suite_program(name SOURCES ... LIBS ...): one program of the suite,
+# built into the base folder and installed into the portable folder.
+function(add_suite_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE velk_options ${ARG_LIBS})
+    add_dependencies(${name} velk_data)
+    install(TARGETS ${name} RUNTIME DESTINATION .)
+endfunction()
+
+# add_suite_test(name LABEL core|gui|ipc SOURCES ... LIBS ...)
+function(add_suite_test name)
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE velk_options Qt6::Test ${ARG_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        VELK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        VELK_BASE_DIR="${VELK_BASE_DIR}")
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${ARG_LABEL}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+    add_dependencies(${name} velk_data)
+endfunction()

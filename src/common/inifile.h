@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A Windows-style initialisation file that is changed in place: setting a value rewrites only
+// that key's line (or adds it), so unrelated sections, keys, comments and order survive.
+// Section and key names compare without regard to letter case.
+class IniFile {
+public:
+    // A missing or unreadable file gives an empty one.
+    static IniFile load(const QString& path);
+
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    void setValue(const QString& section, const QString& key, const QString& value);
+    // Written atomically in Windows-1252 with CR LF; the file is created when missing.
+    bool save(const QString& path) const;
+
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    struct Range {
+        qsizetype header = -1; // line of "[section]", -1 when the section is missing
+        qsizetype end = 0;     // one past the section's last line
+    };
+    Range findSection(const QString& section) const;
+    qsizetype findKey(const Range& range, const QString& key) const;
+
+    QStringList m_lines;
+};

@@ -1,0 +1,135 @@
+#include "common/settings.h"
+
+#include "common/inifile.h"
+#include "common/paths.h"
+#include "common/textfile.h"
+
+#include <array>
+
+namespace {
+
+const QString kPaths = QStringLiteral("Pfade");
+const QString kDate = QStringLiteral("Datum");
+const QString kTravel = QStringLiteral("Reise");
+const QString kTemplates = QStringLiteral("Vorlagen");
+const QString kShortList = QStringLiteral("Kurzliste");
+const QString kFirst = QStringLiteral("Erster");
+const QString kWindows = QStringLiteral("Fenster");
+
+// The folder keys in the order in which they are written.
+struct FolderKey {
+    const char16_t* key;
+    QString tpfade::*field;
+};
+const std::array<FolderKey, 9> kFolderKeys = {{
+    {u"Magierakademien", &tpfade::magierakademien},
+    {u"Heldentypen", &tpfade::heldentypen},
+    {u"Helden", &tpfade::helden},
+    {u"Daten", &tpfade::daten},
+    {u"Regionalmodifikatoren", &tpfade::regmod},
+    {u"Kriegerakademien", &tpfade::kriegerakademien},
+    {u"Sonderlisten", &tpfade::sonderlisten},
+    {u"Namen", &tpfade::namen},
+    {u"Vorlagen", &tpfade::vorlagen},
+}};
+
+class Reader {
+public:
+    explicit Reader(const IniFile& ini) : m_ini(ini) {}
+    void text(const QString& section, const char16_t* key, QString& out) const
+    {
+        if (auto v = m_ini.value(section, QString::fromUtf16(key)))
+            out = *v;
+    }
+    void integer(const QString& section, const char16_t* key, int& out) const
+    {
+        if (auto v = m_ini.value(section, QString::fromUtf16(key)))
+            out = TextFile::parseInteger(*v).value_or(out);
+    }
+    void boolean(const QString& section, const char16_t* key, bool& out) const
+    {
+        int n = out ? 1 : 0;
+        integer(section, key, n);
+        out = n != 0;
+    }
+
+private:
+    const IniFile& m_ini;
+};
+
+} // namespace
+
+QString settingsFilePath(const QString& base)
+{
+    return suitePath(base, QString(), QStringLiteral("VelkSuite.ini"));
+}
+
+SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope)
+{
+    SuiteSettings s;
+    s.pfade.basis = normalizedFolder(base);
+    const IniFile ini = IniFile::load(settingsFilePath(s.pfade.basis));
+    const Reader r(ini);
+    for (const auto& f : kFolderKeys)
+        r.text(kPaths, f.key, s.pfade.*f.field);
+    r.integer(kDate, u"Tag", s.date.day);
+    r.integer(kDate, u"Monat", s.date.month);
+    r.integer(kDate, u"Jahr", s.date.year);
+    r.integer(kTravel, u"Landschaft", s.travelLandscape);
+    r.text(kTravel, u"Region", s.region);
+    if (scope == SettingsScope::HeroGenerator) {
+        r.text(kTemplates, u"Vorgabe", s.print.templateName);
+        r.text(kTemplates, u"Anzeige", s.print.viewerProgram);
+        r.integer(kShortList, u"Ab TAW", s.print.shortListTalentValue);
+        r.integer(kShortList, u"Ab ZF", s.print.shortListSpellValue);
+        r.boolean(kFirst, u"Start", s.print.firstStart);
+    }
+    return s;
+}
+
+bool saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
+{
+    const QString path = settingsFilePath(s.pfade.basis);
+    IniFile ini = IniFile::load(path);
+    auto set = [&ini](const QString& section, const char16_t* key, const QString& value) {
+        ini.setValue(section, QString::fromUtf16(key), value);
+    };
+    for (const auto& f : kFolderKeys)
+        set(kPaths, f.key, s.pfade.*f.field);
+    set(kDate, u"Tag", QString::number(s.date.day));
+    set(kDate, u"Monat", QString::number(s.date.month));
+    set(kDate, u"Jahr", QString::number(s.date.year));
+    set(kTravel, u"Landschaft", QString::number(s.travelLandscape));
+    set(kTravel, u"Region", s.region);
+    if (scope == SettingsScope::HeroGenerator) {
+        set(kTemplates, u"Vorgabe", s.print.templateName);
+        set(kTemplates, u"Anzeige", s.print.viewerProgram);
+        set(kShortList, u"Ab TAW", QString::number(s.print.shortListTalentValue));
+        set(kShortList, u"Ab ZF", QString::number(s.print.shortListSpellValue));
+        set(kFirst, u"Start", s.print.firstStart ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return ini.save(path);
+}
+
+QPoint parseWindowPosition(const QString& value)
+{
+    QString rest = value;
+    const int left = TextFile::takeLeadingNumber(rest);
+    const int top = TextFile::takeLeadingNumber(rest);
+    return {left, top};
+}
+
+QPoint loadWindowPosition(const QString& base, const QString& caption)
+{
+    const IniFile ini = IniFile::load(settingsFilePath(base));
+    return parseWindowPosition(ini.value(kWindows, caption).value_or(QStringLiteral("2 2")));
+}
+
+bool saveWindowPosition(const QString& base, const QString& caption, QPoint position)
+{
+    const QString path = settingsFilePath(base);
+    IniFile ini = IniFile::load(path);
+    ini.setValue(kWindows, caption,
+                 QString::number(position.x()) + u' ' + QString::number(position.y()));
+    return ini.save(path);
+}

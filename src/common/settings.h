@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+// The folders of the suite. All but `basis` are relative folder values in their Windows form
+// ("Daten\"), as the settings file keeps them.
+struct tpfade {
+    QString basis;
+    QString magierakademien = QStringLiteral("MagierAka\\");
+    QString daten = QStringLiteral("Daten\\");
+    QString regmod = QStringLiteral("Regmod\\");
+    QString kriegerakademien = QStringLiteral("KriegerAka\\");
+    QString namen = QStringLiteral("Namen\\");
+    QString heldentypen = QStringLiteral("Heldentypen\\");
+    QString helden = QStringLiteral("Helden\\");
+    QString sonderlisten = QStringLiteral("Sonderfertigkeiten\\");
+    QString vorlagen = QStringLiteral("Vorlagen\\");
+};
+
+struct SuiteDate {
+    int day = 1;
+    int month = 1;
+    int year = 30;
+    friend bool operator==(const SuiteDate&, const SuiteDate&) = default;
+};
+
+// Keys that only the hero generator reads and writes.
+struct PrintSettings {
+    QString templateName = QStringLiteral("Standard.rtf"); // "Vorlagen"/"Vorgabe"
+    QString viewerProgram;                                 // "Vorlagen"/"Anzeige"
+    int shortListTalentValue = 5;                          // "Kurzliste"/"Ab TAW"
+    int shortListSpellValue = 5;                           // "Kurzliste"/"Ab ZF"
+    bool firstStart = true;                                // "Erster"/"Start"
+};
+
+struct SuiteSettings {
+    tpfade pfade;
+    SuiteDate date;
+    int travelLandscape = 0;               // travel region code
+    QString region = QStringLiteral("GA"); // two-letter region code
+    PrintSettings print;
+};
+
+enum class SettingsScope {
+    Common,        // every program
+    HeroGenerator, // and the print settings of the hero generator
+};
+
+QString settingsFilePath(const QString& base);
+
+// Reads base + "VelkSuite.ini"; a missing file or key, or an unusable integer, gives defaults.
+SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope = SettingsScope::Common);
+// Writes every key in place (creating the file if needed); other lines stay as they are.
+bool saveSuiteSettings(const SuiteSettings& settings, SettingsScope scope = SettingsScope::Common);
+
+// The "Fenster" entry of a main window, keyed by its caption: "left top".
+QPoint loadWindowPosition(const QString& base, const QString& caption);
+bool saveWindowPosition(const QString& base, const QString& caption, QPoint position);
+// The leading-integer rule applied twice: left, then top.
+QPoint parseWindowPosition(const QString& value);

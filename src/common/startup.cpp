@@ -1,0 +1,11 @@
+#include "common/startup.h"
+
+SuiteStart startSuite(const QString& base, SettingsScope scope)
+{
+    // Real numbers go through TextFile::realToText/textToReal, which always use a decimal
+    // comma, so the process locale needs no change here.
+    SuiteStart start;
+    start.settings = loadSuiteSettings(base, scope);
+    start.writeSettingsAtExit = true;
+    return start;
+}

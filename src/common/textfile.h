@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Every data file of the suite goes through this unit: Windows-1252 (or UTF-8) in,
+// Windows-1252 with CR LF out, and the line rules that the formats share.
+namespace TextFile {
+
+QString decodeWindows1252(const QByteArray& bytes);
+// Characters without a Windows-1252 byte become '?'.
+QByteArray encodeWindows1252(const QString& text);
+// UTF-8 when the bytes start with a BOM or are valid UTF-8 holding multi-byte sequences,
+// Windows-1252 otherwise.
+QString decode(const QByteArray& bytes);
+
+// Lines split at CR LF or LF; a last line without a line end still counts.
+QStringList splitLines(const QString& text);
+
+// nullopt when the file cannot be read.
+std::optional<QStringList> readLines(const QString& path);
+// Each line followed by CR LF, Windows-1252, written atomically: on failure the old file stays.
+bool writeLines(const QString& path, const QStringList& lines);
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// Leading-number rule: the longest prefix of '-' and digits is converted (0 if it is no valid
+// 32-bit integer); the prefix and the one character after it are removed from text.
+int takeLeadingNumber(QString& text);
+// A line of integers separated by one character each; missing numbers are 0.
+QList<int> numberList(const QString& line, int count);
+QString numberListLine(const QList<int>& values, bool trailingBlank);
+
+// Decimal integer after optional blanks, with optional sign; the rest of the text is ignored.
+// nullopt when no digits come first or the number does not fit 32 bits.
+std::optional<int> leadingInteger(const QString& text);
+// The whole text (blanks around allowed) as a 32-bit integer.
+std::optional<int> parseInteger(const QString& text);
+
+inline QString boolText(bool value) { return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
+
+// Real numbers are written and read with a decimal comma, whatever the process locale.
+QString realToText(double value, int significantDigits = 10);
+std::optional<double> textToReal(const QString& text);
+
+} // namespace TextFile
+
+// Reads a list of lines by the shared line rules. Past the end, text lines are empty,
+// integer lines 0 and boolean lines true (a file that ends early reads as empty lines).
+class LineReader {
+public:
+    explicit LineReader(QStringList lines) : m_lines(std::move(lines)) {}
+
+    bool atEnd() const { return m_pos >= m_lines.size(); }
+    // True when nothing but blank lines remain.
+    bool onlyBlankLeft() const;
+    int position() const { return m_pos; }
+
+    QString textLine();
+    // Skips blank and empty lines, then reads a leading integer; nullopt when the line does
+    // not start with a number. Past the end: 0.
+    std::optional<int> intLine();
+    QList<int> numberListLine(int count) { return TextFile::numberList(textLine(), count); }
+    // Anything but exactly "FALSE" is true.
+    bool boolLine() { return textLine() != QLatin1String("FALSE"); }
+
+private:
+    QStringList m_lines;
+    qsizetype m_pos = 0;
+};
+
+// Collects lines for writing in the formats' line rules.
+class LineWriter {
+public:
+    void text(const QString& line) { m_lines << line; }
+    void integer(int value) { m_lines << QString::number(value); }
+    void boolean(bool value) { m_lines << TextFile::boolText(value); }
+    void numbers(const QList<int>& values, bool trailingBlank)
+    {
+        m_lines << TextFile::numberListLine(values, trailingBlank);
+    }
+    const QStringList& lines() const { return m_lines; }
+    bool save(const QString& path) const { return TextFile::writeLines(path, m_lines); }
+
+private:
+    QStringList m_lines;
+};

@@ -1,0 +1,168 @@
+#include "common/textfile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstTextFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyByteRoundTrips();
+    void decodesUtf8AndWindows1252_data();
+    void decodesUtf8AndWindows1252();
+    void splitsLines_data();
+    void splitsLines();
+    void writesCrLfWindows1252();
+    void failedWriteKeepsOldFile();
+    void leadingNumberRule_data();
+    void leadingNumberRule();
+    void integerLine_data();
+    void integerLine();
+    void readerPastTheEnd();
+    void realsUseDecimalComma();
+};
+
+void TstTextFile::everyByteRoundTrips()
+{
+    QByteArray bytes;
+    for (int b = 0x20; b <= 0xFF; ++b)
+        bytes.append(static_cast<char>(b));
+    const QString text = TextFile::decodeWindows1252(bytes);
+    QCOMPARE(text.size(), bytes.size());
+    QCOMPARE(TextFile::encodeWindows1252(text), bytes);
+    QCOMPARE(text.at(0x80 - 0x20), QChar(0x20AC)); // euro sign
+    QCOMPARE(text.at(0xE4 - 0x20), QChar(u'ä'));
+    QCOMPARE(TextFile::encodeWindows1252(QStringLiteral("日")), QByteArray("?"));
+}
+
+void TstTextFile::decodesUtf8AndWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("windows-1252") << QByteArray("R\xfcstung") << QStringLiteral("Rüstung");
+    QTest::newRow("utf-8") << QByteArray("R\xc3\xbcstung") << QStringLiteral("Rüstung");
+    QTest::newRow("utf-8 bom") << QByteArray("\xef\xbb\xbfMut") << QStringLiteral("Mut");
+    QTest::newRow("ascii") << QByteArray("Mut") << QStringLiteral("Mut");
+    // Looks like a lead byte but is not followed by a continuation byte.
+    QTest::newRow("broken utf-8 is 1252") << QByteArray("\xc3(") << QStringLiteral("Ã(");
+    QTest::newRow("overlong is 1252") << QByteArray("\xc0\xaf") << QStringLiteral("À¯");
+    QTest::newRow("truncated at end") << QByteArray("a\xe2\x82") << QStringLiteral("aâ‚");
+}
+
+void TstTextFile::decodesUtf8AndWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TextFile::decode(bytes), text);
+}
+
+void TstTextFile::splitsLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("lf") << QStringLiteral("a\nb\n") << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("no final end") << QStringLiteral("a\r\nb") << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("empty lines") << QStringLiteral("\r\n\r\nx") << QStringList{u""_qs, u""_qs, u"x"_qs};
+    QTest::newRow("lone cr stays") << QStringLiteral("a\rb\n") << QStringList{u"a\rb"_qs};
+    QTest::newRow("empty") << QString() << QStringList{};
+}
+
+void TstTextFile::splitsLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(TextFile::splitLines(text), lines);
+}
+
+void TstTextFile::writesCrLfWindows1252()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.dat"_qs);
+    QVERIFY(TextFile::writeLines(path, {u"Körperkraft"_qs, u""_qs, u"€"_qs}));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("K\xf6rperkraft\r\n\r\n\x80\r\n"));
+    QCOMPARE(*TextFile::readLines(path), (QStringList{u"Körperkraft"_qs, u""_qs, u"€"_qs}));
+    QVERIFY(!TextFile::readLines(dir.filePath(u"missing"_qs)));
+}
+
+void TstTextFile::failedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"keep.dat"_qs);
+    QVERIFY(TextFile::writeLines(path, {u"alt"_qs}));
+    // A folder in the way of the file: the save must fail and report it.
+    QVERIFY(!TextFile::writeLines(dir.filePath(u"nope/keep.dat"_qs), {u"neu"_qs}));
+    QCOMPARE(*TextFile::readLines(path), QStringList{u"alt"_qs});
+}
+
+void TstTextFile::leadingNumberRule_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::newRow("seven") << u"12 -3 0 8 9 10 11 "_qs << QList<int>{12, -3, 0, 8, 9, 10, 11};
+    QTest::newRow("short list") << u"1 2 3 4 5 "_qs << QList<int>{1, 2, 3, 4, 5, 0, 0};
+    QTest::newRow("letters") << u"abc"_qs << QList<int>{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("minus only") << u"- 4"_qs << QList<int>{0, 4, 0, 0, 0, 0, 0};
+    QTest::newRow("double minus") << u"--5 6"_qs << QList<int>{0, 6, 0, 0, 0, 0, 0};
+    QTest::newRow("too large") << u"99999999999 7"_qs << QList<int>{0, 7, 0, 0, 0, 0, 0};
+    QTest::newRow("no separator") << u"12x34"_qs << QList<int>{12, 34, 0, 0, 0, 0, 0};
+}
+
+void TstTextFile::leadingNumberRule()
+{
+    QFETCH(QString, line);
+    QFETCH(QList<int>, numbers);
+    QCOMPARE(TextFile::numberList(line, 7), numbers);
+}
+
+void TstTextFile::integerLine_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << QStringList{u"42"_qs} << true << 42;
+    QTest::newRow("blanks and empty lines first") << QStringList{u""_qs, u"   "_qs, u"  -7 Rest"_qs} << true << -7;
+    QTest::newRow("plus sign") << QStringList{u"+3"_qs} << true << 3;
+    QTest::newRow("text") << QStringList{u"zwölf"_qs} << false << 0;
+    QTest::newRow("sign only") << QStringList{u"-"_qs} << false << 0;
+    QTest::newRow("beyond 32 bits") << QStringList{u"2147483648"_qs} << false << 0;
+    QTest::newRow("past the end") << QStringList{} << true << 0;
+}
+
+void TstTextFile::integerLine()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    LineReader reader(lines);
+    const auto read = reader.intLine();
+    QCOMPARE(read.has_value(), ok);
+    if (ok)
+        QCOMPARE(*read, value);
+}
+
+void TstTextFile::readerPastTheEnd()
+{
+    LineReader reader({u"Name"_qs, u"false"_qs, u"FALSE"_qs});
+    QCOMPARE(reader.textLine(), u"Name"_qs);
+    QCOMPARE(reader.boolLine(), true); // only "FALSE" is false
+    QCOMPARE(reader.boolLine(), false);
+    QVERIFY(reader.atEnd());
+    QCOMPARE(reader.textLine(), QString());
+    QCOMPARE(reader.boolLine(), true);
+    QCOMPARE(reader.numberListLine(4), (QList<int>{0, 0, 0, 0}));
+}
+
+void TstTextFile::realsUseDecimalComma()
+{
+    QCOMPARE(TextFile::realToText(0.5), u"0,5"_qs);
+    QCOMPARE(TextFile::realToText(1000.0), u"1000"_qs);
+    QCOMPARE(TextFile::realToText(1.0 / 3.0), u"0,3333333333"_qs);
+    QCOMPARE(TextFile::textToReal(u"1,5"_qs), 1.5);
+    QVERIFY(!TextFile::textToReal(u"1.5"_qs));
+    QVERIFY(!TextFile::textToReal(u"abc"_qs));
+}
+
+QTEST_GUILESS_MAIN(TstTextFile)
+#include "tst_textfile.moc"

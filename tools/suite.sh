@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds the suite and starts it or runs every test.
+#   tools/suite.sh start   install what is missing, build, start the suite on the shipped data
+#   tools/suite.sh test    install what is missing, build with sanitizers, run every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+          libgl-dev fonts-dejavu-core)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installiere: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-}" in
+start)
+    install_missing
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    bin=build/release/bin
+    for program in Wiege Metrik; do
+        if [ -x "$bin/$program" ]; then
+            echo "Starte $program (Basisordner $bin)"
+            exec "$bin/$program"
+        fi
+    done
+    exec "$bin/velk" --hilfe
+    ;;
+test)
+    install_missing
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j "$jobs"
+    cd build/asan
+    ctest --output-on-failure -j "$jobs" --timeout 300
+    ;;
+*)
+    echo "Aufruf: $0 start|test" >&2
+    exit 2
+    ;;
+esac
