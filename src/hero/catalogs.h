@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 
 // Fixed capacities of the talent catalog and of every hero and hero type.
 inline constexpr int kTalentGroups = 9;
@@ -82,9 +83,8 @@ CatalogLoadResult loadCatalogs(Catalogs& catalogs, const tpfade& pfade);
 
 enum class SpellSort { ByName = 0, ByDomain = 1, ByOrigin = 2 };
 // Exchange sort, so entries with equal keys end where this procedure puts them.
-void sortSpells(QList<Tzauber>& spells, SpellSort mode);
-template <std::size_t N>
-void sortSpells(std::array<Tzauber, N>& spells, int count, SpellSort mode);
+// Works on the catalog (a QList) and on the used entries of a hero's spell array alike.
+void sortSpells(std::span<Tzauber> spells, SpellSort mode);
 
 // The last weapon of that talent position and exact name; else the first catalog entry
 // (a default weapon when the catalog is empty).
