@@ -6,6 +6,13 @@ SuiteStart startSuite(const QString& base, SettingsScope scope)
     // comma, so the process locale needs no change here.
     SuiteStart start;
     start.settings = loadSuiteSettings(base, scope);
+    MessageRoutesResult routes = loadMessageRoutes(base);
+    if (!routes.ok()) {
+        start.error = routes.error;
+        return start;
+    }
+    start.routes = std::move(routes.routes);
     start.writeSettingsAtExit = true;
+    start.hotkeys = loadHotkeys(base);
     return start;
 }

@@ -1,0 +1,59 @@
+#include "common/messageroutes.h"
+
+#include "common/paths.h"
+#include "common/textfile.h"
+
+#include <QDir>
+
+QString messageRoutesPath(const QString& base)
+{
+    return suitePath(base, QStringLiteral("Daten\\"), QStringLiteral("komm.nr"));
+}
+
+MessageRoutesResult loadMessageRoutes(const QString& base)
+{
+    MessageRoutesResult result;
+    const QString path = messageRoutesPath(base);
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const auto lines = TextFile::readLines(path);
+    if (!lines) {
+        result.error = QStringLiteral("Die Nachrichtentabelle „%1“ fehlt.").arg(shownPath);
+        return result;
+    }
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line.startsWith(u'#')) {
+            const auto number = TextFile::parseInteger(line.mid(1));
+            if (!number) {
+                result.error = QStringLiteral("Die Nachrichtentabelle „%1“, Zeile %2: „%3“ ist "
+                                              "keine Nachrichtennummer.")
+                                   .arg(shownPath)
+                                   .arg(i + 1)
+                                   .arg(line);
+                result.routes.clear();
+                return result;
+            }
+            if (result.routes.size() == kMaxMessageRoutes) {
+                result.error = QStringLiteral("Die Nachrichtentabelle „%1“ hat mehr als %2 "
+                                              "Nachrichten (Zeile %3).")
+                                   .arg(shownPath)
+                                   .arg(kMaxMessageRoutes)
+                                   .arg(i + 1);
+                result.routes.clear();
+                return result;
+            }
+            result.routes.append(MessageRoute{*number, {}});
+            continue;
+        }
+        if (result.routes.isEmpty())
+            continue;
+        const qsizetype blank = line.indexOf(u' ');
+        MessageTarget target;
+        target.className = blank < 0 ? line : line.left(blank);
+        target.caption = blank < 0 ? QString() : line.mid(blank + 1);
+        result.routes.last().targets.append(target);
+    }
+    return result;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The measures of the world and the years of its reckonings, converted into each other.
+namespace Metrik {
+
+// In the order of the window's category buttons.
+enum class Category { Laengen, Flaechen, Raum, Gewichte, Waehrungen, Zeitrechnungen };
+inline constexpr int kCategoryCount = 6;
+
+// "Längen", "Flächenmaße", ... in button order.
+const QStringList& categoryNames();
+QString categoryName(Category category);
+std::optional<Category> categoryFromName(const QString& name);
+
+// The units of a category in list order (the index order of the conversions).
+const QStringList& unitNames(Category category);
+inline int unitCount(Category category) { return static_cast<int>(unitNames(category).size()); }
+
+// value × factor(from) ÷ factor(to). Both indices must be valid units of a measure category
+// (not the reckonings); otherwise the result is NaN.
+double convertUnits(Category category, int fromIndex, int toIndex, double value);
+
+// The year in the target reckoning, through the Hal year. Indices must be valid reckonings
+// (0..17); 64 bits so that no 32-bit year can overflow on the way.
+qint64 convertYear(int fromIndex, int toIndex, qint64 year);
+inline constexpr qint64 kMaxYearMagnitude = 1'000'000'000'000LL;
+
+// The value field's text as a real number: the first "." counts as the decimal comma.
+std::optional<double> valueOfText(const QString& text);
+
+// What the result label shows for the value field's text and the two selected units;
+// nullopt when the label keeps its text (the text is no number, or an index is invalid).
+std::optional<QString> resultText(Category category, int fromIndex, int toIndex,
+                                  const QString& valueText);
+
+} // namespace Metrik
