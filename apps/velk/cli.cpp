@@ -71,6 +71,10 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
 {
     CliRegistry registry;
     registerCoreCommands(registry);
+    registerSendCommands(registry);
+    registerMetrikCommands(registry);
+    registerCatalogCommands(registry);
+    registerHeroCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

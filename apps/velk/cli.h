@@ -44,6 +44,10 @@ std::optional<QString> takeOption(QStringList& args, const QString& name, bool* 
 int usageError(CliContext& ctx, const QString& message);
 
 void registerCoreCommands(CliRegistry& registry);
+void registerSendCommands(CliRegistry& registry);
+void registerMetrikCommands(CliRegistry& registry);
+void registerCatalogCommands(CliRegistry& registry);
+void registerHeroCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);

@@ -60,6 +60,6 @@ QList<ttaste> loadHotkeys(const QString& base)
 
 bool hotkeyMatches(const ttaste& binding, int key, Qt::KeyboardModifiers modifiers)
 {
-    return binding.key != 0 && binding.key == key
-           && (binding.modifiers & kHotkeyModifierMask) == (modifiers & kHotkeyModifierMask);
+    return binding.key != 0 && binding.key == key &&
+           (binding.modifiers & kHotkeyModifierMask) == (modifiers & kHotkeyModifierMask);
 }

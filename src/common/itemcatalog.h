@@ -19,3 +19,35 @@ struct ItemCatalog {
     QList<tgegenstand> items;
     QList<int> valuables; // positions of the valuable items, when collected
 };
+
+// "Daten\Gegenstände_lokal.dat", the user's catalog, and "Daten\Gegenstände.dat", new items
+// to merge into it; both at the fixed folder below the base folder.
+QString localItemFilePath(const QString& base);
+QString newItemFilePath(const QString& base);
+
+enum class ItemFileRead { Missing, Read, Unreadable };
+
+struct ItemFileLoad {
+    ItemFileRead state = ItemFileRead::Missing;
+    int faultLine = 0; // 1-based line at which a fault ended the reading; 0 when read to the end
+};
+
+// Without import the catalog is emptied and the local file read; with import the new file is
+// read into the catalog, adding only items whose name is not there yet. A fault inside the
+// file (a weight that is no number) ends its reading; what was read so far stays.
+ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool collectValuables,
+                             bool import);
+// Writes the local file atomically.
+bool saveItemCatalog(const ItemCatalog& catalog, const QString& base);
+
+inline constexpr char16_t kItemsImportedMessage[] = u"Die neuen Gegenstände wurden importiert";
+
+struct ItemMergeResult {
+    bool showImportMessage = false; // kItemsImportedMessage is due
+    bool newFileDeleted = false;
+    QString error; // German, to be shown; the new file is kept whenever this is set
+};
+
+// The hero generator's start: load the local file, import the new one, write the local file,
+// and delete the new file only once its items are safely in the local file.
+ItemMergeResult mergeNewItemsAtStart(ItemCatalog& catalog, const QString& base);

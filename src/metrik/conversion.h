@@ -19,16 +19,19 @@ std::optional<Category> categoryFromName(const QString& name);
 
 // The units of a category in list order (the index order of the conversions).
 const QStringList& unitNames(Category category);
-inline int unitCount(Category category) { return static_cast<int>(unitNames(category).size()); }
+inline int unitCount(Category category)
+{
+    return static_cast<int>(unitNames(category).size());
+}
 
 // value × factor(from) ÷ factor(to). Both indices must be valid units of a measure category
 // (not the reckonings); otherwise the result is NaN.
 double convertUnits(Category category, int fromIndex, int toIndex, double value);
 
-// The year in the target reckoning, through the Hal year. Indices must be valid reckonings
-// (0..17); 64 bits so that no 32-bit year can overflow on the way.
-qint64 convertYear(int fromIndex, int toIndex, qint64 year);
-inline constexpr qint64 kMaxYearMagnitude = 1'000'000'000'000LL;
+// The year in the target reckoning, through the Hal year. Both indices must be valid
+// reckonings (0..17); an invalid one leaves the year as it is. 64 bits wide, so no 32-bit
+// year can overflow on the way.
+qint64 convertYear(int fromIndex, int toIndex, int year);
 
 // The value field's text as a real number: the first "." counts as the decimal comma.
 std::optional<double> valueOfText(const QString& text);

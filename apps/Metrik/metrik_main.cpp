@@ -1,0 +1,232 @@
+#include "metrik_main.h"
+
+#include "categoryicons.h"
+#include "parchment.h"
+
+#include "common/settings.h"
+#include "suite/programstart.h"
+#include "uikit/zapedit.h"
+#include "uikit/zaplabel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kButtonNames[Metrik::kCategoryCount] = {
+    "laengenButton",  "flaechenButton",   "raumButton",
+    "gewichteButton", "waehrungenButton", "zeitrechnungenButton",
+};
+
+const QColor kInk(70, 42, 18);
+constexpr int kVisibleRows = 7;
+
+} // namespace
+
+Tmetrik_haupt::Tmetrik_haupt(const QString& base, SuiteStart& start, QWidget* parent)
+    : QWidget(parent), m_base(base), m_hotkeys(start.hotkeys)
+{
+    start.writeSettingsAtExit = false;
+    m_hotkeyHandler = [this](int key, Qt::KeyboardModifiers modifiers) {
+        handleHotkey(m_base, m_hotkeys, key, modifiers);
+    };
+    setWindowTitle(kCaption);
+    setWindowIcon(categoryIcon(Metrik::Category::Laengen));
+    m_background = QPixmap::fromImage(parchmentTile());
+    buildUi();
+    restorePosition();
+    selectCategory(Metrik::Category::Laengen);
+}
+
+Tmetrik_haupt::~Tmetrik_haupt()
+{
+    saveWindowPosition(m_base, kCaption, pos());
+    // The children outlive this part of the object; their last signals must not reach it.
+    for (QObject* source : std::initializer_list<QObject*>{ZapEdit1, von, nach, m_categories})
+        source->disconnect(this);
+}
+
+void Tmetrik_haupt::buildUi()
+{
+    QPalette ink = palette();
+    ink.setColor(QPalette::WindowText, kInk);
+    setPalette(ink);
+
+    m_categories = new QButtonGroup(this);
+    m_categories->setExclusive(true);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(6);
+    buttonRow->addStretch();
+    for (int i = 0; i < Metrik::kCategoryCount; ++i) {
+        const auto c = static_cast<Metrik::Category>(i);
+        auto* b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(kButtonNames[i]));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setIcon(categoryIcon(c));
+        b->setIconSize(QSize(32, 32));
+        b->setToolTip(Metrik::categoryName(c));
+        b->setAccessibleName(Metrik::categoryName(c));
+        m_categories->addButton(b, i);
+        m_buttons[i] = b;
+        buttonRow->addWidget(b);
+    }
+    buttonRow->addStretch();
+    connect(m_categories, &QButtonGroup::idClicked, this,
+            [this](int id) { selectCategory(static_cast<Metrik::Category>(id)); });
+
+    m_title = new TZapLabel;
+    m_title->setObjectName(QStringLiteral("titel"));
+    m_title->setTransparent(true);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyle3D(TZapLabel::Raised3d);
+    m_title->setShadeRightBottom(QColor(190, 160, 110));
+    QFont titleFont = font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+
+    ZapEdit1 = new TZapEdit;
+    ZapEdit1->setObjectName(QStringLiteral("ZapEdit1"));
+    ZapEdit1->setKind(TZapEdit::tzereal);
+    ZapEdit1->setCheck(TZapEdit::tzecorrect);
+    ZapEdit1->setText(QStringLiteral("1"));
+    ZapEdit1->setAlignment(Qt::AlignRight);
+    ZapEdit1->setAccessibleName(QStringLiteral("Wert"));
+
+    von = new QListWidget;
+    von->setObjectName(QStringLiteral("von"));
+    von->setAccessibleName(QStringLiteral("von"));
+    nach = new QListWidget;
+    nach->setObjectName(QStringLiteral("nach"));
+    nach->setAccessibleName(QStringLiteral("nach"));
+    for (QListWidget* list : {von, nach}) {
+        list->setMinimumWidth(fontMetrics().horizontalAdvance(u'x') * 48);
+        list->setUniformItemSizes(true);
+        // Whole rows only: a row cut in half at the bottom looks like a fault.
+        list->addItem(QStringLiteral("x"));
+        const int rowHeight = list->sizeHintForRow(0);
+        list->clear();
+        list->setFixedHeight(rowHeight * kVisibleRows + 2 * list->frameWidth());
+    }
+
+    m_equals = new TZapLabel(QStringLiteral("="));
+    m_equals->setObjectName(QStringLiteral("Label1"));
+    m_equals->setTransparent(true);
+    m_equals->setAlignment(Qt::AlignCenter);
+    QFont equalsFont = titleFont;
+    m_equals->setFont(equalsFont);
+
+    Label2 = new TZapLabel;
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTransparent(true);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label2->setStyle3D(TZapLabel::Raised3d);
+    Label2->setShadeRightBottom(QColor(190, 160, 110));
+    QFont resultFont = font();
+    resultFont.setPointSizeF(resultFont.pointSizeF() * 1.25);
+    resultFont.setBold(true);
+    Label2->setFont(resultFont);
+
+    const int valueWidth = fontMetrics().horizontalAdvance(u'0') * 16;
+    ZapEdit1->setFixedWidth(valueWidth);
+    Label2->setFixedWidth(valueWidth);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(ZapEdit1, 0, 0, Qt::AlignTop);
+    grid->addWidget(von, 0, 1);
+    grid->addWidget(m_equals, 1, 0);
+    grid->addWidget(Label2, 2, 0, Qt::AlignTop);
+    grid->addWidget(nach, 2, 1);
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 10, 14, 14);
+    layout->setSpacing(8);
+    layout->addLayout(buttonRow);
+    layout->addWidget(m_title);
+    layout->addLayout(grid);
+    layout->addStretch();
+
+    connect(ZapEdit1, &QLineEdit::textChanged, this, &Tmetrik_haupt::recompute);
+    connect(ZapEdit1, &QLineEdit::editingFinished, this, &Tmetrik_haupt::recompute);
+    connect(von, &QListWidget::currentRowChanged, this, &Tmetrik_haupt::recompute);
+    connect(nach, &QListWidget::currentRowChanged, this, &Tmetrik_haupt::recompute);
+
+    // The window sees every key before its controls, as the suite's hotkeys need.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void Tmetrik_haupt::restorePosition()
+{
+    const QPoint position = loadWindowPosition(m_base, kCaption);
+    // A position on a screen that is no longer attached would hide the window for good.
+    if (QGuiApplication::screenAt(position + QPoint(40, 10)) || !QGuiApplication::primaryScreen())
+        move(position);
+    else
+        move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(2, 2));
+}
+
+void Tmetrik_haupt::selectCategory(Metrik::Category category)
+{
+    m_switching = true;
+    m_category = category;
+    m_buttons[static_cast<int>(category)]->setChecked(true);
+    m_title->setText(Metrik::categoryName(category));
+    const QStringList& units = Metrik::unitNames(category);
+    for (QListWidget* list : {von, nach}) {
+        list->clear();
+        list->addItems(units);
+        list->setCurrentRow(0);
+    }
+    if (category == Metrik::Category::Zeitrechnungen)
+        ZapEdit1->setText(QStringLiteral("1"));
+    m_switching = false;
+    recompute();
+}
+
+void Tmetrik_haupt::recompute()
+{
+    if (m_switching)
+        return;
+    if (const auto text =
+            Metrik::resultText(m_category, von->currentRow(), nach->currentRow(), ZapEdit1->text()))
+        Label2->setText(*text);
+}
+
+bool Tmetrik_haupt::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == ZapEdit1) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter adds nothing to the value and triggers nothing.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        // An unhandled release travels up to the parents; only its first stop counts, and
+        // held keys report one release, not one per repeat.
+        QWidget* target = focusWidget() ? focusWidget() : this;
+        if (watched == target && !keyEvent->isAutoRepeat() && m_hotkeyHandler)
+            m_hotkeyHandler(keyEvent->key(), keyEvent->modifiers());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tmetrik_haupt::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawTiledPixmap(rect(), m_background);
+}

@@ -1,0 +1,248 @@
+// velk held zeigen, velk heldentyp zeigen
+#include "cli.h"
+
+#include "common/calendar.h"
+#include "common/constants.h"
+#include "common/settings.h"
+#include "hero/herojson.h"
+#include "hero/herorules.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+namespace {
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("ja") : QStringLiteral("nein");
+}
+
+// A requirement code of a hero type as the editor shows it.
+QString requirementText(int code)
+{
+    if (code == 0)
+        return QStringLiteral("–");
+    if (code > 1000)
+        return QStringLiteral("> %1").arg(qint64(code) - 1000);
+    if (code > 0)
+        return QStringLiteral(">= %1").arg(code);
+    if (code >= -1000)
+        return QStringLiteral("<= %1").arg(-qint64(code));
+    return QStringLiteral("< %1").arg(-qint64(code) - 1000);
+}
+
+template <typename Format>
+void printSevenValues(QTextStream& out, const QString& title, const std::array<QString, 7>& names,
+                      const std::array<int, 7>& values, Format format)
+{
+    out << title << ":\n";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out << "  " << names[i] << ": " << format(values[i]) << '\n';
+}
+
+void printBasis(QTextStream& out, const TBasis& b, bool isType)
+{
+    const auto value = [isType](int v) { return isType ? requirementText(v) : QString::number(v); };
+    printSevenValues(out, isType ? u"Voraussetzungen Eigenschaften"_qs : u"Eigenschaften"_qs,
+                     Names::attributeNames, b.attributes, value);
+    printSevenValues(
+        out, isType ? u"Voraussetzungen schlechte Eigenschaften"_qs : u"Schlechte Eigenschaften"_qs,
+        Names::badQualityNames, b.badQualities, value);
+    out << "Lebensenergie: " << b.le << "\nAstralenergie: " << b.ae << "\nKarmaenergie: " << b.ke
+        << "\nGeschwindigkeit: " << b.gs << "\nBE-Abzug: " << b.beReduction
+        << "\nMR-Bonus: " << b.mrBonus << "\nLE-Zuwachs je Stufe: " << b.leGrowthDice
+        << "\nAE-Zuwachs je Stufe: " << b.aeGrowthDice
+        << "\nLE und AE getrennt: " << yesNo(b.leAeSeparate) << "\nMagiertyp: " << yesNo(b.mageType)
+        << "\nTalentsteigerungen je Stufe: " << b.talentIncreasesPerLevel
+        << "\nZaubersteigerungen je Stufe: " << b.spellIncreasesPerLevel
+        << "\nVerschiebbar auf Zauber: " << b.talentToSpellShiftPerLevel
+        << "\nRituale: " << yesNo(b.hasRituals)
+        << "\nRitualsteigerungen je Stufe: " << b.ritualIncreasesPerLevel << '\n';
+
+    out << "Talente:\n";
+    for (int gi = 0; gi < kTalentGroups; ++gi) {
+        const TTalentgruppe& g = b.talentGroups[std::size_t(gi)];
+        out << "  " << gi + 1 << ". " << g.groupName << " (" << g.count << ")\n";
+        for (int k = 0; k < std::clamp(g.count, 0, kTalentsPerGroup); ++k) {
+            const auto i = std::size_t(k);
+            out << "    " << g.names[i] << ": " << g.values[i] << " (" << g.increasesPerLevel[i]
+                << " je Stufe)\n";
+        }
+    }
+    out << "Zauber (" << b.spellCount << "):\n";
+    for (const Tzauber& s : b.usedSpells())
+        out << "  " << s.name << " (" << s.origin << ", " << s.domain << "): " << s.value << " ("
+            << s.increasesPerLevel << " je Stufe)\n";
+    out << (isType ? "Sonderfertigkeiten:\n" : "Erlernbare Sonderfertigkeiten:\n");
+    for (const QString& ability : b.specialAbilities)
+        out << "  " << ability << '\n';
+}
+
+// "1–5 schwarz, 6–11 blond": the W20 table with equal neighbours joined.
+QString dieTableText(const std::array<QString, kDieTableSize>& table)
+{
+    QStringList parts;
+    int from = 0;
+    for (int k = 1; k <= kDieTableSize; ++k) {
+        if (k < kDieTableSize && table[std::size_t(k)] == table[std::size_t(from)])
+            continue;
+        const QString range =
+            from + 1 == k ? QString::number(k) : QStringLiteral("%1–%2").arg(from + 1).arg(k);
+        parts << range + u' ' + table[std::size_t(from)];
+        from = k;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void printHeroType(QTextStream& out, const TPrototyp& t)
+{
+    out << "Heldentyp: " << t.typeName << '\n';
+    printBasis(out, t, true);
+    out << "Sonderfertigkeiten alle sofort: " << yesNo(t.allSpecialAbilitiesAtOnce) << '\n'
+        << "Haarfarbe (W20): " << dieTableText(t.hairColours) << '\n'
+        << "Stand der Eltern (W20): " << dieTableText(t.estates) << '\n'
+        << "Körpergröße: " << t.heightDice << " cm\n"
+        << "Gewicht: Größe - " << t.weightOffset << " Stein\n";
+}
+
+void printHero(QTextStream& out, const THeldentyp& h)
+{
+    out << "Name: " << h.name << "\nNamensregion: " << h.nameRegion << "\nTitel: " << h.title
+        << "\nTypus: " << h.typeName << "\nGeschlecht: " << (h.male ? "männlich" : "weiblich")
+        << "\nGeburtstag: " << dateText(h.birthDay, h.birthMonth, h.birthYear, false)
+        << "\nGeburtsort: " << h.birthplace << "\nAlter: " << h.age << "\nGottheit: " << h.deity
+        << "\nHaarfarbe: " << h.hairColour << "\nAugenfarbe: " << h.eyeColour
+        << "\nStand der Eltern: " << h.estate << "\nGröße: " << h.height
+        << " cm\nGewicht: " << h.weight << " Stein"
+        << "\nStufe: " << h.level << " (" << fameOf(h.level) << ")"
+        << "\nAbenteuerpunkte: " << h.ap << " (nächste Stufe ab " << nextLevelAp(h) << ")\n";
+    printBasis(out, h, false);
+    out << "Erlernte Sonderfertigkeiten:\n";
+    for (const QString& ability : h.acquiredAbilities)
+        out << "  " << ability << '\n';
+    out << "Ausdauer: " << endurance(h) << "\nMagieresistenz: " << magicResistance(h)
+        << "\nAT-Basis: " << attackBase(h) << "\nPA-Basis: " << parryBase(h)
+        << "\nFK-Basis: " << rangedBase(h) << "\nAusweichen: " << dodgeBase(h)
+        << "\nRüstungsschutz: " << armourProtection(h) << "\nBehinderung: " << armourEncumbrance(h)
+        << "\nTragkraft: " << carryingCapacity(h) << " Uz\n";
+    out << "Kampfwerte (AT/PA):\n";
+    const TTalentgruppe& combat = h.group(1);
+    for (int k = 0; k < std::min(std::clamp(combat.count, 0, kTalentsPerGroup), kCombatPositions);
+         ++k) {
+        const auto i = std::size_t(k);
+        out << "  " << combat.names[i] << ": " << h.attackValues[i] << '/' << h.parryValues[i]
+            << '\n';
+    }
+    out << "Waffen (" << h.weaponCount << "):\n";
+    for (const Twaffe& w : h.usedWeapons()) {
+        out << "  " << w.name << ": TP " << w.damage;
+        if (w.isRanged())
+            out << ", Entfernungsmod. " << w.rangeModifiers << ", RW " << w.range;
+        else
+            out << ", KK-Bonus " << w.strengthBonus << ", WV " << w.comparison;
+        out << ", BF " << w.breakFactor << ", " << w.weight << " Uz\n";
+    }
+    out << "Rüstungen (" << h.armourCount << "):\n";
+    for (const Truestung& a : h.usedArmours())
+        out << "  " << a.name << ": RS " << a.protection << ", BE " << a.encumbrance << ", "
+            << a.weight << " Uz\n";
+    out << "Sprachen (" << h.languageCount << "):\n";
+    for (const Tsprache& l : h.usedLanguages())
+        out << "  " << l.name << ": " << l.value << '\n';
+    out << "Gegenstände (" << h.itemCount << "):\n";
+    for (const tgegenstand& item : h.usedItems())
+        out << "  " << item.name << " (" << item.weight << " Uz)\n";
+    out << "Notizen:\n";
+    for (const QString& note : h.notes)
+        out << "  " << note << '\n';
+    out << "Offene Steigerungen: Talente " << h.talentIncreasesLeft << ", Zauber "
+        << h.spellIncreasesLeft << ", Rituale " << h.ritualIncreasesLeft << '\n'
+        << "Bogenvorlage: " << h.printTemplate << '\n';
+}
+
+enum class ShowKind { Hero, HeroType };
+
+int runShow(const QStringList& arguments, CliContext& ctx, ShowKind kind)
+{
+    const QString usage = kind == ShowKind::Hero
+                              ? QStringLiteral("Aufruf: velk held zeigen DATEI.h42 [--json]")
+                              : QStringLiteral("Aufruf: velk heldentyp zeigen DATEI.p42 [--json]");
+    QStringList args = arguments;
+    const bool json = args.removeAll(QStringLiteral("--json")) > 0;
+    if (args.size() != 2 || args[0] != u"zeigen" || args[1].startsWith(u"--"))
+        return usageError(ctx, usage);
+    const QString path = args[1];
+
+    const SuiteSettings settings = loadSuiteSettings(ctx.base);
+    Catalogs catalogs;
+    const CatalogLoadResult catalogResult = loadCatalogs(catalogs, settings.pfade);
+    if (!catalogResult.ok) {
+        ctx.err << "velk: Die Regelkataloge konnten nicht geladen werden: " << catalogResult.error
+                << '\n';
+        return CliFailed;
+    }
+
+    QString error;
+    QJsonObject object;
+    if (kind == ShowKind::Hero) {
+        // On the heap: a hero holds its spells and items by value.
+        auto hero = std::make_unique<THeldentyp>();
+        if (!loadHero(*hero, path, catalogs.talents, &error)) {
+            ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
+            return CliFailed;
+        }
+        if (!json) {
+            printHero(ctx.out, *hero);
+            return CliOk;
+        }
+        object = heroToJson(*hero);
+    } else {
+        auto type = std::make_unique<TPrototyp>();
+        if (!loadHeroType(*type, path, catalogs.talents, &error)) {
+            ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
+            return CliFailed;
+        }
+        if (!json) {
+            printHeroType(ctx.out, *type);
+            return CliOk;
+        }
+        object = heroTypeToJson(*type);
+    }
+    ctx.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    return CliOk;
+}
+
+} // namespace
+
+void registerHeroCommands(CliRegistry& registry)
+{
+    registry.add({QStringLiteral("held"),
+                  QStringLiteral("held zeigen DATEI.h42 [--json]   zeigt einen Helden"),
+                  QStringLiteral(
+                      "Aufruf: velk held zeigen DATEI.h42 [--json]\n"
+                      "\n"
+                      "Liest eine Heldendatei und zeigt Eigenschaften, schlechte Eigenschaften,\n"
+                      "Energien, abgeleitete Werte, Talente nach Gruppen, Zauber, Waffen,\n"
+                      "Rüstungen, Sprachen, Gegenstände und Notizen. Die Talentnamen der Gruppen\n"
+                      "1 bis 7 stammen aus talente.dat im Datenordner des Basisordners.\n"
+                      "Mit --json werden alle Felder als JSON ausgegeben.\n"
+                      "Eine Datei, die nicht gelesen werden kann oder fehlerhaft ist, endet mit\n"
+                      "Status 1.\n"),
+                  [](const QStringList& args, CliContext& ctx) {
+                      return runShow(args, ctx, ShowKind::Hero);
+                  }});
+    registry.add(
+        {QStringLiteral("heldentyp"),
+         QStringLiteral("heldentyp zeigen DATEI.p42 [--json] zeigt einen Heldentyp"),
+         QStringLiteral("Aufruf: velk heldentyp zeigen DATEI.p42 [--json]\n"
+                        "\n"
+                        "Liest eine Heldentypdatei und zeigt die Voraussetzungen (>=, >, <=, <),\n"
+                        "Energien, Steigerungen je Stufe, Talente nach Gruppen, Zauber,\n"
+                        "Sonderfertigkeiten, die Würfeltabellen für Haarfarbe und Stand sowie\n"
+                        "Größe und Gewicht. Mit --json werden alle Felder als JSON ausgegeben.\n"
+                        "Eine Datei, die nicht gelesen werden kann oder fehlerhaft ist, endet mit\n"
+                        "Status 1.\n"),
+         [](const QStringList& args, CliContext& ctx) {
+             return runShow(args, ctx, ShowKind::HeroType);
+         }});
+}

@@ -1,0 +1,221 @@
+// velk katalog talente|zauber|waffen|ruestungen|gegenstaende
+#include "cli.h"
+
+#include "common/itemcatalog.h"
+#include "common/settings.h"
+#include "hero/catalogs.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kUsage =
+    QStringLiteral("Aufruf: velk katalog talente|zauber|waffen|ruestungen|gegenstaende "
+                   "[--sortierung name|gebiet|ursprung]");
+
+// The weapon page's names of the categories, by the file's 0-based talent value.
+QString weaponCategory(int talent)
+{
+    switch (talent) {
+    case 0:
+        return QStringLiteral("Nahkampf");
+    case 4:
+        return QStringLiteral("Äxte & Beile");
+    case 5:
+        return QStringLiteral("Messer & Dolche");
+    case 6:
+        return QStringLiteral("Infanteriewaffen");
+    case 8:
+        return QStringLiteral("Kettenwaffen");
+    case 9:
+        return QStringLiteral("Peitschen");
+    case 10:
+        return QStringLiteral("Scharfe Hiebwaffen");
+    case 11:
+        return QStringLiteral("Schwerter");
+    case 12:
+        return QStringLiteral("Speere & Stäbe");
+    case 13:
+        return QStringLiteral("Stichwaffen");
+    case 14:
+        return QStringLiteral("Stumpfe Hiebwaffen");
+    case 15:
+        return QStringLiteral("Zweihänder");
+    case 17:
+        return QStringLiteral("Schußwaffen");
+    case 18:
+        return QStringLiteral("Wurfwaffen");
+    case 19:
+        return QStringLiteral("Schleudern");
+    default:
+        return QStringLiteral("-");
+    }
+}
+
+void row(QTextStream& out, const QStringList& fields)
+{
+    out << fields.join(u'\t') << '\n';
+}
+
+int printTalents(const Catalogs& c, QTextStream& out)
+{
+    row(out, {u"Gruppe"_qs, u"Position"_qs, u"Gruppenname"_qs, u"Talent"_qs,
+              u"Steigerungen je Stufe"_qs});
+    for (int g = 0; g < kTalentGroups; ++g) {
+        const TTalentgruppe& group = c.talents[g];
+        for (int k = 0; k < group.count; ++k)
+            row(out, {QString::number(g + 1), QString::number(k + 1), group.groupName,
+                      group.names[k], QString::number(group.increasesPerLevel[k])});
+    }
+    return CliOk;
+}
+
+int printSpells(Catalogs& c, const std::optional<SpellSort>& sort, QTextStream& out)
+{
+    if (sort)
+        sortSpells(c.spells, *sort);
+    row(out, {u"Zauber"_qs, u"Ursprung"_qs, u"Gebiet"_qs});
+    for (const Tzauber& s : c.spells)
+        row(out, {s.name, s.origin, s.domain});
+    return CliOk;
+}
+
+int printWeapons(const Catalogs& c, QTextStream& out)
+{
+    row(out, {u"Talent"_qs, u"Kategorie"_qs, u"Name"_qs, u"TP"_qs, u"KK-Bonus"_qs, u"WV"_qs,
+              u"Entfernungsmod."_qs, u"RW"_qs, u"BF"_qs, u"Uz"_qs});
+    for (const Twaffe& w : c.weapons) {
+        const bool ranged = w.isRanged();
+        row(out, {QString::number(w.talent), weaponCategory(w.talent), w.name, w.damage,
+                  ranged ? QString() : QString::number(w.strengthBonus),
+                  ranged ? QString() : w.comparison, ranged ? w.rangeModifiers : QString(),
+                  ranged ? QString::number(w.range) : QString(), QString::number(w.breakFactor),
+                  QString::number(w.weight)});
+    }
+    return CliOk;
+}
+
+int printArmours(const Catalogs& c, QTextStream& out)
+{
+    row(out, {u"Name"_qs, u"RS"_qs, u"BE"_qs, u"Uz"_qs});
+    for (const Truestung& a : c.armours)
+        row(out, {a.name, QString::number(a.protection), QString::number(a.encumbrance),
+                  QString::number(a.weight)});
+    return CliOk;
+}
+
+int printItems(CliContext& ctx)
+{
+    // Only reads: the merge of new items belongs to the hero generator's start.
+    ItemCatalog catalog;
+    const QString path = localItemFilePath(ctx.base);
+    const ItemFileLoad load = loadItemCatalog(catalog, ctx.base, true, false);
+    switch (load.state) {
+    case ItemFileRead::Missing:
+        ctx.err << "velk: Der Gegenstandskatalog \"" << QDir::toNativeSeparators(path)
+                << "\" fehlt.\n";
+        return CliFailed;
+    case ItemFileRead::Unreadable:
+        ctx.err << "velk: Der Gegenstandskatalog \"" << QDir::toNativeSeparators(path)
+                << "\" kann nicht gelesen werden.\n";
+        return CliFailed;
+    case ItemFileRead::Read:
+        break;
+    }
+    row(ctx.out,
+        {u"Kategorie"_qs, u"Name"_qs, u"Notiz"_qs, u"Preis"_qs, u"Uz"_qs, u"Wertgegenstand"_qs});
+    for (const tgegenstand& item : catalog.items)
+        row(ctx.out, {item.category, item.name, item.note, item.price, QString::number(item.weight),
+                      item.valuable ? u"ja"_qs : u"nein"_qs});
+    if (load.faultLine > 0) {
+        ctx.err << "velk: Der Gegenstandskatalog \"" << QDir::toNativeSeparators(path)
+                << "\" hat in Zeile " << load.faultLine
+                << " ein Gewicht, das keine Zahl ist; die Programme lesen ihn nur bis dahin.\n";
+        return CliFailed;
+    }
+    return CliOk;
+}
+
+int runCatalog(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    bool missing = false;
+    const auto sortText = takeOption(args, QStringLiteral("--sortierung"), &missing);
+    if (missing)
+        return usageError(ctx,
+                          QStringLiteral("Nach --sortierung fehlt name, gebiet oder ursprung."));
+    if (args.size() != 1)
+        return usageError(ctx, kUsage);
+    const QString what = args.first();
+    static const QStringList kinds = {u"talente"_qs, u"zauber"_qs, u"waffen"_qs, u"ruestungen"_qs,
+                                      u"gegenstaende"_qs};
+    if (!kinds.contains(what))
+        return usageError(ctx, QStringLiteral("Unbekannter Katalog \"%1\". %2").arg(what, kUsage));
+
+    std::optional<SpellSort> sort;
+    if (sortText) {
+        if (what != u"zauber")
+            return usageError(ctx, QStringLiteral("--sortierung gilt nur für den Zauberkatalog."));
+        if (*sortText == u"name")
+            sort = SpellSort::ByName;
+        else if (*sortText == u"gebiet")
+            sort = SpellSort::ByDomain;
+        else if (*sortText == u"ursprung")
+            sort = SpellSort::ByOrigin;
+        else
+            return usageError(
+                ctx, QStringLiteral("Unbekannte Sortierung \"%1\" (name, gebiet oder ursprung).")
+                         .arg(*sortText));
+    }
+    if (what == u"gegenstaende")
+        return printItems(ctx);
+
+    Catalogs catalogs;
+    const CatalogLoadResult loaded = loadCatalogs(catalogs, loadSuiteSettings(ctx.base).pfade);
+    if (!loaded.ok) {
+        ctx.err << "velk: " << loaded.error << '\n';
+        return CliFailed;
+    }
+    for (const QString& note : loaded.notes)
+        ctx.err << "velk: Hinweis: " << note << '\n';
+    if (what == u"talente")
+        return printTalents(catalogs, ctx.out);
+    if (what == u"zauber")
+        return printSpells(catalogs, sort, ctx.out);
+    if (what == u"waffen")
+        return printWeapons(catalogs, ctx.out);
+    return printArmours(catalogs, ctx.out);
+}
+
+} // namespace
+
+void registerCatalogCommands(CliRegistry& registry)
+{
+    registry.add(
+        {QStringLiteral("katalog"),
+         QStringLiteral(
+             "katalog ART                      zeigt einen Regel- oder den Gegenstandskatalog"),
+         QStringLiteral(
+             "Aufruf: velk katalog talente|zauber|waffen|ruestungen|gegenstaende\n"
+             "                     [--sortierung name|gebiet|ursprung]\n"
+             "\n"
+             "Liest die Kataloge so, wie der Heldengenerator sie liest, und gibt einen\n"
+             "Eintrag pro Zeile aus, die Felder durch Tabulatoren getrennt, mit einer\n"
+             "Kopfzeile:\n"
+             "  talente       Gruppe, Position (beide ab 1), Gruppenname, Talent,\n"
+             "                Steigerungen je Stufe (talente.dat; Gruppen 8 und 9 sind leer)\n"
+             "  zauber        Name, Ursprung, Gebiet (zauber.dat und eigene_zauber.dat);\n"
+             "                --sortierung sortiert wie die Zauberseite\n"
+             "  waffen        Talent (ab 0), Kategorie, Name, TP, KK-Bonus, WV,\n"
+             "                Entfernungsmod., RW, BF, Uz (waffen.dat, eigene_waffen.dat)\n"
+             "  ruestungen    Name, RS, BE, Uz (rüstungen.dat, eigene_rüstungen.dat)\n"
+             "  gegenstaende  Kategorie, Name, Notiz, Preis, Uz, Wertgegenstand\n"
+             "                (Daten\\Gegenstände_lokal.dat; Daten\\Gegenstände.dat wird\n"
+             "                nicht eingelesen und nichts wird geschrieben)\n"
+             "\n"
+             "Die Regelkataloge liegen im Datenordner aus VelkSuite.ini. Fehlt talente.dat\n"
+             "oder ist eine Datei fehlerhaft, endet der Befehl mit einer Meldung und\n"
+             "Status 1; Einträge über der Kapazität eines Katalogs werden als Hinweis\n"
+             "auf stderr genannt.\n"),
+         runCatalog});
+}

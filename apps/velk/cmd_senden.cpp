@@ -1,0 +1,129 @@
+// velk senden datum|region|gruppe
+#include "cli.h"
+
+#include "common/calendar.h"
+#include "common/constants.h"
+#include "common/messageroutes.h"
+#include "suite/suitemessages.h"
+
+#include <optional>
+
+namespace {
+
+struct Message {
+    int number = 0;
+    int first = 0;
+    int second = 0;
+};
+
+const QString kUsage =
+    QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR | region CODE REGIONSKÜRZEL | gruppe");
+
+std::optional<Message> dateMessage(const QStringList& args, CliContext& ctx)
+{
+    if (args.size() != 3) {
+        usageError(ctx, QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR"));
+        return std::nullopt;
+    }
+    const auto day = intArgument(args[0], QStringLiteral("Der Tag"), ctx);
+    const auto month = day ? intArgument(args[1], QStringLiteral("Der Monat"), ctx) : std::nullopt;
+    const auto year = month ? intArgument(args[2], QStringLiteral("Das Jahr"), ctx) : std::nullopt;
+    if (!year)
+        return std::nullopt;
+    if (*month < 1 || *month > Calendar::kMonths) {
+        usageError(ctx, QStringLiteral("Den Monat %1 gibt es nicht (1 bis 13).").arg(*month));
+        return std::nullopt;
+    }
+    if (!Calendar::isValidDate(*day, *month)) {
+        usageError(ctx, QStringLiteral("Den Tag %1 gibt es im Monat %2 nicht (1 bis %3).")
+                            .arg(*day)
+                            .arg(Names::monthNames[*month - 1])
+                            .arg(Calendar::daysInMonth(*month)));
+        return std::nullopt;
+    }
+    return Message{WM_SUITE_DATE, (*month - 1) * 30 + (*day - 1), *year};
+}
+
+// A letter with a one-byte code, as the settings file holds the region code.
+bool isRegionLetter(QChar c)
+{
+    return c.isLetter() && c.unicode() < 256;
+}
+
+std::optional<Message> regionMessage(const QStringList& args, CliContext& ctx)
+{
+    if (args.size() != 2) {
+        usageError(ctx, QStringLiteral("Aufruf: velk senden region CODE REGIONSKÜRZEL"));
+        return std::nullopt;
+    }
+    const auto code = intArgument(args[0], QStringLiteral("Der Code"), ctx);
+    if (!code)
+        return std::nullopt;
+    const QString region = args[1];
+    if (region.size() != 2 || !isRegionLetter(region[0]) || !isRegionLetter(region[1])) {
+        usageError(ctx, QStringLiteral("Das Regionskürzel „%1“ besteht nicht aus genau zwei "
+                                       "Buchstaben.")
+                            .arg(region));
+        return std::nullopt;
+    }
+    return Message{WM_SUITE_REGION, *code, 256 * region[0].unicode() + region[1].unicode()};
+}
+
+int runSend(const QStringList& arguments, CliContext& ctx)
+{
+    if (arguments.isEmpty())
+        return usageError(ctx, kUsage);
+    const QString kind = arguments.first();
+    const QStringList args = arguments.mid(1);
+    std::optional<Message> message;
+    if (kind == u"datum") {
+        message = dateMessage(args, ctx);
+    } else if (kind == u"region") {
+        message = regionMessage(args, ctx);
+    } else if (kind == u"gruppe") {
+        if (!args.isEmpty())
+            return usageError(ctx, QStringLiteral("Aufruf: velk senden gruppe"));
+        message = Message{WM_SUITE_GROUP, 0, 0};
+    } else {
+        return usageError(ctx, QStringLiteral("Unbekannte Nachricht „%1“. %2").arg(kind, kUsage));
+    }
+    if (!message)
+        return CliUsage;
+
+    const MessageRoutesResult table = loadMessageRoutes(ctx.base);
+    if (!table.ok()) {
+        ctx.err << "velk: " << table.error << Qt::endl;
+        return CliFailed;
+    }
+    const int received =
+        sendSuiteMessage(table.routes, message->number, message->first, message->second);
+    ctx.out << "Empfangen von " << received << (received == 1 ? " Fenster." : " Fenstern.") << '\n';
+    return CliOk;
+}
+
+} // namespace
+
+void registerSendCommands(CliRegistry& registry)
+{
+    registry.add(
+        {QStringLiteral("senden"),
+         QStringLiteral("senden datum|region|gruppe ...   schickt eine Nachricht an die "
+                        "laufenden Programme"),
+         QStringLiteral(
+             "Aufruf: velk senden datum TAG MONAT JAHR\n"
+             "       velk senden region CODE REGIONSKÜRZEL\n"
+             "       velk senden gruppe\n"
+             "\n"
+             "Schickt eine Nachricht der Suite an jedes laufende Fenster, das die\n"
+             "Nachrichtentabelle Daten\\komm.nr des Basisordners dafür nennt, wartet, bis\n"
+             "jedes sie verarbeitet hat, und meldet, wie viele Fenster sie empfangen haben.\n"
+             "  datum   neues Datum der Suite (Nachricht 40000); Monat 1 bis 13, Tag 1 bis 30\n"
+             "          (1 bis 5 im Monat 13), ein negatives Jahr liegt vor Hal\n"
+             "  region  neue Reiseregion (Nachricht 40001): CODE ist die Reiselandschaft\n"
+             "          (unter 100 eine Landschaft, ab 100 eine Stadt), REGIONSKÜRZEL genau\n"
+             "          zwei Buchstaben, zum Beispiel GA\n"
+             "  gruppe  die Heldengruppe hat sich geändert (Nachricht 40002)\n"
+             "Fehlt die Nachrichtentabelle oder ist sie fehlerhaft, endet der Befehl mit\n"
+             "Status 1; falsche Eingaben enden mit Status 2.\n"),
+         runSend});
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "common/itemcatalog.h"
+#include "common/random.h"
+#include "common/settings.h"
+#include "hero/herotype.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <span>
+
+// A hero. attributes and badQualities hold values; specialAbilities are those the hero can
+// still learn, acquiredAbilities those it has.
+struct THeldentyp : TBasis {
+    QString name;
+    QString nameRegion;
+    QString hairColour;
+    QString estate;
+    int height = 0; // centimetres
+    int weight = 0; // "Stein"
+    int birthDay = 0;
+    int birthMonth = 0;
+    int birthYear = 0;
+    int age = 0;
+    QStringList acquiredAbilities;
+    bool male = false;
+    int ritualIncreasesLeft = 0;
+    int talentIncreasesLeft = 0;
+    int spellIncreasesLeft = 0;
+    QString deity;
+    QString eyeColour;
+    QString title;
+    QString birthplace;
+    int ap = 0;
+    int level = 0;
+    std::array<tgegenstand, kHeroItemCapacity> items{}; // the file keeps name and weight
+    int pendingAttributeIncreases = 0;
+    int pendingBadQualityReductions = 0;
+    int pendingEnergyRolls = 0;
+    int pendingAstralConversions = 0;
+    std::array<int, kCombatPositions> attackValues{};
+    std::array<int, kCombatPositions> parryValues{};
+    int weaponCount = 0; // 0..kHeroWeaponCapacity, always
+    int armourCount = 0; // 0..kHeroArmourCapacity, always
+    std::array<Twaffe, kHeroWeaponCapacity> weapons{};
+    std::array<Truestung, kHeroArmourCapacity> armours{};
+    std::array<bool, kCombatPositions> printCombatTalent{};
+    QString printTemplate;
+    int shortListMinTalent = 0;
+    int shortListMinSpell = 0;
+    QStringList notes;
+    int languageCount = 0; // 0..kHeroLanguageCapacity, always; entry 0 the mother tongue
+    std::array<Tsprache, kHeroLanguageCapacity> languages{};
+    int itemCount = 0; // 0..kHeroItemCapacity, always
+
+    std::span<const Twaffe> usedWeapons() const
+    {
+        return {weapons.data(), std::size_t(weaponCount)};
+    }
+    std::span<const Truestung> usedArmours() const
+    {
+        return {armours.data(), std::size_t(armourCount)};
+    }
+    std::span<const Tsprache> usedLanguages() const
+    {
+        return {languages.data(), std::size_t(languageCount)};
+    }
+    std::span<const tgegenstand> usedItems() const
+    {
+        return {items.data(), std::size_t(itemCount)};
+    }
+
+    friend bool operator==(const THeldentyp&, const THeldentyp&) = default;
+};
+
+// The hero file (*.h42).
+QStringList heroLines(const THeldentyp& hero);
+bool saveHero(const THeldentyp& hero, const QString& path);
+// Reads into the existing object. False when the file cannot be read, an integer line before
+// the item section is malformed or a count exceeds what the hero holds; the fields read until
+// then stay changed, every count stays within its capacity. error (German) says why.
+// The item section may be missing; a fault inside it keeps the items read completely.
+bool loadHero(THeldentyp& hero, const QString& path, const TTalente& catalog,
+              QString* error = nullptr);
+bool readHero(THeldentyp& hero, const QStringList& lines, const TTalente& catalog,
+              QString* error = nullptr);
+
+// Starts a new hero from a hero type: rolls hair, eyes, estate, height and birth date and
+// copies the type's talents, spells, energies and abilities.
+void newHeroFromType(THeldentyp& hero, const TPrototyp& type, const SuiteSettings& settings,
+                     RandomSource& rng);
+
+// The eye colour that fits a hair colour; one W20 roll unless the hair colour is unknown.
+QString eyeColourFor(const QString& hairColour, RandomSource& rng);
+
+// The one rule that makes a name file-safe: "/", "." and "\" become "_", '"' becomes "'";
+// characters no file name may hold become "_" as well, and an empty name "Unbenannt".
+QString fileSafeName(const QString& name);
+// fileSafeName + ".h42": always a plain file name inside the heroes' folder.
+QString heroFileName(const QString& name);
+
+// Age in whole years from the birth date to the date, truncated toward zero.
+void recomputeAge(THeldentyp& hero, const SuiteDate& date);

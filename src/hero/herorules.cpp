@@ -1,0 +1,613 @@
+#include "hero/herorules.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kRitualIndex = kRitualGroup - 1;
+constexpr int kFailedSearchLimit = 6;
+constexpr int kTriesPerIncrease = 3;
+// Talent value from which an increase is rolled with three dice, and the highest value the
+// automatic level-up still raises.
+constexpr int kThreeDiceFrom = 10;
+constexpr int kPreferredUpTo = 17;
+
+int sat(qint64 value)
+{
+    return int(std::clamp<qint64>(value, kIntMin, kIntMax));
+}
+
+void add(int& field, qint64 delta)
+{
+    field = sat(qint64(field) + delta);
+}
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    const qint64 q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// num / den rounded to the nearest integer, halves to the even neighbour; den > 0.
+qint64 roundHalfEven(qint64 num, qint64 den)
+{
+    const qint64 q = floorDiv(num, den);
+    const qint64 twiceRest = 2 * (num - q * den);
+    if (twiceRest > den || (twiceRest == den && q % 2 != 0))
+        return q + 1;
+    return q;
+}
+
+qint64 attr(const THeldentyp& h, Attribute a)
+{
+    return h.attributes[std::size_t(a)];
+}
+
+int countOf(const TTalentgruppe& g)
+{
+    return std::clamp(g.count, 0, kTalentsPerGroup);
+}
+
+// The value of a talent, 0 when the group does not hold that position.
+qint64 talentValue(const THeldentyp& h, int group, int position)
+{
+    const TTalentgruppe& g = h.group(group);
+    return position <= countOf(g) ? g.values[std::size_t(position - 1)] : 0;
+}
+
+enum class CombatRule { Split, SpecialSplit, Reasoned, Ranged };
+
+CombatRule combatRule(int position)
+{
+    if (position == 8)
+        return CombatRule::SpecialSplit;
+    if (position == 17)
+        return CombatRule::Reasoned;
+    if (position >= 18)
+        return CombatRule::Ranged;
+    return CombatRule::Split;
+}
+
+// Sets attack (and parry where the position splits) of one combat position 1..20.
+void setCombatValues(THeldentyp& h, int position)
+{
+    const auto i = std::size_t(position - 1);
+    const qint64 v = h.group(1).values[i];
+    switch (combatRule(position)) {
+    case CombatRule::Split: {
+        // The larger half goes to attack for positive values.
+        const qint64 half = v >= 0 ? v - v / 2 : v / 2;
+        h.attackValues[i] = sat(attackBase(h) + half);
+        h.parryValues[i] = sat(parryBase(h) + v - half);
+        break;
+    }
+    case CombatRule::SpecialSplit: {
+        const qint64 c = std::clamp<qint64>(v, 0, 14);
+        h.attackValues[i] = sat(c - c / 2 - 7);
+        h.parryValues[i] = sat(c / 2 - 7);
+        break;
+    }
+    case CombatRule::Reasoned:
+        h.attackValues[i] = sat((attr(h, KL) + attr(h, GE) + attr(h, KK)) / 5 + v);
+        break;
+    case CombatRule::Ranged:
+        h.attackValues[i] = sat(rangedBase(h) + v);
+        break;
+    }
+}
+
+int rollIncreaseDice(RandomSource& rng, int value)
+{
+    const int dice = value >= kThreeDiceFrom ? 3 : 2;
+    int sum = 0;
+    for (int k = 0; k < dice; ++k)
+        sum += rollDie(rng, 6);
+    return sum;
+}
+
+// The shared increase rule on one value and its counters; true on success.
+bool rollIncrease(int& value, int& increasesLeft, int increasesPerLevel, int& triesLeft,
+                  RandomSource& rng)
+{
+    if (rollIncreaseDice(rng, value) > value) {
+        ++value; // the roll exceeded it, so it is below the largest int
+        add(increasesLeft, -1);
+        triesLeft = increasesLeft > 0 ? kTriesPerIncrease : 0;
+        return true;
+    }
+    add(triesLeft, -1);
+    // A counter that is already spent counts as run out, too.
+    if (triesLeft <= 0) {
+        add(increasesLeft, -1);
+        if (increasesPerLevel != 0) {
+            const qint64 step =
+                increasesPerLevel < 0 ? -qint64(increasesPerLevel) : qint64(increasesPerLevel);
+            const qint64 left = increasesLeft;
+            increasesLeft = sat(left - (left - floorDiv(left, step) * step));
+        }
+        triesLeft = increasesLeft > 0 ? kTriesPerIncrease : 0;
+    }
+    return false;
+}
+
+// Which talents the automatic level-up raises: per group the q best values up to 17.
+using PreferredTable = std::array<std::array<bool, kTalentsPerGroup>, kTalentGroups>;
+
+PreferredTable preferredTalents(const THeldentyp& h)
+{
+    PreferredTable preferred{};
+    for (int gi = 0; gi < kTalentGroups; ++gi) {
+        const TTalentgruppe& g = h.talentGroups[std::size_t(gi)];
+        const int n = countOf(g);
+        if (n == 0)
+            continue;
+        const bool fixedThree = gi == 0 || gi == 6;
+        const int q = fixedThree ? 3 : std::max(n / 3, 1);
+        QList<int> candidates;
+        for (int k = 0; k < n; ++k) {
+            if (g.values[std::size_t(k)] <= kPreferredUpTo)
+                candidates << k;
+        }
+        std::stable_sort(candidates.begin(), candidates.end(), [&g](int a, int b) {
+            return g.values[std::size_t(a)] > g.values[std::size_t(b)];
+        });
+        for (int k = 0; k < std::min<int>(q, int(candidates.size())); ++k)
+            preferred[std::size_t(gi)][std::size_t(candidates[k])] = true;
+    }
+    return preferred;
+}
+
+struct TalentPos {
+    int group = 0; // 0-based
+    int index = 0; // 0-based; -1 before the first talent of the group
+    int key() const { return group * kTalentsPerGroup + index; }
+};
+
+// The cyclic search of the level-up: the eligible talent that follows `current` among the
+// groups firstGroup..lastGroup (0-based), the current one itself excluded.
+template <typename Eligible>
+std::optional<TalentPos> searchAfter(const THeldentyp& h, TalentPos current, int firstGroup,
+                                     int lastGroup, Eligible eligible)
+{
+    std::optional<TalentPos> wrapped;
+    for (int gi = firstGroup; gi <= lastGroup; ++gi) {
+        const int n = countOf(h.talentGroups[std::size_t(gi)]);
+        for (int k = 0; k < n; ++k) {
+            const TalentPos p{gi, k};
+            if (p.key() == current.key() || !eligible(p))
+                continue;
+            if (p.key() > current.key())
+                return p;
+            if (!wrapped)
+                wrapped = p;
+        }
+    }
+    return wrapped;
+}
+
+void spendTalentIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource& rng)
+{
+    const auto eligible = [&](TalentPos p) {
+        const TTalentgruppe& g = h.talentGroups[std::size_t(p.group)];
+        const auto k = std::size_t(p.index);
+        return preferred[std::size_t(p.group)][k] && g.values[k] < 18 && g.increasesLeft[k] > 0;
+    };
+    TalentPos current;
+    current.group = rng.draw(8);
+    current.index = rng.draw(20);
+    int failed = 0;
+    while (h.talentIncreasesLeft > 0) {
+        const auto found = searchAfter(h, current, 0, 7, eligible);
+        if (!found) {
+            current = TalentPos{0, -1};
+            if (++failed >= kFailedSearchLimit)
+                h.talentIncreasesLeft = 0;
+            continue;
+        }
+        current = *found;
+        for (int t = 0; t < kTriesPerIncrease; ++t) {
+            add(h.talentIncreasesLeft, -1);
+            if (rollTalentIncrease(h, current.group + 1, current.index + 1, rng))
+                break;
+        }
+    }
+}
+
+void spendRitualIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource& rng)
+{
+    const auto eligible = [&](TalentPos p) {
+        const TTalentgruppe& g = h.talentGroups[std::size_t(p.group)];
+        const auto k = std::size_t(p.index);
+        return preferred[std::size_t(p.group)][k] && g.values[k] < 18 && g.increasesLeft[k] > 0;
+    };
+    TalentPos current{kRitualIndex, rng.draw(20)};
+    int failed = 0;
+    while (h.ritualIncreasesLeft > 0) {
+        const auto found = searchAfter(h, current, kRitualIndex, kRitualIndex, eligible);
+        if (!found) {
+            current = TalentPos{kRitualIndex, -1};
+            if (++failed >= kFailedSearchLimit)
+                h.ritualIncreasesLeft = 0;
+            continue;
+        }
+        current = *found;
+        add(h.ritualIncreasesLeft, -1);
+        rollTalentIncrease(h, kRitualGroup, current.index + 1, rng);
+    }
+}
+
+void spendSpellIncreases(THeldentyp& h, RandomSource& rng)
+{
+    // A value of 18 never rises again (no roll exceeds it) and the counters are reset after
+    // the level-up, so once every spell is there the rest of a huge pool changes nothing.
+    const auto rising = [&h] {
+        const auto spells = h.usedSpells();
+        return std::any_of(spells.begin(), spells.end(),
+                           [](const Tzauber& s) { return s.value < 18; });
+    };
+    bool anyRising = rising();
+    while (h.spellIncreasesLeft > 0 && h.spellCount > 0 && anyRising) {
+        const int index = rng.draw(h.spellCount);
+        if (rollSpellIncrease(h, index, rng) && h.spells[std::size_t(index)].value >= 18)
+            anyRising = rising();
+        --h.spellIncreasesLeft;
+    }
+}
+
+void grantIncreases(THeldentyp& h, int n)
+{
+    for (TTalentgruppe& g : h.talentGroups) {
+        for (int k = 0; k < countOf(g); ++k) {
+            const auto i = std::size_t(k);
+            add(g.increasesLeft[i], qint64(n) * g.increasesPerLevel[i]);
+        }
+    }
+    for (Tzauber& s : h.usedSpells())
+        add(s.increasesLeft, qint64(n) * s.increasesPerLevel);
+    add(h.talentIncreasesLeft, qint64(n) * h.talentIncreasesPerLevel);
+    add(h.spellIncreasesLeft, qint64(n) * h.spellIncreasesPerLevel);
+    add(h.ritualIncreasesLeft, qint64(n) * h.ritualIncreasesPerLevel);
+}
+
+void growEnergies(THeldentyp& h, int n, RandomSource& rng)
+{
+    qint64 lifeGain = 0;
+    for (int k = 0; k < n; ++k)
+        lifeGain += rollDice(rng, h.leGrowthDice).value_or(0);
+    qint64 astralGain = 0;
+    if (h.leAeSeparate) {
+        for (int k = 0; k < n; ++k)
+            astralGain += rollDice(rng, h.aeGrowthDice).value_or(0);
+    } else if (h.ae > 0) {
+        lifeGain = sat(lifeGain);
+        const int d = rollDie(rng, 5);
+        astralGain = roundHalfEven(d * lifeGain, 10);
+        lifeGain -= astralGain;
+    }
+    add(h.ae, astralGain);
+    add(h.le, lifeGain);
+}
+
+void raiseAttributes(THeldentyp& h, int n, RandomSource& rng)
+{
+    for (int k = 0; k < n; ++k) {
+        int attribute = 0;
+        if (h.ae > 0) {
+            attribute = rollDie(rng, 5) - 1; // MU, KL, IN, CH, FF
+            if (rollDie(rng, 10) == 1)
+                attribute = rollDie(rng, 2) + 4; // GE, KK
+        } else {
+            attribute = (rollDie(rng, 4) + 3) % 7; // FF, GE, KK, MU
+            if (rollDie(rng, 10) == 1)
+                attribute = rollDie(rng, 3); // KL, IN, CH
+        }
+        add(h.attributes[std::size_t(attribute)], 1);
+
+        int& bad = h.badQualities[std::size_t(rollDie(rng, 7) - 1)];
+        bool lowered = false;
+        for (int roll = 0; roll < 3; ++roll)
+            lowered = (rollDie(rng, 20) <= bad) || lowered;
+        if (lowered)
+            add(bad, -1);
+    }
+}
+
+} // namespace
+
+int endurance(const THeldentyp& h)
+{
+    return sat(qint64(h.le) + attr(h, KK));
+}
+
+int magicResistance(const THeldentyp& h)
+{
+    return sat((attr(h, MU) + attr(h, KL) + h.level) / 3 - 2 * qint64(h.badQualities[AG]) +
+               h.mrBonus);
+}
+
+int attackBase(const THeldentyp& h)
+{
+    return sat(roundHalfEven(attr(h, MU) + attr(h, GE) + attr(h, KK), 5));
+}
+
+int parryBase(const THeldentyp& h)
+{
+    return sat(roundHalfEven(attr(h, IN) + attr(h, GE) + attr(h, KK), 5));
+}
+
+int rangedBase(const THeldentyp& h)
+{
+    return sat((attr(h, IN) + attr(h, FF) + attr(h, KK)) / 4);
+}
+
+int dodgeBase(const THeldentyp& h)
+{
+    return sat((attr(h, MU) + attr(h, IN) + attr(h, GE)) / 4);
+}
+
+int armourProtection(const THeldentyp& h)
+{
+    qint64 sum = 0;
+    for (const Truestung& a : h.usedArmours())
+        sum += a.protection;
+    return sat(sum);
+}
+
+int armourEncumbrance(const THeldentyp& h)
+{
+    qint64 sum = 0;
+    for (const Truestung& a : h.usedArmours())
+        sum += a.encumbrance;
+    return sat(sum - h.beReduction);
+}
+
+int carryingCapacity(const THeldentyp& h)
+{
+    return sat(attr(h, KK) * 50);
+}
+
+int valueMf(const THeldentyp& h)
+{
+    qint64 value = (talentValue(h, 4, 9) + talentValue(h, 4, 1) + talentValue(h, 4, 2)) / 4;
+    const qint64 extra = talentValue(h, 4, 7);
+    if (extra > 10)
+        value += (extra - 10) / 2;
+    return sat(value);
+}
+
+int valueMp(const THeldentyp& h)
+{
+    const qint64 base = (talentValue(h, 4, 9) + talentValue(h, 4, 1) + talentValue(h, 2, 7)) / 4;
+    qint64 bonus = 0;
+    const std::pair<int, int> weaponBonuses[] = {{18, 2}, {19, 3}, {13, 3}};
+    for (const auto& [position, divisor] : weaponBonuses) {
+        const qint64 v = talentValue(h, 1, position);
+        if (v > 10)
+            bonus = std::max(bonus, (v - 10) / divisor);
+    }
+    return sat(base + bonus);
+}
+
+int nextLevelAp(const THeldentyp& h)
+{
+    // Far beyond any level a hero reaches, the product would not fit even 64 bits.
+    const double ap = 50.0 * h.level * (h.level + 1.0);
+    return int(std::clamp(ap, double(kIntMin), double(kIntMax)));
+}
+
+int levelForAp(int ap)
+{
+    int level = 1;
+    qint64 rest = ap;
+    while (100 * qint64(level) <= rest) {
+        rest -= 100 * qint64(level);
+        ++level;
+    }
+    return level;
+}
+
+QString fameOf(int level)
+{
+    if (level >= 21 && level <= 99)
+        return QStringLiteral("übermenschlich");
+    if (level >= 18 && level <= 20)
+        return QStringLiteral("legendär");
+    if (level >= 15 && level <= 17)
+        return QStringLiteral("berühmt");
+    if (level >= 10 && level <= 14)
+        return QStringLiteral("geachtet");
+    if (level >= 7 && level <= 9)
+        return QStringLiteral("respektabel");
+    if (level >= 5 && level <= 6)
+        return QStringLiteral("vielversprechend");
+    return QStringLiteral("unbekannt");
+}
+
+void recomputeCombatValues(THeldentyp& h)
+{
+    const int n = std::min(countOf(h.group(1)), kCombatPositions);
+    for (int position = 1; position <= n; ++position)
+        setCombatValues(h, position);
+}
+
+bool rollTalentIncrease(THeldentyp& h, int group, int position, RandomSource& rng)
+{
+    if (group < 1 || group > kTalentGroups)
+        return false;
+    TTalentgruppe& g = h.group(group);
+    if (position < 1 || position > countOf(g))
+        return false;
+    const auto i = std::size_t(position - 1);
+    if (!rollIncrease(g.values[i], g.increasesLeft[i], g.increasesPerLevel[i], g.triesLeft[i], rng))
+        return false;
+    if (group == 1 && position <= kCombatPositions) {
+        if (combatRule(position) == CombatRule::Split) {
+            int& lower =
+                h.attackValues[i] <= h.parryValues[i] ? h.attackValues[i] : h.parryValues[i];
+            add(lower, 1);
+        } else {
+            setCombatValues(h, position);
+        }
+    }
+    return true;
+}
+
+bool rollSpellIncrease(THeldentyp& h, int spellIndex, RandomSource& rng)
+{
+    if (spellIndex < 0 || spellIndex >= h.spellCount)
+        return false;
+    Tzauber& s = h.spells[std::size_t(spellIndex)];
+    return rollIncrease(s.value, s.increasesLeft, s.increasesPerLevel, s.triesLeft, rng);
+}
+
+void resetIncreaseState(THeldentyp& h)
+{
+    h.ritualIncreasesLeft = 0;
+    h.talentIncreasesLeft = 0;
+    h.spellIncreasesLeft = 0;
+    h.pendingAttributeIncreases = 0;
+    h.pendingBadQualityReductions = 0;
+    h.pendingEnergyRolls = 0;
+    h.pendingAstralConversions = 0;
+    for (TTalentgruppe& g : h.talentGroups) {
+        g.increasesLeft.fill(0);
+        g.triesLeft.fill(0);
+    }
+    for (Tzauber& s : h.usedSpells()) {
+        s.increasesLeft = 0;
+        s.triesLeft = 0;
+    }
+}
+
+void levelUp(THeldentyp& h, int levels, RandomSource& rng)
+{
+    if (levels >= 1) {
+        grantIncreases(h, levels);
+        growEnergies(h, levels, rng);
+        if (h.mageType) {
+            for (int k = 0; k < levels; ++k) {
+                if (rollDie(rng, 10) < 10 && h.spellIncreasesLeft > 10) {
+                    h.spellIncreasesLeft -= 10;
+                    add(h.ae, rollDie(rng, 6) + 2);
+                }
+            }
+        }
+        raiseAttributes(h, levels, rng);
+    }
+    const PreferredTable preferred = preferredTalents(h);
+    spendTalentIncreases(h, preferred, rng);
+    spendRitualIncreases(h, preferred, rng);
+    spendSpellIncreases(h, rng);
+    resetIncreaseState(h);
+    recomputeCombatValues(h);
+}
+
+QStringList languageList(const THeldentyp& h, bool rare)
+{
+    const QString motherTongue = h.languageCount > 0 ? h.languages[0].name : QString();
+    QStringList list;
+    if (h.attributes[FF] > 11)
+        list << QStringLiteral("Atak 3");
+    if (rare)
+        list << QStringLiteral("Drachisch 5");
+    list << QStringLiteral("Echsisch 6");
+    if (rare)
+        list << QStringLiteral("Füchsisch 1");
+    list << QStringLiteral("Garethi 4") << QStringLiteral("Goblinisch 1")
+         << QStringLiteral("Isdira 5") << QStringLiteral("Koboldisch 4")
+         << QStringLiteral("Nivesisch 3") << QStringLiteral("Norbardisch (Alaanii) 6")
+         << QStringLiteral("Mohisch 2") << QStringLiteral("Orkisch/Ogrisch 1")
+         << QStringLiteral("Rogolan 3") << QStringLiteral("Thorwalsch 4")
+         << QStringLiteral("Trollisch 3") << QStringLiteral("Tulamidisch (Novadisch) 4")
+         << QStringLiteral("Zelemja (Selemisch) 6");
+    if (!rare)
+        return list;
+    const auto pick = [&motherTongue](const char16_t* tongue, const char16_t* near,
+                                      const char16_t* far) {
+        return QString::fromUtf16(motherTongue == QString::fromUtf16(tongue) ? near : far);
+    };
+    list << QStringLiteral("Zhayad 4") << QStringLiteral("*Alt-Güldenländisch 4")
+         << pick(u"Isdira", u"*Altelfisch 3", u"*Altelfisch 7")
+         << pick(u"Garethi", u"*Bosparano 2", u"*Bosparano 5")
+         << pick(u"Rogolan", u"*Angram 1", u"*Angram 4")
+         << pick(u"Tulamidisch (Novadisch)", u"*Ur-Tulamidya 3", u"*Ur-Tulamidya 5");
+    return list;
+}
+
+void superstitionNotes(THeldentyp& h, RandomSource& rng)
+{
+    static constexpr int kKnown = 20;
+    // A broken random source must not hang the caller.
+    static constexpr int kMaxDraws = 100000;
+    h.notes.clear();
+    const int wanted = std::min(h.badQualities[AG], kKnown);
+    if (wanted <= 0)
+        return;
+    const auto sixSided = [&rng](std::initializer_list<const char16_t*> bySix) {
+        return QString::fromUtf16(bySix.begin()[rollDie(rng, 6) - 1]);
+    };
+    QStringList drawn;
+    for (int k = 0; k < kMaxDraws && drawn.size() < wanted; ++k) {
+        const int roll = rollDie(rng, 20);
+        QString text;
+        if (roll <= 4)
+            text = QStringLiteral("Talismane");
+        else if (roll <= 7)
+            text = QStringLiteral("magische Zahlen");
+        else if (roll == 8)
+            text = QStringLiteral("rote Haare");
+        else if (roll <= 13)
+            text = sixSided({u"Thorwaler", u"Mohas", u"Zwerge", u"Elfen", u"Elfen", u"Kobolde"});
+        else if (roll <= 16)
+            text =
+                sixSided({u"Katzen", u"Katzen", u"Rabenvögel", u"Kröten", u"Schlangen", u"Flöhe"});
+        else if (roll == 17)
+            text = QStringLiteral("Bäume");
+        else if (roll == 18)
+            text = sixSided({u"Waffen", u"Ankunft", u"Ankunft", u"Ankunft", u"Hausbau, Stapellauf",
+                             u"Hausbau, Stapellauf"});
+        else
+            text = sixSided(
+                {u"Magie", u"Magie", u"Hexerei", u"Hexerei", u"Hexerei", u"Sternschnuppen"});
+        if (!drawn.contains(text))
+            drawn << text;
+    }
+    h.notes << QStringLiteral("Aberglauben: ") + drawn.join(QStringLiteral(", "));
+}
+
+void chooseWeapons(THeldentyp& h, const QList<Twaffe>& catalog, RandomSource& rng)
+{
+    h.weaponCount = 0;
+    int firstPick = 0;
+    for (int round = 0; round < 2; ++round) {
+        int pick = 0;
+        qint64 best = 0;
+        for (int position = 5; position <= kCombatPositions; ++position) {
+            const qint64 v = talentValue(h, 1, position);
+            if (position != firstPick && v > best) {
+                best = v;
+                pick = position;
+            }
+        }
+        if (pick == 0)
+            return;
+        firstPick = pick;
+        const bool carried = (pick >= 5 && pick <= 7) || (pick >= 9 && pick <= 16);
+        if (!carried || catalog.isEmpty())
+            continue;
+        const int size = int(std::min<qsizetype>(catalog.size(), kIntMax));
+        const qsizetype start = rng.draw(size);
+        for (qsizetype step = 1; step < size; ++step) {
+            const Twaffe& w = catalog[(start + step) % size];
+            if (w.talent == pick - 1) {
+                h.weapons[std::size_t(h.weaponCount++)] = w;
+                break;
+            }
+        }
+    }
+}

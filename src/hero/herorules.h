@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/random.h"
+#include "hero/hero.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The rules the hero generator applies to a hero. Groups and talent positions are 1-based
+// (group 1 the combat talents, group 9 the rituals); spell indices are 0-based. Values that
+// would not fit an int saturate, so absurd file values never overflow.
+
+// Derived values.
+int endurance(const THeldentyp& hero);
+int magicResistance(const THeldentyp& hero);
+int attackBase(const THeldentyp& hero);
+int parryBase(const THeldentyp& hero);
+int rangedBase(const THeldentyp& hero);
+int dodgeBase(const THeldentyp& hero);
+int armourProtection(const THeldentyp& hero);
+int armourEncumbrance(const THeldentyp& hero);
+int carryingCapacity(const THeldentyp& hero); // ounces
+int valueMf(const THeldentyp& hero);
+int valueMp(const THeldentyp& hero);
+// Adventure points at which the next level begins.
+int nextLevelAp(const THeldentyp& hero);
+
+int levelForAp(int ap);
+QString fameOf(int level);
+
+// Attack (and, where the position splits, parry) of every combat talent the hero holds.
+void recomputeCombatValues(THeldentyp& hero);
+
+// One increase roll (2W6, 3W6 from value 10); true when the value rose. False without a roll
+// when there is no such talent or spell.
+bool rollTalentIncrease(THeldentyp& hero, int group, int position, RandomSource& rng);
+bool rollSpellIncrease(THeldentyp& hero, int spellIndex, RandomSource& rng);
+void resetIncreaseState(THeldentyp& hero);
+
+// Grants and spends the increases of `levels` levels; leaves `level` to the caller.
+void levelUp(THeldentyp& hero, int levels, RandomSource& rng);
+
+// "Name digit" texts; the digit is the language's complexity.
+QStringList languageList(const THeldentyp& hero, bool withRareLanguages);
+// Replaces the notes by the superstition line (none when AG is 0 or less).
+void superstitionNotes(THeldentyp& hero, RandomSource& rng);
+// Replaces the weapons by up to two catalog weapons for the hero's best combat talents.
+void chooseWeapons(THeldentyp& hero, const QList<Twaffe>& weaponCatalog, RandomSource& rng);

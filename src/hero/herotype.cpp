@@ -1,0 +1,300 @@
+#include "hero/herotype.h"
+
+#include "common/textfile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTalentFields = 4;
+constexpr int kSpellFields = 4;
+// Groups whose talent names the catalog fixes; the later ones carry their own.
+constexpr int kCatalogNamedGroups = 7;
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// The line a reader has just consumed, 1-based.
+int lastLine(const LineReader& in)
+{
+    return in.position();
+}
+
+} // namespace
+
+namespace HeroFileRead {
+
+bool integer(LineReader& in, int& field, QString* error)
+{
+    const auto value = in.intLine();
+    if (!value) {
+        setError(error, QStringLiteral("Zeile %1 enthält keine ganze Zahl.").arg(lastLine(in)));
+        return false;
+    }
+    field = *value;
+    return true;
+}
+
+bool count(LineReader& in, int& field, int capacity, const QString& what, QString* error)
+{
+    int value = 0;
+    if (!integer(in, value, error))
+        return false;
+    if (value > capacity) {
+        setError(error, QStringLiteral("Zeile %1: %2 %3, möglich sind höchstens %4.")
+                            .arg(lastLine(in))
+                            .arg(value)
+                            .arg(what)
+                            .arg(capacity));
+        return false;
+    }
+    field = std::max(value, 0);
+    return true;
+}
+
+bool textList(LineReader& in, QStringList& list, QString* error)
+{
+    int n = 0;
+    if (!integer(in, n, error))
+        return false;
+    list.clear();
+    // A count the file cannot hold must not make us allocate for it.
+    for (int i = 0; i < n && !in.atEnd(); ++i)
+        list << in.textLine();
+    return true;
+}
+
+} // namespace HeroFileRead
+
+void resetToDefaultHeroType(TPrototyp& type, const TTalente& catalog)
+{
+    type = TPrototyp{};
+    type.talentGroups = catalog;
+    for (auto& group : type.talentGroups) {
+        group.values.fill(0);
+        group.increasesLeft.fill(0);
+        group.triesLeft.fill(0);
+    }
+    type.typeName = QStringLiteral("Abenteurer");
+    const auto fillRange = [](auto& table, int from, int to, const QString& text) {
+        for (int roll = from; roll <= to; ++roll)
+            table[std::size_t(roll - 1)] = text;
+    };
+    fillRange(type.hairColours, 1, 5, QStringLiteral("schwarz"));
+    fillRange(type.hairColours, 6, 11, QStringLiteral("blond"));
+    fillRange(type.hairColours, 12, 14, QStringLiteral("dunkelblond"));
+    fillRange(type.hairColours, 15, 16, QStringLiteral("braun"));
+    fillRange(type.hairColours, 17, 19, QStringLiteral("rot"));
+    fillRange(type.hairColours, 20, 20, QStringLiteral("albino"));
+    fillRange(type.estates, 1, 1, QStringLiteral("unfrei"));
+    fillRange(type.estates, 2, 6, QStringLiteral("arm"));
+    fillRange(type.estates, 7, 15, QStringLiteral("mittelständisch"));
+    fillRange(type.estates, 16, 18, QStringLiteral("reich"));
+    fillRange(type.estates, 19, 20, QStringLiteral("adelig"));
+    type.heightDice = QStringLiteral("170+W20+W6");
+    type.weightOffset = 110;
+    type.le = 30;
+    type.talentIncreasesPerLevel = 30;
+    type.gs = 10;
+    type.leGrowthDice = QStringLiteral("W6");
+    type.aeGrowthDice = QStringLiteral("W6");
+}
+
+bool appendTalent(TBasis& basis, int group, const QString& name, int increasesPerLevel)
+{
+    if (group < 1 || group > kTalentGroups)
+        return false;
+    TTalentgruppe& g = basis.group(group);
+    if (g.count < 0 || g.count >= kTalentsPerGroup)
+        return false;
+    const auto k = std::size_t(g.count);
+    g.names[k] = name;
+    g.values[k] = 0;
+    g.increasesLeft[k] = 0;
+    g.increasesPerLevel[k] = increasesPerLevel;
+    g.triesLeft[k] = 0;
+    ++g.count;
+    return true;
+}
+
+bool removeTalent(TBasis& basis, int group, int index)
+{
+    if (group < 1 || group > kTalentGroups)
+        return false;
+    TTalentgruppe& g = basis.group(group);
+    if (index < 0 || index >= g.count || g.count > kTalentsPerGroup)
+        return false;
+    for (int k = index; k + 1 < g.count; ++k) {
+        const auto to = std::size_t(k);
+        const auto from = std::size_t(k + 1);
+        g.names[to] = g.names[from];
+        g.values[to] = g.values[from];
+        g.increasesLeft[to] = g.increasesLeft[from];
+        g.increasesPerLevel[to] = g.increasesPerLevel[from];
+        g.triesLeft[to] = g.triesLeft[from];
+    }
+    --g.count;
+    return true;
+}
+
+bool removeSpell(TBasis& basis, int index)
+{
+    if (index < 0 || index >= basis.spellCount || basis.spellCount > kHeroSpellCapacity)
+        return false;
+    for (int k = index; k + 1 < basis.spellCount; ++k)
+        basis.spells[std::size_t(k)] = basis.spells[std::size_t(k + 1)];
+    --basis.spellCount;
+    return true;
+}
+
+void writeBasisSection(const TBasis& b, LineWriter& out)
+{
+    out.text(b.typeName);
+    out.numbers(QList<int>(b.attributes.begin(), b.attributes.end()), true);
+    out.numbers(QList<int>(b.badQualities.begin(), b.badQualities.end()), true);
+    for (const TTalentgruppe& g : b.talentGroups) {
+        out.text(g.groupName);
+        out.integer(g.kind);
+        const int n = std::clamp(g.count, 0, kTalentsPerGroup);
+        out.integer(n);
+        for (int k = 0; k < n; ++k) {
+            const auto i = std::size_t(k);
+            out.text(g.names[i]);
+            out.numbers({g.values[i], g.increasesPerLevel[i], g.increasesLeft[i], g.triesLeft[i]},
+                        false);
+        }
+    }
+    for (int v : {b.le, b.ae, b.ke, b.spellIncreasesPerLevel, b.talentIncreasesPerLevel,
+                  b.talentToSpellShiftPerLevel, b.beReduction, b.gs, b.mrBonus})
+        out.integer(v);
+    out.text(b.leGrowthDice);
+    out.text(b.aeGrowthDice);
+    out.boolean(b.leAeSeparate);
+    out.boolean(b.mageType);
+    const auto spells = b.usedSpells();
+    out.integer(int(spells.size()));
+    for (const Tzauber& s : spells) {
+        out.text(s.name);
+        out.text(s.origin);
+        out.text(s.domain);
+        out.numbers({s.value, s.increasesPerLevel, s.increasesLeft, s.triesLeft}, true);
+    }
+    out.integer(int(b.specialAbilities.size()));
+    for (const QString& ability : b.specialAbilities)
+        out.text(ability);
+    out.boolean(b.hasRituals);
+    out.integer(b.ritualIncreasesPerLevel);
+}
+
+bool readBasisSection(TBasis& b, LineReader& in, const TTalente& catalog, QString* error)
+{
+    namespace R = HeroFileRead;
+    b.typeName = in.textLine();
+    const QList<int> attributes = in.numberListLine(kAttributeCount);
+    std::copy(attributes.begin(), attributes.end(), b.attributes.begin());
+    const QList<int> bad = in.numberListLine(kBadQualityCount);
+    std::copy(bad.begin(), bad.end(), b.badQualities.begin());
+
+    for (int gi = 0; gi < kTalentGroups; ++gi) {
+        TTalentgruppe& g = b.talentGroups[std::size_t(gi)];
+        const TTalentgruppe& known = catalog[std::size_t(gi)];
+        g.groupName = in.textLine();
+        if (!R::integer(in, g.kind, error))
+            return false;
+        int n = 0;
+        if (!R::count(in, n, kTalentsPerGroup,
+                      QStringLiteral("Talente in der Gruppe \"%1\"").arg(g.groupName), error))
+            return false;
+        g.count = n;
+        for (int k = 0; k < n; ++k) {
+            const auto i = std::size_t(k);
+            const QString fileName = in.textLine();
+            // The catalog fixes the names by position; where it has no talent at that
+            // position, the file's name is the only one there is.
+            g.names[i] = gi < kCatalogNamedGroups && k < known.count ? known.names[i] : fileName;
+            const QList<int> v = in.numberListLine(kTalentFields);
+            g.values[i] = v[0];
+            g.increasesPerLevel[i] = v[1];
+            g.increasesLeft[i] = v[2];
+            g.triesLeft[i] = v[3];
+        }
+    }
+
+    for (int* field : {&b.le, &b.ae, &b.ke, &b.spellIncreasesPerLevel, &b.talentIncreasesPerLevel,
+                       &b.talentToSpellShiftPerLevel, &b.beReduction, &b.gs, &b.mrBonus}) {
+        if (!R::integer(in, *field, error))
+            return false;
+    }
+    b.leGrowthDice = in.textLine();
+    b.aeGrowthDice = in.textLine();
+    b.leAeSeparate = in.boolLine();
+    b.mageType = in.boolLine();
+
+    int spellCount = 0;
+    if (!R::count(in, spellCount, kHeroSpellCapacity, QStringLiteral("Zauber"), error))
+        return false;
+    b.spellCount = spellCount;
+    for (Tzauber& s : b.usedSpells()) {
+        s.name = in.textLine();
+        s.origin = in.textLine();
+        s.domain = in.textLine();
+        const QList<int> v = in.numberListLine(kSpellFields);
+        s.value = v[0];
+        s.increasesPerLevel = v[1];
+        s.increasesLeft = v[2];
+        s.triesLeft = v[3];
+    }
+    if (!R::textList(in, b.specialAbilities, error))
+        return false;
+    b.hasRituals = in.boolLine();
+    return R::integer(in, b.ritualIncreasesPerLevel, error);
+}
+
+QStringList heroTypeLines(const TPrototyp& type)
+{
+    LineWriter out;
+    writeBasisSection(type, out);
+    for (const QString& colour : type.hairColours)
+        out.text(colour);
+    for (const QString& estate : type.estates)
+        out.text(estate);
+    out.text(type.heightDice);
+    out.integer(type.weightOffset);
+    out.boolean(type.allSpecialAbilitiesAtOnce);
+    return out.lines();
+}
+
+bool saveHeroType(const TPrototyp& type, const QString& path)
+{
+    return TextFile::writeLines(path, heroTypeLines(type));
+}
+
+bool readHeroType(TPrototyp& type, const QStringList& lines, const TTalente& catalog,
+                  QString* error)
+{
+    LineReader in(lines);
+    if (!readBasisSection(type, in, catalog, error))
+        return false;
+    for (QString& colour : type.hairColours)
+        colour = in.textLine();
+    for (QString& estate : type.estates)
+        estate = in.textLine();
+    type.heightDice = in.textLine();
+    if (!HeroFileRead::integer(in, type.weightOffset, error))
+        return false;
+    type.allSpecialAbilitiesAtOnce = in.boolLine();
+    return true;
+}
+
+bool loadHeroType(TPrototyp& type, const QString& path, const TTalente& catalog, QString* error)
+{
+    const auto lines = TextFile::readLines(path);
+    if (!lines) {
+        setError(error, QStringLiteral("Die Datei kann nicht gelesen werden."));
+        return false;
+    }
+    return readHeroType(type, *lines, catalog, error);
+}

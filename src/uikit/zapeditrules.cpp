@@ -1,0 +1,102 @@
+#include "uikit/zapeditrules.h"
+
+#include "common/random.h"
+#include "common/textfile.h"
+
+namespace ZapEditRules {
+
+namespace {
+
+bool isOperator(QChar c)
+{
+    return c == u'+' || c == u'-' || c == u'*';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+bool isValidInteger(const QString& text, int min, int max, bool limited)
+{
+    const auto value = TextFile::parseInteger(text);
+    return value && (!limited || (*value >= min && *value <= max));
+}
+
+bool isValidReal(const QString& text, int min, int max, bool limited)
+{
+    const auto value = TextFile::textToReal(text);
+    return value && (!limited || (*value >= min && *value <= max));
+}
+
+bool isValidDice(const QString& text)
+{
+    return text.isEmpty() || isDiceExpression(text);
+}
+
+QString correctedInteger(const QString& text, int min, int max)
+{
+    int value = TextFile::parseInteger(text).value_or(0);
+    if (value < min)
+        value = min;
+    if (value > max)
+        value = max;
+    return QString::number(value);
+}
+
+QString correctedReal(const QString& text, int min, int max)
+{
+    double value = TextFile::textToReal(text).value_or(0.0);
+    if (value < min)
+        value = min;
+    if (value > max)
+        value = max;
+    return TextFile::realToText(value, 10);
+}
+
+QString correctedDice(const QString& text)
+{
+    QString t;
+    for (const QChar c : text) {
+        if (isDigit(c) || c == u'W' || isOperator(c))
+            t += c;
+    }
+    qsizetype first = 0;
+    while (first < t.size() && isOperator(t[first]))
+        ++first;
+    qsizetype last = t.size();
+    while (last > first && isOperator(t[last - 1]))
+        --last;
+    t = t.mid(first, last - first);
+
+    while (t.contains(u"WW"))
+        t.remove(t.indexOf(u"WW"), 1);
+
+    // A die whose sides run straight into the next die: "W6W8" means "W6+W8". The positions
+    // come from the text as it was before any insertion.
+    QList<qsizetype> inserts;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] != u'W')
+            continue;
+        qsizetype j = i + 1;
+        while (j < t.size() && isDigit(t[j]))
+            ++j;
+        if (j > i + 1 && j < t.size() && t[j] == u'W')
+            inserts << j;
+    }
+    for (qsizetype k = inserts.size() - 1; k >= 0; --k)
+        t.insert(inserts[k], u'+');
+
+    // Operators typed twice would leave the text as wrong as before; the first one counts.
+    QString result;
+    for (const QChar c : t) {
+        if (isOperator(c) && !result.isEmpty() && isOperator(result.back()))
+            continue;
+        result += c;
+    }
+    return result;
+}
+
+} // namespace ZapEditRules

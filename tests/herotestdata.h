@@ -1,0 +1,151 @@
+#pragma once
+
+// A small talent catalog and a hero with every field set, shared by the hero tests.
+
+#include "hero/hero.h"
+
+#include <QStringList>
+
+namespace HeroTestData {
+
+inline TTalentgruppe makeGroup(const QString& name, int perLevel, const QStringList& talents,
+                               int kind = 0)
+{
+    TTalentgruppe g;
+    g.groupName = name;
+    g.kind = kind;
+    g.count = int(talents.size());
+    for (int k = 0; k < g.count; ++k) {
+        g.names[std::size_t(k)] = talents[k];
+        g.increasesPerLevel[std::size_t(k)] = perLevel;
+    }
+    return g;
+}
+
+// Seven groups as a catalog file gives them, and the two fixed ones.
+inline TTalente catalog()
+{
+    TTalente t;
+    t[0] = makeGroup(QStringLiteral("Kampf"), 1,
+                     {u"Raufen"_qs, u"Schild"_qs,   u"Finten"_qs,  u"Dunkelkampf"_qs,
+                      u"Äxte"_qs,   u"Messer"_qs,   u"Stangen"_qs, u"Ringen"_qs,
+                      u"Ketten"_qs, u"Peitsche"_qs, u"Säbel"_qs,   u"Schwerter"_qs,
+                      u"Speere"_qs, u"Degen"_qs,    u"Keulen"_qs,  u"Zweihänder"_qs,
+                      u"Lanze"_qs,  u"Schießen"_qs, u"Werfen"_qs,  u"Schleudern"_qs});
+    t[1] = makeGroup(QStringLiteral("Körper"), 2,
+                     {u"Klettern"_qs, u"Reiten"_qs, u"Schwimmen"_qs, u"Tanzen"_qs, u"Zechen"_qs,
+                      u"Schleichen"_qs, u"Akrobatik"_qs});
+    t[2] =
+        makeGroup(QStringLiteral("Gesellschaft"), 2, {u"Betören"_qs, u"Feilschen"_qs, u"Lügen"_qs});
+    t[3] = makeGroup(QStringLiteral("Natur"), 2,
+                     {u"Fährtensuche"_qs, u"Fallen"_qs, u"Orientierung"_qs, u"Wetter"_qs,
+                      u"Pflanzen"_qs, u"Tiere"_qs, u"Jagd"_qs, u"Fischen"_qs, u"Wildnis"_qs});
+    t[4] = makeGroup(QStringLiteral("Wissen"), 1, {u"Rechnen"_qs, u"Sagen"_qs});
+    t[5] = makeGroup(QStringLiteral("Handwerk"), 2, {u"Kochen"_qs, u"Schnitzen"_qs});
+    t[6] = makeGroup(QStringLiteral("Gaben"), 1,
+                     {u"Gefahrensinn"_qs, u"Zwergennase"_qs, u"Tierempathie"_qs});
+    t[7] = makeGroup(QStringLiteral("Sondertalente/Berufe"), 0, {});
+    t[8] = makeGroup(QStringLiteral("Schamanenrituale"), 0, {}, 2);
+    return t;
+}
+
+// A hero with every field set to something other than its default; the talent names of
+// groups 1 to 7 are the catalog's, so a round trip keeps them.
+inline THeldentyp fullHero(const TTalente& cat)
+{
+    THeldentyp h;
+    h.typeName = QStringLiteral("Grenzjägerin");
+    h.attributes = {12, 11, 13, 10, 14, 12, 13};
+    h.badQualities = {4, 3, 2, 5, 6, 1, 7};
+    h.talentGroups = cat;
+    for (int g = 0; g < kTalentGroups; ++g) {
+        for (int k = 0; k < cat[std::size_t(g)].count; ++k) {
+            const auto i = std::size_t(k);
+            h.talentGroups[std::size_t(g)].values[i] = (g * 3 + k) % 15 - 2;
+            h.talentGroups[std::size_t(g)].increasesLeft[i] = k % 3;
+            h.talentGroups[std::size_t(g)].triesLeft[i] = k % 4;
+        }
+    }
+    h.talentGroups[7].groupName = QStringLiteral("Sondertalente/Berufe");
+    h.talentGroups[7].count = 1;
+    h.talentGroups[7].names[0] = QStringLiteral("Seilerei (FF/GE/KK)");
+    h.talentGroups[7].values[0] = 4;
+    h.talentGroups[7].increasesPerLevel[0] = 1;
+    h.talentGroups[8].count = 2;
+    h.talentGroups[8].names[0] = QStringLiteral("Geisterruf");
+    h.talentGroups[8].names[1] = QStringLiteral("Regentanz");
+    h.talentGroups[8].values = {3, -1};
+    h.talentGroups[8].increasesPerLevel = {2, 2};
+    h.le = 34;
+    h.ae = 12;
+    h.ke = 5;
+    h.spellIncreasesPerLevel = 10;
+    h.talentIncreasesPerLevel = 25;
+    h.talentToSpellShiftPerLevel = 5;
+    h.beReduction = 1;
+    h.gs = 11;
+    h.mrBonus = -2;
+    h.leGrowthDice = QStringLiteral("W6+1");
+    h.aeGrowthDice = QStringLiteral("2W6");
+    h.leAeSeparate = true;
+    h.mageType = true;
+    h.spellCount = 2;
+    h.spells[0] = {u"Funkenflug"_qs, u"Gildenmagie"_qs, u"Feuer"_qs, 3, 1, 1, 3};
+    h.spells[1] = {u"Nebelhand"_qs, u"Hexerei"_qs, u"Illusion"_qs, -5, 2, 0, 0};
+    h.specialAbilities = {u"Dämmersicht"_qs, u"Kräuterkunde"_qs};
+    h.ritualIncreasesPerLevel = 3;
+    h.hasRituals = true;
+
+    h.name = QStringLiteral("Ilvana \"Dornrose\" von Wiesengrund");
+    h.nameRegion = QStringLiteral("Nordmarken");
+    h.hairColour = QStringLiteral("dunkelblond");
+    h.estate = QStringLiteral("mittelständisch");
+    h.height = 181;
+    h.weight = 71;
+    h.birthDay = 17;
+    h.birthMonth = 5;
+    h.birthYear = -4;
+    h.age = 34;
+    h.acquiredAbilities = {u"Linkshand"_qs};
+    h.male = false;
+    h.ritualIncreasesLeft = 2;
+    h.talentIncreasesLeft = 9;
+    h.spellIncreasesLeft = 4;
+    h.deity = QStringLiteral("Firun");
+    h.eyeColour = QStringLiteral("graugrün");
+    h.title = QStringLiteral("Pfadfinderin");
+    h.birthplace = QStringLiteral("Eichhag");
+    h.ap = 812;
+    h.level = 4;
+    h.pendingAttributeIncreases = 1;
+    h.pendingBadQualityReductions = 2;
+    h.pendingEnergyRolls = 3;
+    h.pendingAstralConversions = 1;
+    for (int k = 0; k < kCombatPositions; ++k) {
+        h.attackValues[std::size_t(k)] = 8 + k % 5;
+        h.parryValues[std::size_t(k)] = 7 + k % 4;
+        h.printCombatTalent[std::size_t(k)] = k % 3 == 0;
+    }
+    h.weaponCount = 2;
+    h.weapons[0] = {u"Jagdspeer"_qs, u"W6+4"_qs, u"4/2"_qs, {}, 12, 4, 13, 80, 0};
+    h.weapons[1] = {u"Kurzbogen"_qs, u"W6+3"_qs, {}, u"+1/0/-1/-3/-5"_qs, 17, 6, 0, 30, 50};
+    h.armourCount = 1;
+    h.armours[0] = {u"Lederwams"_qs, 2, 1, 120};
+    h.printTemplate = QStringLiteral("Standard.rtf");
+    h.shortListMinTalent = 6;
+    h.shortListMinSpell = 4;
+    h.notes = {u"Aberglauben: Katzen, Bäume"_qs, u"Schuldet dem Wirt zwei Dukaten"_qs};
+    h.languageCount = 2;
+    h.languages[0] = {u"Garethi"_qs, 4};
+    h.languages[1] = {u"Thorwalsch"_qs, 2};
+    h.itemCount = 3;
+    h.items[0].name = QStringLiteral("Seil, 10 Schritt");
+    h.items[0].weight = 60;
+    h.items[1].name = QStringLiteral("Zunderkästchen");
+    h.items[1].weight = 5;
+    h.items[2].name = QStringLiteral("Wasserschlauch");
+    h.items[2].weight = 40;
+    return h;
+}
+
+} // namespace HeroTestData

@@ -1,0 +1,413 @@
+#include "herotestdata.h"
+
+#include "common/paths.h"
+#include "common/settings.h"
+#include "common/textfile.h"
+#include "hero/herojson.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace HeroTestData;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every line end is CR LF and the text is Windows-1252 (no UTF-8 sequences).
+void verifyWindowsText(const QByteArray& bytes, const QByteArray& encodedWord)
+{
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    QVERIFY2(bytes.contains(encodedWord), encodedWord.constData());
+    QVERIFY(!bytes.contains("\xc3"));
+}
+
+// "talentGroups/1/talents/0/name": a field of the JSON form of a loaded object.
+QJsonValue fieldAt(const QJsonObject& root, const QString& path)
+{
+    QJsonValue v = root;
+    for (const QString& part : path.split(u'/')) {
+        bool isIndex = false;
+        const int index = part.toInt(&isIndex);
+        v = isIndex ? v.toArray().at(index) : v.toObject().value(part);
+    }
+    return v;
+}
+
+// The objects the fixtures are loaded into: filled with other data, so that a field the
+// loader forgets or a count it leaves stale shows.
+TPrototyp usedType(const TTalente& cat)
+{
+    TPrototyp t;
+    resetToDefaultHeroType(t, cat);
+    t.ae = 77;
+    t.spellCount = 1;
+    t.spells[0].name = QStringLiteral("Alter Zauber");
+    t.specialAbilities = {u"alt"_qs, u"älter"_qs};
+    return t;
+}
+
+QString catalogNameOfFirstCombatTalent()
+{
+    tpfade pfade;
+    pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
+    Catalogs catalogs;
+    loadCatalogs(catalogs, pfade);
+    return catalogs.talents[0].names[0];
+}
+
+} // namespace
+
+class TstHeroFiles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void defaultHeroTypeRoundTrips();
+    void fullHeroRoundTrips();
+    void fixtures_data();
+    void fixtures();
+    void unreadableAndUnwritableFiles();
+    void talentAndSpellLists();
+    void shippedFilesLoad();
+    void velkShows_data();
+    void velkShows();
+};
+
+void TstHeroFiles::defaultHeroTypeRoundTrips()
+{
+    const TTalente cat = catalog();
+    TPrototyp type;
+    resetToDefaultHeroType(type, cat);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Abenteurer.p42"_qs);
+    QVERIFY(saveHeroType(type, path));
+    verifyWindowsText(fileBytes(path), "mittelst\xe4ndisch");
+
+    TPrototyp loaded;
+    QString error;
+    QVERIFY2(loadHeroType(loaded, path, cat, &error), qPrintable(error));
+    QVERIFY(loaded == type);
+    QCOMPARE(loaded.hairColours[19], u"albino"_qs);
+    QCOMPARE(loaded.group(9).kind, 2);
+}
+
+void TstHeroFiles::fullHeroRoundTrips()
+{
+    const TTalente cat = catalog();
+    const THeldentyp hero = fullHero(cat);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Ilvana.h42"_qs);
+    QVERIFY(saveHero(hero, path));
+    verifyWindowsText(fileBytes(path), "Zunderk\xe4stchen");
+
+    THeldentyp loaded;
+    QString error;
+    QVERIFY2(loadHero(loaded, path, cat, &error), qPrintable(error));
+    QCOMPARE(heroToJson(loaded), heroToJson(hero)); // readable difference first
+    QVERIFY(loaded == hero);
+
+    // Ranged weapons end with range modifiers and range, melee ones with threshold and
+    // comparison value.
+    const QStringList lines = heroLines(hero);
+    const qsizetype bow = lines.indexOf(u"Kurzbogen"_qs);
+    QCOMPARE(lines.mid(bow - 1, 7), (QStringList{u"17"_qs, u"Kurzbogen"_qs, u"W6+3"_qs, u"6"_qs,
+                                                 u"30"_qs, u"+1/0/-1/-3/-5"_qs, u"50"_qs}));
+    const qsizetype spear = lines.indexOf(u"Jagdspeer"_qs);
+    QCOMPARE(lines.mid(spear - 1, 7), (QStringList{u"12"_qs, u"Jagdspeer"_qs, u"W6+4"_qs, u"4"_qs,
+                                                   u"80"_qs, u"13"_qs, u"4/2"_qs}));
+}
+
+void TstHeroFiles::fixtures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("errorPart");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("expected");
+
+    const auto row = [](const char* name, const char* file, bool loads, const char* errorPart,
+                        const char* field, const QVariant& expected) {
+        QTest::newRow(name) << QString::fromUtf8(file) << loads << QString::fromUtf8(errorPart)
+                            << QString::fromUtf8(field) << expected;
+    };
+    const char* foreign = "herotype/foreign-talent-names/typ.p42";
+    row("catalog names in group 1", foreign, true, "", "talentGroups/0/talents/0/name",
+        u"Raufen"_qs);
+    row("catalog names in group 2", foreign, true, "", "talentGroups/1/talents/0/name",
+        u"Klettern"_qs);
+    row("file names in group 8", foreign, true, "", "talentGroups/7/talents/0/name",
+        u"Seilerei (FF/GE/KK)"_qs);
+    row("file names in group 9", foreign, true, "", "talentGroups/8/talents/0/name",
+        u"Geisterruf"_qs);
+    row("group names from the file", foreign, true, "", "talentGroups/1/groupName", u"Körper"_qs);
+    row("talent fields", foreign, true, "", "talentGroups/0/talents/1/triesLeft", 3);
+    row("requirement more than", foreign, true, "", "attributes/2", 1011);
+    row("requirement less than", foreign, true, "", "badQualities/2", -1004);
+    row("abilities replaced", foreign, true, "", "specialAbilities",
+        QStringList{u"Dämmersicht"_qs});
+    row("weight offset", foreign, true, "", "weightOffset", 105);
+
+    const char* early = "herotype/ends-early/typ.p42";
+    row("early: read part", early, true, "", "le", 30);
+    row("early: integer 0", early, true, "", "ae", 0);
+    row("early: count 0", early, true, "", "spellCount", 0);
+    row("early: boolean true", early, true, "", "mageType", true);
+    row("early: text empty", early, true, "", "hairColours/0", QString());
+
+    const char* malformed = "herotype/malformed-integer/typ.p42";
+    row("malformed: fails at the line", malformed, false, "Zeile 42 ", "le", 30);
+    row("malformed: later field kept", malformed, false, "", "ae", 77);
+
+    row("lower-case false is true", "herotype/lowercase-boolean/typ.p42", true, "", "mageType",
+        true);
+    row("upper-case FALSE is false", "herotype/lowercase-boolean/typ.p42", true, "", "leAeSeparate",
+        false);
+    row("short list: fifth read", "herotype/short-number-list/typ.p42", true, "", "attributes/4",
+        14);
+    row("short list: sixth 0", "herotype/short-number-list/typ.p42", true, "", "attributes/5", 0);
+    row("short list: seventh 0", "herotype/short-number-list/typ.p42", true, "", "attributes/6", 0);
+    row("negative count is 0", "herotype/negative-count/typ.p42", true, "", "talentGroups/1/count",
+        0);
+    row("negative count: rest in place", "herotype/negative-count/typ.p42", true, "",
+        "spells/0/name", u"Funkenflug"_qs);
+    row("huge list stops at the end", "herotype/huge-ability-count/typ.p42", true, "",
+        "hairColours/0", QString());
+
+    row("22 talents rejected", "herotype/too-many-talents/typ.p42", false, "höchstens 21",
+        "talentGroups/1/count", 7);
+    row("302 spells rejected", "herotype/too-many-spells/typ.p42", false, "302 Zauber",
+        "spellCount", 1);
+
+    const char* valid = "hero/valid/held.h42";
+    row("hero name", valid, true, "", "name", u"Ilvana von Wiesengrund"_qs);
+    row("birth line", valid, true, "", "birthYear", -4);
+    row("open increases line", valid, true, "", "talentIncreasesLeft", 9);
+    row("ranged weapon range", valid, true, "", "weapons/1/range", 50);
+    row("melee weapon comparison", valid, true, "", "weapons/0/comparison", u"4/2"_qs);
+    row("print flag 1 is true", valid, true, "", "printCombatTalent/3", true);
+    row("print flag 0 is false", valid, true, "", "printCombatTalent/4", false);
+    row("notes replaced", valid, true, "", "notes", QStringList{u"Aberglauben: Katzen, Bäume"_qs});
+    row("items read", valid, true, "", "items/1/name", u"Zunderkästchen"_qs);
+    row("no item section", "hero/no-items/held.h42", true, "", "itemCount", 0);
+    row("no item section: languages", "hero/no-items/held.h42", true, "", "languages/1/name",
+        u"Thorwalsch"_qs);
+    row("broken item keeps whole items", "hero/broken-item/held.h42", true, "", "itemCount", 1);
+    row("hero ends early: level 0", "hero/ends-early/held.h42", true, "", "level", 0);
+    row("hero ends early: no weapons", "hero/ends-early/held.h42", true, "", "weaponCount", 0);
+    row("hero ends early: flags 0", "hero/ends-early/held.h42", true, "", "printCombatTalent/0",
+        false);
+    row("malformed weapon counts read ones", "hero/malformed-weapon/held.h42", false, "Zeile",
+        "weaponCount", 1);
+    row("6 weapons rejected", "hero/too-many-weapons/held.h42", false, "6 Waffen", "weaponCount",
+        2);
+    row("27 languages rejected", "hero/too-many-languages/held.h42", false, "27 Sprachen",
+        "languageCount", 2);
+    row("31 items: 30 kept", "hero/too-many-items/held.h42", false, "31 Gegenstände", "itemCount",
+        30);
+    row("31 items: last kept", "hero/too-many-items/held.h42", false, "", "items/29/name",
+        u"Stein 30"_qs);
+}
+
+void TstHeroFiles::fixtures()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, loads);
+    QFETCH(QString, errorPart);
+    QFETCH(QString, field);
+    QFETCH(QVariant, expected);
+
+    const TTalente cat = catalog();
+    QString error;
+    QJsonObject json;
+    if (file.endsWith(u".p42")) {
+        TPrototyp type = usedType(cat);
+        QCOMPARE(loadHeroType(type, kFixtures + file, cat, &error), loads);
+        json = heroTypeToJson(type);
+    } else {
+        THeldentyp hero = fullHero(cat);
+        QCOMPARE(loadHero(hero, kFixtures + file, cat, &error), loads);
+        json = heroToJson(hero);
+    }
+    QCOMPARE(error.isEmpty(), loads);
+    QVERIFY2(error.contains(errorPart), qPrintable(error));
+    QCOMPARE(fieldAt(json, field), QJsonValue::fromVariant(expected));
+}
+
+void TstHeroFiles::unreadableAndUnwritableFiles()
+{
+    const TTalente cat = catalog();
+    QTemporaryDir dir;
+    THeldentyp hero = fullHero(cat);
+    const THeldentyp before = hero;
+    QString error;
+    QVERIFY(!loadHero(hero, dir.filePath(u"fehlt.h42"_qs), cat, &error));
+    QVERIFY(error.contains(u"kann nicht gelesen werden"));
+    QVERIFY(hero == before);
+
+    QVERIFY(!saveHero(hero, dir.filePath(u"kein/Ordner.h42"_qs)));
+    TPrototyp type;
+    QVERIFY(!saveHeroType(type, dir.filePath(u"kein/Ordner.p42"_qs)));
+}
+
+void TstHeroFiles::talentAndSpellLists()
+{
+    const TTalente cat = catalog();
+    THeldentyp hero = fullHero(cat);
+    TTalentgruppe& g = hero.group(2);
+    const int n = g.count;
+
+    // Removing from the middle moves every field of the later talents up.
+    const TTalentgruppe before = g;
+    QVERIFY(removeTalent(hero, 2, 1));
+    QCOMPARE(g.count, n - 1);
+    QCOMPARE(g.names[1], before.names[2]);
+    QCOMPARE(g.values[1], before.values[2]);
+    QCOMPARE(g.increasesLeft[1], before.increasesLeft[2]);
+    QCOMPARE(g.increasesPerLevel[1], before.increasesPerLevel[2]);
+    QCOMPARE(g.triesLeft[1], before.triesLeft[2]);
+
+    // The last talent: only the count falls; a talent appended there starts at 0.
+    QVERIFY(removeTalent(hero, 2, g.count - 1));
+    QVERIFY(appendTalent(hero, 2, u"Gauklerei"_qs, 3));
+    QCOMPARE(g.count, n - 1);
+    QCOMPARE(g.names[std::size_t(n - 2)], u"Gauklerei"_qs);
+    QCOMPARE(g.values[std::size_t(n - 2)], 0);
+    QCOMPARE(g.increasesPerLevel[std::size_t(n - 2)], 3);
+    QCOMPARE(g.triesLeft[std::size_t(n - 2)], 0);
+
+    QVERIFY(!removeTalent(hero, 2, g.count));
+    QVERIFY(!removeTalent(hero, 10, 0));
+    while (g.count < kTalentsPerGroup)
+        QVERIFY(appendTalent(hero, 2, u"X"_qs, 1));
+    QVERIFY(!appendTalent(hero, 2, u"zu viel"_qs, 1));
+    QCOMPARE(g.count, kTalentsPerGroup);
+
+    QVERIFY(removeSpell(hero, 0));
+    QCOMPARE(hero.spellCount, 1);
+    QCOMPARE(hero.spells[0].name, u"Nebelhand"_qs);
+    QVERIFY(!removeSpell(hero, 1));
+}
+
+void TstHeroFiles::shippedFilesLoad()
+{
+    tpfade pfade;
+    pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
+    Catalogs catalogs;
+    const CatalogLoadResult result = loadCatalogs(catalogs, pfade);
+    QVERIFY2(result.ok, qPrintable(result.error));
+
+    const QDir types(suitePath(pfade.basis, pfade.heldentypen));
+    const QStringList typeFiles = types.entryList({u"*.p42"_qs}, QDir::Files);
+    QVERIFY(typeFiles.size() >= 8);
+    bool mage = false, rituals = false, karma = false;
+    QSet<int> codeForms;
+    for (const QString& name : typeFiles) {
+        TPrototyp type;
+        QString error;
+        QVERIFY2(loadHeroType(type, types.filePath(name), catalogs.talents, &error),
+                 qPrintable(name + u": "_qs + error));
+        // Names are taken by position, so the groups must match the catalog's.
+        for (int g = 0; g < 7; ++g) {
+            QCOMPARE(type.talentGroups[std::size_t(g)].count,
+                     catalogs.talents[std::size_t(g)].count);
+            QCOMPARE(type.talentGroups[std::size_t(g)].groupName,
+                     catalogs.talents[std::size_t(g)].groupName);
+        }
+        for (const Tzauber& spell : type.usedSpells()) {
+            QVERIFY2(std::any_of(catalogs.spells.begin(), catalogs.spells.end(),
+                                 [&](const Tzauber& s) { return s.name == spell.name; }),
+                     qPrintable(name + u": "_qs + spell.name));
+        }
+        mage = mage || (type.mageType && type.ae > 0 && type.spellCount > 0);
+        rituals = rituals ||
+                  (type.hasRituals && type.group(9).count > 0 && type.ritualIncreasesPerLevel > 0);
+        karma = karma || type.ke > 0;
+        for (int code : type.badQualities) {
+            if (code != 0)
+                codeForms << (code > 1000 ? 2 : code > 0 ? 1 : code >= -1000 ? -1 : -2);
+        }
+    }
+    QVERIFY(mage);
+    QVERIFY(rituals);
+    QVERIFY(karma);
+    QCOMPARE(codeForms.size(), 4);
+
+    const QDir heroes(suitePath(pfade.basis, pfade.helden));
+    for (const QString& name : heroes.entryList({u"*.h42"_qs}, QDir::Files)) {
+        THeldentyp hero;
+        QString error;
+        QVERIFY2(loadHero(hero, heroes.filePath(name), catalogs.talents, &error),
+                 qPrintable(name + u": "_qs + error));
+    }
+}
+
+void TstHeroFiles::velkShows_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outPart");
+    QTest::addColumn<QString>("errPart");
+
+    const QString data = QStringLiteral(VELK_SOURCE_DIR "/data");
+    const QString hero = kFixtures + u"hero/valid/held.h42"_qs;
+    const QString type = kFixtures + u"herotype/foreign-talent-names/typ.p42"_qs;
+    QTest::newRow("hero") << QStringList{u"--basis"_qs, data, u"held"_qs, u"zeigen"_qs, hero} << 0
+                          << u"Ilvana von Wiesengrund"_qs << QString();
+    QTest::newRow("hero type") << QStringList{u"--basis"_qs, data, u"heldentyp"_qs, u"zeigen"_qs,
+                                              type}
+                               << 0 << u"Grenzjägerin"_qs << QString();
+    QTest::newRow("malformed") << QStringList{u"--basis"_qs, data, u"heldentyp"_qs, u"zeigen"_qs,
+                                              kFixtures + u"herotype/malformed-integer/typ.p42"_qs}
+                               << 1 << QString() << u"keine ganze Zahl"_qs;
+    QTest::newRow("missing file") << QStringList{u"--basis"_qs, data, u"held"_qs, u"zeigen"_qs,
+                                                 u"/nirgends/x.h42"_qs}
+                                  << 1 << QString() << u"kann nicht gelesen werden"_qs;
+    QTest::newRow("no catalog") << QStringList{u"--basis"_qs,
+                                               QDir::tempPath() + u"/velk-ohne-daten"_qs,
+                                               u"held"_qs, u"zeigen"_qs, hero}
+                                << 1 << QString() << u"Regelkataloge"_qs;
+    QTest::newRow("usage") << QStringList{u"held"_qs, u"zeigen"_qs} << 2 << QString()
+                           << u"Aufruf"_qs;
+}
+
+void TstHeroFiles::velkShows()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, outPart);
+    QFETCH(QString, errPart);
+    for (const bool json : {false, true}) {
+        QProcess p;
+        p.start(QStringLiteral(VELK_BASE_DIR "/velk"),
+                json ? args + QStringList{u"--json"_qs} : args);
+        QVERIFY(p.waitForFinished(20000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), status);
+        QVERIFY2(err.contains(errPart), qPrintable(err));
+        QVERIFY2(out.contains(outPart), qPrintable(out));
+        if (json && status == 0) {
+            QJsonParseError parseError;
+            const QJsonObject o = QJsonDocument::fromJson(out.toUtf8(), &parseError).object();
+            QCOMPARE(parseError.error, QJsonParseError::NoError);
+            // Talent names of the combat group come from the shipped catalog.
+            QCOMPARE(fieldAt(o, u"talentGroups/0/talents/0/name"_qs).toString(),
+                     catalogNameOfFirstCombatTalent());
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TstHeroFiles)
+#include "tst_herofiles.moc"
