@@ -1,6 +1,7 @@
 #include "metrik/conversion.h"
 
-#include <QProcess>
+#include "testsupport.h"
+
 #include <QTest>
 
 using Metrik::Category;
@@ -164,12 +165,10 @@ void TstConversion::velkCommand()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    QProcess p;
-    p.start(QStringLiteral(VELK_BASE_DIR "/velk"), args);
-    QVERIFY(p.waitForFinished(30000));
-    const QString stdOut = QString::fromUtf8(p.readAllStandardOutput());
-    const QString stdErr = QString::fromUtf8(p.readAllStandardError());
-    QCOMPARE(p.exitCode(), status);
+    const auto run = TestSupport::runVelk(args);
+    const QString& stdOut = run.out;
+    const QString& stdErr = run.err;
+    QCOMPARE(run.status, status);
     // An output without a line end names only a part of it (the help).
     if (status == 0 && !out.endsWith(u'\n'))
         QVERIFY2(stdOut.contains(out), qPrintable(stdOut));

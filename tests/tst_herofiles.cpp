@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
+#include "testsupport.h"
+
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -389,13 +390,9 @@ void TstHeroFiles::velkShows()
     QFETCH(QString, outPart);
     QFETCH(QString, errPart);
     for (const bool json : {false, true}) {
-        QProcess p;
-        p.start(QStringLiteral(VELK_BASE_DIR "/velk"),
-                json ? args + QStringList{u"--json"_qs} : args);
-        QVERIFY(p.waitForFinished(20000));
-        const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        const QString err = QString::fromUtf8(p.readAllStandardError());
-        QCOMPARE(p.exitCode(), status);
+        const auto [exitStatus, out, err] =
+            TestSupport::runVelk(json ? args + QStringList{u"--json"_qs} : args);
+        QCOMPARE(exitStatus, status);
         QVERIFY2(err.contains(errPart), qPrintable(err));
         QVERIFY2(out.contains(outPart), qPrintable(out));
         if (json && status == 0) {

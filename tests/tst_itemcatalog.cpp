@@ -1,6 +1,8 @@
 #include "common/itemcatalog.h"
 
 #include <QDir>
+#include "testsupport.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -16,11 +18,7 @@ tgegenstand item(const QString& name, const QString& note, const QString& price,
     return {name, note, price, category, weight, valuable};
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestSupport::readBytes;
 
 // A base folder whose Daten folder holds the local and the new file of the named fixtures
 // (none for an empty name).
@@ -85,7 +83,7 @@ void TstItemCatalog::writesCrLfWindows1252()
     catalog.items = {item(u"Wundwurz"_qs, {}, u"8S"_qs, 1, u"Kräuter"_qs, false),
                      item(u"Ring"_qs, u"Mondstein"_qs, u"25D+"_qs, 0, u"Schmuck"_qs, true)};
     QVERIFY(saveItemCatalog(catalog, dir.path()));
-    QCOMPARE(fileBytes(localItemFilePath(dir.path())),
+    QCOMPARE(readBytes(localItemFilePath(dir.path())),
              QByteArray("Kr\xe4uter\r\nSchmuck\r\n###\r\n"
                         "Wundwurz;;8S;1;Kr\xe4uter;0\r\nRing;Mondstein;25D+;0;Schmuck;1\r\n"));
 
@@ -146,7 +144,7 @@ void TstItemCatalog::startUpMerge_data()
     // Rewriting would drop the local items behind the faulty line.
     QTest::newRow("faulty local file stays as it is")
         << f << m << QString() << false << true << true
-        << fileBytes(kFixtures + f + u"/Daten/Gegenstände_lokal.dat"_qs);
+        << readBytes(kFixtures + f + u"/Daten/Gegenstände_lokal.dat"_qs);
     // The items behind the faulty line are still only in the new file.
     QTest::newRow("faulty new file is kept")
         << m << f << QString() << true << true << true << merged;
@@ -181,7 +179,7 @@ void TstItemCatalog::startUpMerge()
     QCOMPARE(r.newFileDeleted, !fresh.isEmpty() && !freshKept);
     QVERIFY2(r.error.isEmpty() != error, qPrintable(r.error));
     if (!written.isEmpty())
-        QCOMPARE(fileBytes(localPath), written);
+        QCOMPARE(readBytes(localPath), written);
 }
 
 QTEST_GUILESS_MAIN(TstItemCatalog)

@@ -2,25 +2,15 @@
 #include "common/paths.h"
 #include "common/settings.h"
 #include "common/textfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-} // namespace
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
 
 class TstSettings : public QObject {
     Q_OBJECT
@@ -72,7 +62,7 @@ void TstSettings::missingFileGivesDefaultsAndIsCreated()
     QCOMPARE(s.region, u"GA"_qs);
     QVERIFY(!QFile::exists(dir.filePath(u"VelkSuite.ini"_qs)));
     QVERIFY(saveSuiteSettings(s));
-    const QByteArray written = readAll(dir.filePath(u"VelkSuite.ini"_qs));
+    const QByteArray written = readBytes(dir.filePath(u"VelkSuite.ini"_qs));
     QVERIFY(written.startsWith("[Pfade]\r\nMagierakademien=MagierAka\\\r\nHeldentypen=Heldentypen\\\r\n"));
     QVERIFY(written.contains("[Datum]\r\nTag=1\r\nMonat=1\r\nJahr=30\r\n"));
     QVERIFY(written.contains("[Reise]\r\nLandschaft=0\r\nRegion=GA\r\n"));
@@ -83,7 +73,7 @@ void TstSettings::onlyNegativeYear()
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(u"VelkSuite.ini"_qs);
-    writeAll(ini, "[Datum]\r\nJahr=-12\r\n");
+    QVERIFY(writeBytes(ini, "[Datum]\r\nJahr=-12\r\n"));
     SuiteSettings s = loadSuiteSettings(dir.path());
     QCOMPARE(s.date, (SuiteDate{1, 1, -12}));
     QCOMPARE(s.pfade.helden, u"Helden\\"_qs);
@@ -112,7 +102,7 @@ void TstSettings::badIntegersGiveDefaults()
     QFETCH(QByteArray, value);
     QFETCH(int, day);
     QTemporaryDir dir;
-    writeAll(dir.filePath(u"VelkSuite.ini"_qs), "[datum]\r\ntag=" + value + "\r\nMonat=4\r\n");
+    QVERIFY(writeBytes(dir.filePath(u"VelkSuite.ini"_qs), "[datum]\r\ntag=" + value + "\r\nMonat=4\r\n"));
     const SuiteSettings s = loadSuiteSettings(dir.path());
     QCOMPARE(s.date.day, day);
     QCOMPARE(s.date.month, 4); // section and key names ignore letter case
@@ -124,25 +114,25 @@ void TstSettings::unrelatedLinesSurviveByteForByte()
     const QString ini = dir.filePath(u"VelkSuite.ini"_qs);
     const QByteArray head = "; eigene Notiz \xe4\xf6\xfc\r\n[Meister]\r\nName=Alrik\r\n\r\n";
     const QByteArray tail = "\r\n[Zusatz]\r\nx = 1\r\n;Kommentar\r\n";
-    writeAll(ini, head + "[Datum]\r\nTag=3\r\n; Tag des Abenteuers\r\nJahr=1010\r\n" + tail);
+    QVERIFY(writeBytes(ini, head + "[Datum]\r\nTag=3\r\n; Tag des Abenteuers\r\nJahr=1010\r\n" + tail));
     SuiteSettings s = loadSuiteSettings(dir.path());
     s.date = {4, 5, 1011};
     QVERIFY(saveSuiteSettings(s));
-    const QByteArray out = readAll(ini);
+    const QByteArray out = readBytes(ini);
     QVERIFY(out.startsWith(head + "[Datum]\r\nTag=4\r\n; Tag des Abenteuers\r\nJahr=1011\r\nMonat=5\r\n"));
     const qsizetype z = out.indexOf("\r\n[Zusatz]");
     QVERIFY(z > 0);
     QCOMPARE(out.mid(z, tail.size()), tail);
     // Window positions keep every other key as well.
     QVERIFY(saveWindowPosition(dir.path(), u"VelkMetrik"_qs, {10, 20}));
-    QVERIFY(readAll(ini).startsWith(out));
+    QVERIFY(readBytes(ini).startsWith(out));
 }
 
 void TstSettings::heroGeneratorKeys()
 {
     QTemporaryDir dir;
-    writeAll(dir.filePath(u"VelkSuite.ini"_qs),
-             "[Kurzliste]\r\nAb TAW=7\r\nAb ZF=x\r\n[Erster]\r\nStart=0\r\n");
+    QVERIFY(writeBytes(dir.filePath(u"VelkSuite.ini"_qs),
+             "[Kurzliste]\r\nAb TAW=7\r\nAb ZF=x\r\n[Erster]\r\nStart=0\r\n"));
     SuiteSettings s = loadSuiteSettings(dir.path(), SettingsScope::HeroGenerator);
     QCOMPARE(s.print.shortListTalentValue, 7);
     QCOMPARE(s.print.shortListSpellValue, 5);
@@ -201,7 +191,7 @@ void TstSettings::garbageFilesLoadWithDefaults()
 {
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
-    writeAll(dir.filePath(u"VelkSuite.ini"_qs), bytes);
+    QVERIFY(writeBytes(dir.filePath(u"VelkSuite.ini"_qs), bytes));
     SuiteSettings s = loadSuiteSettings(dir.path(), SettingsScope::HeroGenerator);
     QCOMPARE(s.date, SuiteDate{});
     QCOMPARE(s.pfade.vorlagen, u"Vorlagen\\"_qs);

@@ -1,30 +1,12 @@
 // The command line as a black box: the built velk program on a temporary base folder.
 #include "common/textfile.h"
+#include "testsupport.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run velk(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(VELK_BASE_DIR "/velk"), args);
-    Run r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.status = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-} // namespace
+using TestSupport::runVelk;
+using TestSupport::VelkRun;
 
 class TstVelk : public QObject {
     Q_OBJECT
@@ -39,7 +21,7 @@ private Q_SLOTS:
 
 void TstVelk::dateCommand()
 {
-    const Run r = velk({u"datum"_qs, u"5"_qs, u"13"_qs, u"0"_qs});
+    const VelkRun r = runVelk({u"datum"_qs, u"5"_qs, u"13"_qs, u"0"_qs});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, u"Datum: 5. Namenloser 0 Hal (Sommer)\n"
                     "Wochentag: Markttag\n"
@@ -68,7 +50,7 @@ void TstVelk::usageErrors()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    const Run r = velk(args);
+    const VelkRun r = runVelk(args);
     QCOMPARE(r.status, 2);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QCOMPARE(r.out, QString());
@@ -77,8 +59,8 @@ void TstVelk::usageErrors()
 void TstVelk::diceAreRepeatableWithSeed()
 {
     const QStringList args{u"--seed"_qs, u"17"_qs, u"wuerfel"_qs, u"3*2W6"_qs, u"--anzahl"_qs, u"50"_qs};
-    const Run a = velk(args);
-    const Run b = velk(args);
+    const VelkRun a = runVelk(args);
+    const VelkRun b = runVelk(args);
     QCOMPARE(a.status, 0);
     QCOMPARE(a.out, b.out);
     const QStringList lines = a.out.split(u'\n', Qt::SkipEmptyParts);
@@ -97,7 +79,7 @@ void TstVelk::settingsAsProgramsReadThem()
                                   u"Jahr=-12"_qs, u"Monat=5"_qs, u"[Reise]"_qs,
                                   u"Landschaft=1203"_qs, u"Region=TH"_qs}));
     // The base folder given without its trailing separator.
-    const Run r = velk({u"--basis"_qs, dir.path(), u"einstellungen"_qs});
+    const VelkRun r = runVelk({u"--basis"_qs, dir.path(), u"einstellungen"_qs});
     QCOMPARE(r.status, 0);
     const QString base = dir.path() + u'/';
     QVERIFY(r.out.startsWith(u"Basisordner: "_qs + base + u'\n'));
@@ -108,10 +90,10 @@ void TstVelk::settingsAsProgramsReadThem()
 
 void TstVelk::help()
 {
-    const Run all = velk({u"--hilfe"_qs});
+    const VelkRun all = runVelk({u"--hilfe"_qs});
     QCOMPARE(all.status, 0);
     QVERIFY(all.out.contains(u"wuerfel"_qs) && all.out.contains(u"einstellungen"_qs));
-    const Run one = velk({u"datum"_qs, u"--hilfe"_qs});
+    const VelkRun one = runVelk({u"datum"_qs, u"--hilfe"_qs});
     QCOMPARE(one.status, 0);
     QVERIFY(one.out.startsWith(u"Aufruf: velk datum TAG MONAT JAHR"_qs));
 }

@@ -1,5 +1,6 @@
 // "velk katalog" as a black box on the shipped data and on faulty fixtures.
-#include <QProcess>
+#include "testsupport.h"
+
 #include <QTest>
 
 class TstVelkKatalog : public QObject {
@@ -43,12 +44,8 @@ void TstVelkKatalog::listsOrFails()
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, line);
-    QProcess p;
-    p.start(QStringLiteral(VELK_BASE_DIR "/velk"), args);
-    QVERIFY(p.waitForFinished(30000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    QCOMPARE(p.exitCode(), status);
+    const auto [exitStatus, out, err] = TestSupport::runVelk(args);
+    QCOMPARE(exitStatus, status);
     if (status == 0) {
         QVERIFY2(out.split(u'\n').contains(line), qPrintable(out.left(2000)));
         QVERIFY2(err.isEmpty(), qPrintable(err));

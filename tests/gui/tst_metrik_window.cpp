@@ -9,24 +9,16 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../testsupport.h"
+
 #include <algorithm>
 #include <memory>
 
 using Metrik::Category;
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // One window on its own temporary base folder.
 struct Fixture {
@@ -238,7 +230,7 @@ void TstMetrikWindow::restoresPosition()
     QFETCH(QPoint, position);
     Fixture f;
     if (!ini.isEmpty())
-        QVERIFY(writeAll(f.ini(), ini));
+        QVERIFY(writeBytes(f.ini(), ini));
     f.open();
     QCOMPARE(f.window->pos(), position);
 }
@@ -248,15 +240,15 @@ void TstMetrikWindow::savesOnlyItsPosition()
     Fixture f;
     const QByteArray before = "[Pfade]\r\nDaten=daten\\\r\n[Datum]\r\nJahr=-12\r\n"
                               "[Fenster]\r\nVelkReise=5 5\r\nVelkMetrik=2 2\r\n[Eigenes]\r\nx=1\r\n";
-    QVERIFY(writeAll(f.ini(), before));
+    QVERIFY(writeBytes(f.ini(), before));
     f.open();
     f.choose(Category::Zeitrechnungen);
     f.window->move(300, 150);
-    QCOMPARE(readAll(f.ini()), before); // nothing is written while the window lives
+    QCOMPARE(readBytes(f.ini()), before); // nothing is written while the window lives
     f.window.reset();
     QByteArray after = before;
     after.replace("VelkMetrik=2 2", "VelkMetrik=300 150");
-    QCOMPARE(readAll(f.ini()), after);
+    QCOMPARE(readBytes(f.ini()), after);
 }
 
 QTEST_MAIN(TstMetrikWindow)

@@ -1,0 +1,42 @@
+#pragma once
+
+// Small helpers shared by the tests: raw file bytes and the built velk program as a black box.
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace TestSupport {
+
+inline QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+struct VelkRun {
+    int status = -1; // -1 when velk did not finish in time
+    QString out;
+    QString err;
+};
+
+inline VelkRun runVelk(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(VELK_BASE_DIR "/velk"), args);
+    VelkRun r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace TestSupport
