@@ -14,17 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace HeroTestData;
 
 namespace {
 
 const QString kFixtures = QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/");
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every line end is CR LF and the text is Windows-1252 (no UTF-8 sequences).
 void verifyWindowsText(const QByteArray& bytes, const QByteArray& encodedWord)
@@ -77,6 +73,8 @@ class TstHeroFiles : public QObject {
 private Q_SLOTS:
     void defaultHeroTypeRoundTrips();
     void fullHeroRoundTrips();
+    void writtenLinesKeepTheLayout_data();
+    void writtenLinesKeepTheLayout();
     void fixtures_data();
     void fixtures();
     void unreadableAndUnwritableFiles();
@@ -94,7 +92,7 @@ void TstHeroFiles::defaultHeroTypeRoundTrips()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Abenteurer.p42"_qs);
     QVERIFY(saveHeroType(type, path));
-    verifyWindowsText(fileBytes(path), "mittelst\xe4ndisch");
+    verifyWindowsText(TestSupport::readBytes(path), "mittelst\xe4ndisch");
 
     TPrototyp loaded;
     QString error;
@@ -111,7 +109,7 @@ void TstHeroFiles::fullHeroRoundTrips()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Ilvana.h42"_qs);
     QVERIFY(saveHero(hero, path));
-    verifyWindowsText(fileBytes(path), "Zunderk\xe4stchen");
+    verifyWindowsText(TestSupport::readBytes(path), "Zunderk\xe4stchen");
 
     THeldentyp loaded;
     QString error;
@@ -128,6 +126,41 @@ void TstHeroFiles::fullHeroRoundTrips()
     const qsizetype spear = lines.indexOf(u"Jagdspeer"_qs);
     QCOMPARE(lines.mid(spear - 1, 7), (QStringList{u"12"_qs, u"Jagdspeer"_qs, u"W6+4"_qs, u"4"_qs,
                                                    u"80"_qs, u"13"_qs, u"4/2"_qs}));
+}
+
+void TstHeroFiles::writtenLinesKeepTheLayout_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("hero type") << u"herotype/foreign-talent-names/typ.p42"_qs;
+    QTest::newRow("hero") << u"hero/valid/held.h42"_qs;
+}
+
+void TstHeroFiles::writtenLinesKeepTheLayout()
+{
+    // Reading forgives a blank too many or too few, so a round trip cannot show a layout
+    // fault: written again, a well-formed file must come out line for line.
+    QFETCH(QString, file);
+    const TTalente cat = catalog();
+    const auto fileLines = TextFile::readLines(kFixtures + file);
+    QVERIFY(fileLines);
+    QStringList expected = *fileLines;
+    // Except the talent names of groups 1 to 7, which are the catalog's.
+    expected[6] = cat[0].names[0];
+    expected[8] = cat[0].names[1];
+    expected[13] = cat[1].names[0];
+
+    QString error;
+    QStringList written;
+    if (file.endsWith(u".p42")) {
+        auto type = std::make_unique<TPrototyp>();
+        QVERIFY2(readHeroType(*type, *fileLines, cat, &error), qPrintable(error));
+        written = heroTypeLines(*type);
+    } else {
+        auto hero = std::make_unique<THeldentyp>();
+        QVERIFY2(readHero(*hero, *fileLines, cat, &error), qPrintable(error));
+        written = heroLines(*hero);
+    }
+    QCOMPARE(written, expected);
 }
 
 void TstHeroFiles::fixtures_data()

@@ -625,7 +625,7 @@ void TstHeroRules::languageList_data()
     QTest::addColumn<bool>("rare");
     QTest::addColumn<QString>("motherTongue");
     QTest::addColumn<int>("size");
-    QTest::addColumn<QStringList>("contains");
+    QTest::addColumn<QStringList>("contains"); // in list order
     QTest::addColumn<QStringList>("lacks");
 
     QTest::newRow("FF 11: no Atak") << 11 << false << u"Garethi"_qs << 14
@@ -639,10 +639,33 @@ void TstHeroRules::languageList_data()
                                   << QStringList{u"*Altelfisch 7"_qs};
     QTest::newRow("rare, Garethi")
         << 11 << true << u"Garethi"_qs << 22
-        << QStringList{u"*Bosparano 2"_qs, u"*Altelfisch 7"_qs, u"*Angram 4"_qs}
+        << QStringList{u"*Altelfisch 7"_qs, u"*Bosparano 2"_qs, u"*Angram 4"_qs}
         << QStringList{u"*Bosparano 5"_qs};
-    QTest::newRow("rare, Rogolan")
-        << 13 << true << u"Rogolan"_qs << 23 << QStringList{u"*Angram 1"_qs, u"*Ur-Tulamidya 5"_qs}
+    QTest::newRow("rare, Rogolan: the whole list in order")
+        << 13 << true << u"Rogolan"_qs << 23
+        << QStringList{u"Atak 3"_qs,
+                       u"Drachisch 5"_qs,
+                       u"Echsisch 6"_qs,
+                       u"Füchsisch 1"_qs,
+                       u"Garethi 4"_qs,
+                       u"Goblinisch 1"_qs,
+                       u"Isdira 5"_qs,
+                       u"Koboldisch 4"_qs,
+                       u"Nivesisch 3"_qs,
+                       u"Norbardisch (Alaanii) 6"_qs,
+                       u"Mohisch 2"_qs,
+                       u"Orkisch/Ogrisch 1"_qs,
+                       u"Rogolan 3"_qs,
+                       u"Thorwalsch 4"_qs,
+                       u"Trollisch 3"_qs,
+                       u"Tulamidisch (Novadisch) 4"_qs,
+                       u"Zelemja (Selemisch) 6"_qs,
+                       u"Zhayad 4"_qs,
+                       u"*Alt-Güldenländisch 4"_qs,
+                       u"*Altelfisch 7"_qs,
+                       u"*Bosparano 5"_qs,
+                       u"*Angram 1"_qs,
+                       u"*Ur-Tulamidya 5"_qs}
         << QStringList{};
     QTest::newRow("rare, Tulamidisch") << 11 << true << u"Tulamidisch (Novadisch)"_qs << 22
                                        << QStringList{u"*Ur-Tulamidya 3"_qs} << QStringList{};
@@ -668,8 +691,13 @@ void TstHeroRules::languageList()
     }
     const QStringList list = ::languageList(*h, rare);
     QCOMPARE(list.size(), size);
-    for (const QString& text : contains)
-        QVERIFY2(list.contains(text), qPrintable(text));
+    // The expected texts appear, and in the order given.
+    qsizetype previous = -1;
+    for (const QString& text : contains) {
+        const qsizetype at = list.indexOf(text);
+        QVERIFY2(at > previous, qPrintable(text));
+        previous = at;
+    }
     for (const QString& text : lacks)
         QVERIFY2(!list.contains(text), qPrintable(text));
     // Each text ends with a blank and its complexity digit.

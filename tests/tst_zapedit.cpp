@@ -180,10 +180,14 @@ void TstZapEdit::shadesArePaintedInTheirColours_data()
     QTest::addColumn<TZapLabel::T3DEffect>("style");
     QTest::addColumn<QPoint>("leftTopShift");     // of the red shade against the text, 0 = none
     QTest::addColumn<QPoint>("rightBottomShift"); // of the blue shade
-    QTest::newRow("normal") << TZapLabel::Normal3d << QPoint() << QPoint();
-    QTest::newRow("raised") << TZapLabel::Raised3d << QPoint(-1, -1) << QPoint(1, 1);
-    QTest::newRow("resit") << TZapLabel::Resit3d << QPoint(1, 1) << QPoint(-1, -1);
-    QTest::newRow("shadowed") << TZapLabel::Shadowed3d << QPoint() << QPoint(5, -5);
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("normal") << TZapLabel::Normal3d << QPoint() << QPoint() << true;
+    QTest::newRow("raised") << TZapLabel::Raised3d << QPoint(-1, -1) << QPoint(1, 1) << true;
+    QTest::newRow("resit") << TZapLabel::Resit3d << QPoint(1, 1) << QPoint(-1, -1) << true;
+    QTest::newRow("shadowed") << TZapLabel::Shadowed3d << QPoint() << QPoint(5, -5) << true;
+    // Disabled: the shades stay, the text turns grey although its colour was set to black.
+    QTest::newRow("raised disabled") << TZapLabel::Raised3d << QPoint(-1, -1) << QPoint(1, 1)
+                                     << false;
 }
 
 void TstZapEdit::shadesArePaintedInTheirColours()
@@ -191,6 +195,7 @@ void TstZapEdit::shadesArePaintedInTheirColours()
     QFETCH(TZapLabel::T3DEffect, style);
     QFETCH(QPoint, leftTopShift);
     QFETCH(QPoint, rightBottomShift);
+    QFETCH(bool, enabled);
 
     TZapLabel label(u"IHI"_qs);
     QFont font = label.font();
@@ -205,11 +210,13 @@ void TstZapEdit::shadesArePaintedInTheirColours()
     label.setShadeLTSet(false);
     label.setShadeLeftTop(Qt::red);
     label.setShadeRightBottom(Qt::blue);
+    label.setEnabled(enabled);
     label.resize(label.sizeHint());
     const QImage image = label.grab().toImage();
 
-    const QRect text = colourBox(image, qRgb(0, 0, 0));
+    const QRect text = colourBox(image, enabled ? qRgb(0, 0, 0) : qRgb(128, 128, 128));
     QVERIFY(!text.isEmpty());
+    QCOMPARE(colourBox(image, qRgb(0, 0, 0)).isEmpty(), !enabled);
     QVERIFY(image.rect().contains(text)); // the size hint leaves room for every shade
     const QRect red = colourBox(image, qRgb(255, 0, 0));
     const QRect blue = colourBox(image, qRgb(0, 0, 255));

@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include "common/calendar.h"
+#include "common/constants.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 
@@ -48,6 +50,32 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
     if (!value)
         usageError(ctx, QStringLiteral("%1 \"%2\" ist keine ganze Zahl.").arg(what, text));
     return value;
+}
+
+std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
+                                       CliContext& ctx)
+{
+    if (args.size() != 3) {
+        usageError(ctx, usage);
+        return std::nullopt;
+    }
+    const auto day = intArgument(args[0], QStringLiteral("Der Tag"), ctx);
+    const auto month = day ? intArgument(args[1], QStringLiteral("Der Monat"), ctx) : std::nullopt;
+    const auto year = month ? intArgument(args[2], QStringLiteral("Das Jahr"), ctx) : std::nullopt;
+    if (!year)
+        return std::nullopt;
+    if (*month < 1 || *month > Calendar::kMonths) {
+        usageError(ctx, QStringLiteral("Den Monat %1 gibt es nicht (1 bis 13).").arg(*month));
+        return std::nullopt;
+    }
+    if (!Calendar::isValidDate(*day, *month)) {
+        usageError(ctx, QStringLiteral("Den Tag %1 gibt es im Monat %2 nicht (1 bis %3).")
+                            .arg(*day)
+                            .arg(Names::monthNames[*month - 1])
+                            .arg(Calendar::daysInMonth(*month)));
+        return std::nullopt;
+    }
+    return SuiteDate{*day, *month, *year};
 }
 
 std::optional<QString> takeOption(QStringList& args, const QString& name, bool* missingValue)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/random.h"
+#include "common/settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,9 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
 // Removes "--name VALUE" from args; nullopt when absent; error set when the value is missing.
 std::optional<QString> takeOption(QStringList& args, const QString& name, bool* missingValue);
 int usageError(CliContext& ctx, const QString& message);
+// TAG MONAT JAHR as a calendar date; a day or month outside the calendar is an error.
+std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
+                                       CliContext& ctx);
 
 void registerCoreCommands(CliRegistry& registry);
 void registerSendCommands(CliRegistry& registry);

@@ -41,20 +41,10 @@ int runDice(const QStringList& arguments, CliContext& ctx)
 
 int runDate(const QStringList& args, CliContext& ctx)
 {
-    if (args.size() != 3)
-        return usageError(ctx, QStringLiteral("Aufruf: velk datum TAG MONAT JAHR"));
-    const auto day = intArgument(args[0], QStringLiteral("Der Tag"), ctx);
-    const auto month = day ? intArgument(args[1], QStringLiteral("Der Monat"), ctx) : std::nullopt;
-    const auto year = month ? intArgument(args[2], QStringLiteral("Das Jahr"), ctx) : std::nullopt;
-    if (!year)
+    const auto date = dateArguments(args, QStringLiteral("Aufruf: velk datum TAG MONAT JAHR"), ctx);
+    if (!date)
         return CliUsage;
-    if (*month < 1 || *month > Calendar::kMonths)
-        return usageError(ctx, QStringLiteral("Den Monat %1 gibt es nicht (1 bis 13).").arg(*month));
-    if (!Calendar::isValidDate(*day, *month))
-        return usageError(ctx, QStringLiteral("Den Tag %1 gibt es im Monat %2 nicht (1 bis %3).")
-                                   .arg(*day).arg(Names::monthNames[*month - 1])
-                                   .arg(Calendar::daysInMonth(*month)));
-    const int d = *day, m = *month, y = *year;
+    const int d = date->day, m = date->month, y = date->year;
     ctx.out << "Datum: " << dateText(d, m, y, true) << '\n'
             << "Wochentag: " << Names::weekdayNames[weekdayOf(d, m, y) - 1] << '\n'
             << "Orkzeit: " << orcDateText(orcDate(d, m, y)) << '\n'
@@ -69,20 +59,9 @@ int runSettings(const QStringList& args, CliContext& ctx)
     if (!args.isEmpty())
         return usageError(ctx, QStringLiteral("Aufruf: velk einstellungen"));
     const SuiteSettings s = loadSuiteSettings(ctx.base);
-    const tpfade& p = s.pfade;
-    const std::pair<const char*, QString> folders[] = {
-        {"Magierakademien", p.magierakademien}, {"Heldentypen", p.heldentypen},
-        {"Helden", p.helden},
-        {"Daten", p.daten},
-        {"Regionalmodifikatoren", p.regmod},
-        {"Kriegerakademien", p.kriegerakademien},
-        {"Sonderlisten", p.sonderlisten},
-        {"Namen", p.namen},
-        {"Vorlagen", p.vorlagen},
-    };
-    ctx.out << "Basisordner: " << p.basis << '\n';
-    for (const auto& [key, folder] : folders)
-        ctx.out << key << ": " << suitePath(p.basis, folder) << '\n';
+    ctx.out << "Basisordner: " << s.pfade.basis << '\n';
+    for (const auto& f : folderKeys())
+        ctx.out << QString::fromUtf16(f.key) << ": " << suitePath(s.pfade.basis, s.pfade.*f.field) << '\n';
     // A date the calendar does not know is shown as it stands, not refused.
     ctx.out << "Datum: " << dateText(s.date.day, s.date.month, s.date.year, false) << '\n'
             << "Landschaft: " << s.travelLandscape << '\n'

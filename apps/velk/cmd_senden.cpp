@@ -1,8 +1,6 @@
 // velk senden datum|region|gruppe
 #include "cli.h"
 
-#include "common/calendar.h"
-#include "common/constants.h"
 #include "common/messageroutes.h"
 #include "suite/suitemessages.h"
 
@@ -21,27 +19,11 @@ const QString kUsage =
 
 std::optional<Message> dateMessage(const QStringList& args, CliContext& ctx)
 {
-    if (args.size() != 3) {
-        usageError(ctx, QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR"));
+    const auto date =
+        dateArguments(args, QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR"), ctx);
+    if (!date)
         return std::nullopt;
-    }
-    const auto day = intArgument(args[0], QStringLiteral("Der Tag"), ctx);
-    const auto month = day ? intArgument(args[1], QStringLiteral("Der Monat"), ctx) : std::nullopt;
-    const auto year = month ? intArgument(args[2], QStringLiteral("Das Jahr"), ctx) : std::nullopt;
-    if (!year)
-        return std::nullopt;
-    if (*month < 1 || *month > Calendar::kMonths) {
-        usageError(ctx, QStringLiteral("Den Monat %1 gibt es nicht (1 bis 13).").arg(*month));
-        return std::nullopt;
-    }
-    if (!Calendar::isValidDate(*day, *month)) {
-        usageError(ctx, QStringLiteral("Den Tag %1 gibt es im Monat %2 nicht (1 bis %3).")
-                            .arg(*day)
-                            .arg(Names::monthNames[*month - 1])
-                            .arg(Calendar::daysInMonth(*month)));
-        return std::nullopt;
-    }
-    return Message{WM_SUITE_DATE, (*month - 1) * 30 + (*day - 1), *year};
+    return Message{WM_SUITE_DATE, (date->month - 1) * 30 + (date->day - 1), date->year};
 }
 
 // A letter with a one-byte code, as the settings file holds the region code.

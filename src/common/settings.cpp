@@ -16,11 +16,6 @@ const QString kShortList = QStringLiteral("Kurzliste");
 const QString kFirst = QStringLiteral("Erster");
 const QString kWindows = QStringLiteral("Fenster");
 
-// The folder keys in the order in which they are written.
-struct FolderKey {
-    const char16_t* key;
-    QString tpfade::*field;
-};
 const std::array<FolderKey, 9> kFolderKeys = {{
     {u"Magierakademien", &tpfade::magierakademien},
     {u"Heldentypen", &tpfade::heldentypen},
@@ -58,6 +53,11 @@ private:
 };
 
 } // namespace
+
+const std::array<FolderKey, 9>& folderKeys()
+{
+    return kFolderKeys;
+}
 
 QString settingsFilePath(const QString& base)
 {

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
+
 // The folders of the suite. All but `basis` are relative folder values in their Windows form
 // ("Daten\"), as the settings file keeps them.
 struct tpfade {
@@ -41,6 +43,13 @@ struct SuiteSettings {
     QString region = QStringLiteral("GA"); // two-letter region code
     PrintSettings print;
 };
+
+// The nine folder keys of section "Pfade", in the order in which they are written.
+struct FolderKey {
+    const char16_t* key;
+    QString tpfade::*field;
+};
+const std::array<FolderKey, 9>& folderKeys();
 
 enum class SettingsScope {
     Common,        // every program

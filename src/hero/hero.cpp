@@ -1,7 +1,7 @@
 #include "hero/hero.h"
 
 #include "common/calendar.h"
-#include "common/paths.h"
+#include "common/numbers.h"
 #include "common/textfile.h"
 
 #include <algorithm>
@@ -12,18 +12,6 @@
 namespace {
 
 namespace R = HeroFileRead;
-
-void setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
-
-int clampToInt(qint64 value)
-{
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()));
-}
 
 void writeHeroSections(const THeldentyp& h, LineWriter& out)
 {
@@ -146,7 +134,7 @@ bool readItems(LineReader& in, THeldentyp& h, QString* error)
         h.itemCount = k + 1;
     }
     if (n > kHeroItemCapacity) {
-        setError(error, QStringLiteral("Der Held trägt %1 Gegenstände, möglich sind höchstens %2; "
+        R::setError(error, QStringLiteral("Der Held trägt %1 Gegenstände, möglich sind höchstens %2; "
                                        "nur die ersten %2 wurden gelesen.")
                             .arg(n)
                             .arg(kHeroItemCapacity));
@@ -193,7 +181,7 @@ bool readHeroSections(LineReader& in, THeldentyp& h, QString* error)
                                                   {kHeroArmourCapacity, "Rüstungen"}};
     for (int i = 0; i < 2; ++i) {
         if (counts[i] > limits[i].first) {
-            setError(error, QStringLiteral("Zeile %1: %2 %3, möglich sind höchstens %4.")
+            R::setError(error, QStringLiteral("Zeile %1: %2 %3, möglich sind höchstens %4.")
                                 .arg(in.position())
                                 .arg(counts[i])
                                 .arg(QString::fromUtf8(limits[i].second))
@@ -278,7 +266,7 @@ bool loadHero(THeldentyp& hero, const QString& path, const TTalente& catalog, QS
 {
     const auto lines = TextFile::readLines(path);
     if (!lines) {
-        setError(error, QStringLiteral("Die Datei kann nicht gelesen werden."));
+        R::setError(error, QStringLiteral("Die Datei kann nicht gelesen werden."));
         return false;
     }
     return readHero(hero, *lines, catalog, error);
@@ -297,7 +285,7 @@ void newHeroFromType(THeldentyp& hero, const TPrototyp& type, const SuiteSetting
     hero.birthplace.clear();
     hero.estate = type.estates[std::size_t(rollDie(rng, kDieTableSize) - 1)];
     hero.height = rollDice(rng, type.heightDice).value_or(0);
-    hero.weight = clampToInt(qint64(hero.height) - type.weightOffset);
+    hero.weight = saturatedInt(qint64(hero.height) - type.weightOffset);
 
     hero.le = type.le;
     hero.ae = type.ae;
@@ -319,10 +307,10 @@ void newHeroFromType(THeldentyp& hero, const TPrototyp& type, const SuiteSetting
 
     hero.birthDay = rollDie(rng, 30);
     hero.birthMonth = rollDie(rng, 12);
-    hero.birthYear = clampToInt(qint64(settings.date.year) - 20);
+    hero.birthYear = saturatedInt(qint64(settings.date.year) - 20);
     const qint64 days =
         daysSinceDate(settings.date, hero.birthDay, hero.birthMonth, hero.birthYear);
-    hero.age = clampToInt((days < 0 ? -days : days) / Calendar::kDaysInYear);
+    hero.age = saturatedInt((days < 0 ? -days : days) / Calendar::kDaysInYear);
 
     hero.male = true;
     hero.level = 1;
@@ -396,15 +384,11 @@ QString fileSafeName(const QString& name)
 
 QString heroFileName(const QString& name)
 {
-    QString fileName = fileSafeName(name) + QStringLiteral(".h42");
-    // The rule above already leaves no separator; this keeps it so if the rule ever changes.
-    if (!isPlainFileName(fileName))
-        fileName = QStringLiteral("Unbenannt.h42");
-    return fileName;
+    return fileSafeName(name) + QStringLiteral(".h42");
 }
 
 void recomputeAge(THeldentyp& hero, const SuiteDate& date)
 {
     const qint64 days = daysSinceDate(date, hero.birthDay, hero.birthMonth, hero.birthYear);
-    hero.age = clampToInt(days / Calendar::kDaysInYear);
+    hero.age = saturatedInt(days / Calendar::kDaysInYear);
 }

@@ -1,5 +1,7 @@
 #include "hero/herorules.h"
 
+#include "common/numbers.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -17,14 +19,9 @@ constexpr int kTriesPerIncrease = 3;
 constexpr int kThreeDiceFrom = 10;
 constexpr int kPreferredUpTo = 17;
 
-int sat(qint64 value)
-{
-    return int(std::clamp<qint64>(value, kIntMin, kIntMax));
-}
-
 void add(int& field, qint64 delta)
 {
-    field = sat(qint64(field) + delta);
+    field = saturatedInt(qint64(field) + delta);
 }
 
 qint64 floorDiv(qint64 a, qint64 b)
@@ -82,21 +79,21 @@ void setCombatValues(THeldentyp& h, int position)
     case CombatRule::Split: {
         // The larger half goes to attack for positive values.
         const qint64 half = v >= 0 ? v - v / 2 : v / 2;
-        h.attackValues[i] = sat(attackBase(h) + half);
-        h.parryValues[i] = sat(parryBase(h) + v - half);
+        h.attackValues[i] = saturatedInt(attackBase(h) + half);
+        h.parryValues[i] = saturatedInt(parryBase(h) + v - half);
         break;
     }
     case CombatRule::SpecialSplit: {
         const qint64 c = std::clamp<qint64>(v, 0, 14);
-        h.attackValues[i] = sat(c - c / 2 - 7);
-        h.parryValues[i] = sat(c / 2 - 7);
+        h.attackValues[i] = saturatedInt(c - c / 2 - 7);
+        h.parryValues[i] = saturatedInt(c / 2 - 7);
         break;
     }
     case CombatRule::Reasoned:
-        h.attackValues[i] = sat((attr(h, KL) + attr(h, GE) + attr(h, KK)) / 5 + v);
+        h.attackValues[i] = saturatedInt((attr(h, KL) + attr(h, GE) + attr(h, KK)) / 5 + v);
         break;
     case CombatRule::Ranged:
-        h.attackValues[i] = sat(rangedBase(h) + v);
+        h.attackValues[i] = saturatedInt(rangedBase(h) + v);
         break;
     }
 }
@@ -128,7 +125,7 @@ bool rollIncrease(int& value, int& increasesLeft, int increasesPerLevel, int& tr
             const qint64 step =
                 increasesPerLevel < 0 ? -qint64(increasesPerLevel) : qint64(increasesPerLevel);
             const qint64 left = increasesLeft;
-            increasesLeft = sat(left - (left - floorDiv(left, step) * step));
+            increasesLeft = saturatedInt(left - (left - floorDiv(left, step) * step));
         }
         triesLeft = increasesLeft > 0 ? kTriesPerIncrease : 0;
     }
@@ -190,55 +187,47 @@ std::optional<TalentPos> searchAfter(const THeldentyp& h, TalentPos current, int
     return wrapped;
 }
 
-void spendTalentIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource& rng)
+// The cyclic search of the level-up over groups firstGroup..lastGroup (0-based): each found
+// talent is rolled up to `tries` times, each roll paid from the pool, until the pool is spent
+// or the sixth search failed.
+void spendIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource& rng, int& pool,
+                    TalentPos current, int firstGroup, int lastGroup, int tries)
 {
     const auto eligible = [&](TalentPos p) {
         const TTalentgruppe& g = h.talentGroups[std::size_t(p.group)];
         const auto k = std::size_t(p.index);
         return preferred[std::size_t(p.group)][k] && g.values[k] < 18 && g.increasesLeft[k] > 0;
     };
-    TalentPos current;
-    current.group = rng.draw(8);
-    current.index = rng.draw(20);
     int failed = 0;
-    while (h.talentIncreasesLeft > 0) {
-        const auto found = searchAfter(h, current, 0, 7, eligible);
+    while (pool > 0) {
+        const auto found = searchAfter(h, current, firstGroup, lastGroup, eligible);
         if (!found) {
-            current = TalentPos{0, -1};
+            current = TalentPos{firstGroup, -1};
             if (++failed >= kFailedSearchLimit)
-                h.talentIncreasesLeft = 0;
+                pool = 0;
             continue;
         }
         current = *found;
-        for (int t = 0; t < kTriesPerIncrease; ++t) {
-            add(h.talentIncreasesLeft, -1);
+        for (int t = 0; t < tries; ++t) {
+            add(pool, -1);
             if (rollTalentIncrease(h, current.group + 1, current.index + 1, rng))
                 break;
         }
     }
 }
 
+void spendTalentIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource& rng)
+{
+    TalentPos start;
+    start.group = rng.draw(8);
+    start.index = rng.draw(20);
+    spendIncreases(h, preferred, rng, h.talentIncreasesLeft, start, 0, 7, kTriesPerIncrease);
+}
+
 void spendRitualIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource& rng)
 {
-    const auto eligible = [&](TalentPos p) {
-        const TTalentgruppe& g = h.talentGroups[std::size_t(p.group)];
-        const auto k = std::size_t(p.index);
-        return preferred[std::size_t(p.group)][k] && g.values[k] < 18 && g.increasesLeft[k] > 0;
-    };
-    TalentPos current{kRitualIndex, rng.draw(20)};
-    int failed = 0;
-    while (h.ritualIncreasesLeft > 0) {
-        const auto found = searchAfter(h, current, kRitualIndex, kRitualIndex, eligible);
-        if (!found) {
-            current = TalentPos{kRitualIndex, -1};
-            if (++failed >= kFailedSearchLimit)
-                h.ritualIncreasesLeft = 0;
-            continue;
-        }
-        current = *found;
-        add(h.ritualIncreasesLeft, -1);
-        rollTalentIncrease(h, kRitualGroup, current.index + 1, rng);
-    }
+    const TalentPos start{kRitualIndex, rng.draw(20)};
+    spendIncreases(h, preferred, rng, h.ritualIncreasesLeft, start, kRitualIndex, kRitualIndex, 1);
 }
 
 void spendSpellIncreases(THeldentyp& h, RandomSource& rng)
@@ -284,7 +273,7 @@ void growEnergies(THeldentyp& h, int n, RandomSource& rng)
         for (int k = 0; k < n; ++k)
             astralGain += rollDice(rng, h.aeGrowthDice).value_or(0);
     } else if (h.ae > 0) {
-        lifeGain = sat(lifeGain);
+        lifeGain = saturatedInt(lifeGain);
         const int d = rollDie(rng, 5);
         astralGain = roundHalfEven(d * lifeGain, 10);
         lifeGain -= astralGain;
@@ -321,33 +310,33 @@ void raiseAttributes(THeldentyp& h, int n, RandomSource& rng)
 
 int endurance(const THeldentyp& h)
 {
-    return sat(qint64(h.le) + attr(h, KK));
+    return saturatedInt(qint64(h.le) + attr(h, KK));
 }
 
 int magicResistance(const THeldentyp& h)
 {
-    return sat((attr(h, MU) + attr(h, KL) + h.level) / 3 - 2 * qint64(h.badQualities[AG]) +
+    return saturatedInt((attr(h, MU) + attr(h, KL) + h.level) / 3 - 2 * qint64(h.badQualities[AG]) +
                h.mrBonus);
 }
 
 int attackBase(const THeldentyp& h)
 {
-    return sat(roundHalfEven(attr(h, MU) + attr(h, GE) + attr(h, KK), 5));
+    return saturatedInt(roundHalfEven(attr(h, MU) + attr(h, GE) + attr(h, KK), 5));
 }
 
 int parryBase(const THeldentyp& h)
 {
-    return sat(roundHalfEven(attr(h, IN) + attr(h, GE) + attr(h, KK), 5));
+    return saturatedInt(roundHalfEven(attr(h, IN) + attr(h, GE) + attr(h, KK), 5));
 }
 
 int rangedBase(const THeldentyp& h)
 {
-    return sat((attr(h, IN) + attr(h, FF) + attr(h, KK)) / 4);
+    return saturatedInt((attr(h, IN) + attr(h, FF) + attr(h, KK)) / 4);
 }
 
 int dodgeBase(const THeldentyp& h)
 {
-    return sat((attr(h, MU) + attr(h, IN) + attr(h, GE)) / 4);
+    return saturatedInt((attr(h, MU) + attr(h, IN) + attr(h, GE)) / 4);
 }
 
 int armourProtection(const THeldentyp& h)
@@ -355,7 +344,7 @@ int armourProtection(const THeldentyp& h)
     qint64 sum = 0;
     for (const Truestung& a : h.usedArmours())
         sum += a.protection;
-    return sat(sum);
+    return saturatedInt(sum);
 }
 
 int armourEncumbrance(const THeldentyp& h)
@@ -363,12 +352,12 @@ int armourEncumbrance(const THeldentyp& h)
     qint64 sum = 0;
     for (const Truestung& a : h.usedArmours())
         sum += a.encumbrance;
-    return sat(sum - h.beReduction);
+    return saturatedInt(sum - h.beReduction);
 }
 
 int carryingCapacity(const THeldentyp& h)
 {
-    return sat(attr(h, KK) * 50);
+    return saturatedInt(attr(h, KK) * 50);
 }
 
 int valueMf(const THeldentyp& h)
@@ -377,7 +366,7 @@ int valueMf(const THeldentyp& h)
     const qint64 extra = talentValue(h, 4, 7);
     if (extra > 10)
         value += (extra - 10) / 2;
-    return sat(value);
+    return saturatedInt(value);
 }
 
 int valueMp(const THeldentyp& h)
@@ -390,7 +379,7 @@ int valueMp(const THeldentyp& h)
         if (v > 10)
             bonus = std::max(bonus, (v - 10) / divisor);
     }
-    return sat(base + bonus);
+    return saturatedInt(base + bonus);
 }
 
 int nextLevelAp(const THeldentyp& h)

@@ -11,12 +11,6 @@ constexpr int kSpellFields = 4;
 // Groups whose talent names the catalog fixes; the later ones carry their own.
 constexpr int kCatalogNamedGroups = 7;
 
-void setError(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-}
-
 // The line a reader has just consumed, 1-based.
 int lastLine(const LineReader& in)
 {
@@ -26,6 +20,12 @@ int lastLine(const LineReader& in)
 } // namespace
 
 namespace HeroFileRead {
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
 
 bool integer(LineReader& in, int& field, QString* error)
 {
@@ -293,7 +293,7 @@ bool loadHeroType(TPrototyp& type, const QString& path, const TTalente& catalog,
 {
     const auto lines = TextFile::readLines(path);
     if (!lines) {
-        setError(error, QStringLiteral("Die Datei kann nicht gelesen werden."));
+        HeroFileRead::setError(error, QStringLiteral("Die Datei kann nicht gelesen werden."));
         return false;
     }
     return readHeroType(type, *lines, catalog, error);

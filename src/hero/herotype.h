@@ -110,6 +110,8 @@ bool readBasisSection(TBasis& basis, LineReader& in, const TTalente& catalog, QS
 
 // Line reading with the German reasons both loaders give.
 namespace HeroFileRead {
+// Hands a German reason to a caller that asked for one.
+void setError(QString* error, const QString& text);
 // An integer line into field; false (field unchanged) when the line is malformed.
 bool integer(LineReader& in, int& field, QString* error);
 // A count line: negative counts read as 0; false when it is malformed or above capacity.

@@ -10,6 +10,10 @@ namespace {
 // Wide enough for a line of ordinary text before a wrapping label breaks it.
 constexpr int kWrapWidthInChars = 40;
 
+// A disabled label shows grey text whatever its font colour; a palette set for the whole
+// window carries the font colour into the disabled group as well.
+const QColor kGrayText(128, 128, 128);
+
 } // namespace
 
 TZapLabel::TZapLabel(QWidget* parent) : TZapLabel(QString(), parent) {}
@@ -203,8 +207,7 @@ void TZapLabel::paintEvent(QPaintEvent*)
         draw(m_hOffset, m_vOffset, m_shadeRightBottom);
         break;
     }
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    draw(0, 0, palette().color(group, QPalette::WindowText));
+    draw(0, 0, isEnabled() ? palette().color(QPalette::WindowText) : kGrayText);
 }
 
 void TZapLabel::mousePressEvent(QMouseEvent* event)

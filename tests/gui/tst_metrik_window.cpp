@@ -48,7 +48,14 @@ struct Fixture {
     void type(const QString& text) const
     {
         value()->clear();
-        QTest::keyClicks(value(), text);
+        // keyClicks takes Latin-1 only; other characters go as the text of a key event.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(value(), c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, value(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
     }
 };
 
@@ -68,8 +75,8 @@ private Q_SLOTS:
     void startsWithLengths();
     void categoryFillsBothLists_data();
     void categoryFillsBothLists();
-    void decimalPointOrComma_data();
-    void decimalPointOrComma();
+    void typedValue_data();
+    void typedValue();
     void reckoningsResetTheValue();
     void enterAddsNothingAndKeysReachTheHotkeys();
     void restoresPosition_data();
@@ -141,26 +148,50 @@ void TstMetrikWindow::categoryFillsBothLists()
     QCOMPARE(f.result(), u"1"_qs); // one unit in itself
 }
 
-void TstMetrikWindow::decimalPointOrComma_data()
+void TstMetrikWindow::typedValue_data()
 {
+    QTest::addColumn<Category>("category");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("comma") << u"1,5"_qs << u"15"_qs;
-    QTest::newRow("point") << u"1.5"_qs << u"15"_qs;
-    QTest::newRow("tiny") << u"0.000001"_qs << u"so gut wie nichts"_qs;
-    // Not a number: the label keeps what it showed for "1" typed before.
-    QTest::newRow("letters keep the label") << u"1x"_qs << u"10"_qs;
+    const auto L = Category::Laengen, Z = Category::Zeitrechnungen;
+    // Spann in Finger: "1" shows 10 before the field is cleared and typed into.
+    QTest::newRow("comma") << L << u"1,5"_qs << u"15"_qs;
+    QTest::newRow("point") << L << u"1.5"_qs << u"15"_qs;
+    QTest::newRow("tiny") << L << u"0.000001"_qs << u"so gut wie nichts"_qs;
+    QTest::newRow("minus only, then negative") << L << u"-5"_qs << u"so gut wie nichts"_qs;
+    // Not a number: the label keeps what it showed last while typing.
+    QTest::newRow("letters keep the label") << L << u"1x"_qs << u"10"_qs;
+    QTest::newRow("empty") << L << u""_qs << u"10"_qs;
+    QTest::newRow("minus") << L << u"-"_qs << u"10"_qs;
+    QTest::newRow("infinity sign") << L << u"∞"_qs << u"10"_qs;
+    QTest::newRow("two commas") << L << u"1,2,3"_qs << u"12"_qs;
+    QTest::newRow("two points") << L << u"1.2.3"_qs << u"12"_qs;
+    QTest::newRow("huge") << L << u"99999999999999999999"_qs << u"1e+21"_qs;
+    QTest::newRow("beyond double") << L << u"1e400"_qs << u"1e+41"_qs;
+    // Hal in BF: "1" shows 994 after the switch.
+    QTest::newRow("year letters") << Z << u"abc"_qs << u"994"_qs;
+    QTest::newRow("year empty") << Z << u""_qs << u"994"_qs;
+    QTest::newRow("year minus") << Z << u"-"_qs << u"994"_qs;
+    QTest::newRow("year infinity sign") << Z << u"∞"_qs << u"994"_qs;
+    QTest::newRow("year with commas") << Z << u"1,2,3"_qs << u"994"_qs;
+    QTest::newRow("year with points") << Z << u"1.2.3"_qs << u"994"_qs;
+    QTest::newRow("year beyond 32 bits") << Z << u"99999999999"_qs << u"1000000992"_qs;
+    QTest::newRow("year before every era") << Z << u"-5000"_qs << u"kein gültiges Datum"_qs;
 }
 
-void TstMetrikWindow::decimalPointOrComma()
+void TstMetrikWindow::typedValue()
 {
+    QFETCH(Category, category);
     QFETCH(QString, typed);
     QFETCH(QString, result);
     Fixture f;
     f.open();
-    f.from()->setCurrentRow(1); // Spann
-    f.to()->setCurrentRow(0);   // Finger
+    f.choose(category);
+    const bool years = category == Category::Zeitrechnungen;
+    f.from()->setCurrentRow(years ? 0 : 1); // Hal / Spann
+    f.to()->setCurrentRow(years ? 9 : 0);   // BF / Finger
     f.type(typed);
+    QCOMPARE(f.value()->text(), typed);
     QCOMPARE(f.result(), result);
 }
 
