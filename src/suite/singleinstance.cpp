@@ -50,20 +50,14 @@ SingleInstanceServer::SingleInstanceServer(const QString& title, QObject* parent
     : QObject(parent), m_title(title), m_server(new QLocalServer(this))
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            // The connection outlives this object if the window goes away while answering.
-            socket->setParent(nullptr);
-            QPointer<SingleInstanceServer> self(this);
-            SuiteIpc::serveOneFrame(socket, SuiteIpc::kRaiseFrameSize,
-                                    [self](const QByteArray& frame) {
-                                        if (!SuiteIpc::isRaiseFrame(frame))
-                                            return false;
-                                        if (self)
-                                            Q_EMIT self->raiseRequested();
-                                        return true;
-                                    });
-        }
+    // A raise request may arrive while the window goes away: the handler checks it still lives.
+    QPointer<SingleInstanceServer> self(this);
+    SuiteIpc::serveConnections(m_server, SuiteIpc::kRaiseFrameSize, [self](const QByteArray& frame) {
+        if (!SuiteIpc::isRaiseFrame(frame))
+            return false;
+        if (self)
+            Q_EMIT self->raiseRequested();
+        return true;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
@@ -204,6 +205,8 @@ QByteArray ackFrame()
     return kAckMagic;
 }
 
+namespace {
+
 void serveOneFrame(QLocalSocket* socket, qsizetype frameSize,
                    std::function<bool(const QByteArray&)> handle)
 {
@@ -246,6 +249,19 @@ void serveOneFrame(QLocalSocket* socket, qsizetype frameSize,
     QObject::connect(socket, &QLocalSocket::readyRead, socket, onData);
     if (socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(socket, onData, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void serveConnections(QLocalServer* server, qsizetype frameSize,
+                      std::function<bool(const QByteArray&)> handle)
+{
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, frameSize, handle] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            socket->setParent(nullptr);
+            serveOneFrame(socket, frameSize, handle);
+        }
+    });
 }
 
 bool sendFrame(const QString& path, const QByteArray& frame, int timeoutMs, bool* refused)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QLocalServer;
 class QLocalSocket;
 
 // The local channel between the programs of one user: sockets in a private folder, one small
@@ -49,12 +50,12 @@ QByteArray raiseFrame();
 bool isRaiseFrame(const QByteArray& bytes);
 QByteArray ackFrame();
 
-// Serves one accepted connection: reads exactly frameSize bytes, calls handle, and only after
-// it has returned true writes the acknowledgement and closes. A peer of another user, a frame
-// of the wrong size, one that handle refuses, or silence past the time limit closes the
-// connection without an answer. The socket deletes itself when done.
-void serveOneFrame(QLocalSocket* socket, qsizetype frameSize,
-                   std::function<bool(const QByteArray&)> handle);
+// Serves every connection of the server: reads exactly frameSize bytes, calls handle, and only
+// after it has returned true writes the acknowledgement and closes. A peer of another user, a
+// frame of the wrong size, one that handle refuses, or silence past the time limit closes the
+// connection without an answer. Connections outlive the server's owner and delete themselves.
+void serveConnections(QLocalServer* server, qsizetype frameSize,
+                      std::function<bool(const QByteArray&)> handle);
 
 // Connects to an endpoint path, sends one frame and waits for the acknowledgement until the
 // deadline. *refused is set when nobody listens there (a stale socket or none at all).

@@ -56,22 +56,17 @@ SuiteMessageReceiver::SuiteMessageReceiver(const QString& className, const QStri
       m_server(new QLocalServer(this))
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            // The connection outlives this object if a slot closes the window.
-            socket->setParent(nullptr);
-            QPointer<SuiteMessageReceiver> self(this);
-            SuiteIpc::serveOneFrame(
-                socket, SuiteIpc::kMessageFrameSize, [self](const QByteArray& bytes) {
-                    const auto frame = SuiteIpc::parseMessageFrame(bytes);
-                    if (!frame)
-                        return false;
-                    if (self)
-                        Q_EMIT self->messageReceived(frame->number, frame->first, frame->second);
-                    return true;
-                });
-        }
-    });
+    // A slot may close the window while the frame is answered: the handler checks it still lives.
+    QPointer<SuiteMessageReceiver> self(this);
+    SuiteIpc::serveConnections(
+        m_server, SuiteIpc::kMessageFrameSize, [self](const QByteArray& bytes) {
+            const auto frame = SuiteIpc::parseMessageFrame(bytes);
+            if (!frame)
+                return false;
+            if (self)
+                Q_EMIT self->messageReceived(frame->number, frame->first, frame->second);
+            return true;
+        });
 }
 
 SuiteMessageReceiver::~SuiteMessageReceiver()
