@@ -65,8 +65,9 @@ void TstCalendar::seasons_data()
 {
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("season");
-    const char* expected[] = {"Sommer", "Sommer", "Herbst", "Herbst", "Herbst", "Winter", "Winter",
-                              "Winter", "Frühling", "Frühling", "Frühling", "Sommer", "Sommer"};
+    const char* expected[] = {"Sommer",   "Sommer", "Herbst", "Herbst",   "Herbst",
+                              "Winter",   "Winter", "Winter", "Frühling", "Frühling",
+                              "Frühling", "Sommer", "Sommer"};
     for (int m = 1; m <= 13; ++m)
         QTest::newRow(qPrintable(QString::number(m))) << m << QString::fromUtf8(expected[m - 1]);
 }

@@ -34,8 +34,10 @@ void TstConversion::unitLists_data()
     QTest::newRow("weights") << Category::Gewichte << 6 << 5 << u"Quader (=t)"_qs;
     // The currency table is printed in two columns; the list takes the left one first.
     QTest::newRow("currencies left end") << Category::Waehrungen << 36 << 16 << u"Paavi Gulden"_qs;
-    QTest::newRow("currencies right start") << Category::Waehrungen << 36 << 17 << u"Trahelien Suvar"_qs;
-    QTest::newRow("currencies last") << Category::Waehrungen << 36 << 35 << u"ALT Selem Schilling"_qs;
+    QTest::newRow("currencies right start")
+        << Category::Waehrungen << 36 << 17 << u"Trahelien Suvar"_qs;
+    QTest::newRow("currencies last")
+        << Category::Waehrungen << 36 << 35 << u"ALT Selem Schilling"_qs;
     QTest::newRow("reckonings") << Category::Zeitrechnungen << 18 << 17
                                 << u"seit Abflug des Weltendiskus (Maraskan)"_qs;
 }
@@ -134,28 +136,33 @@ void TstConversion::velkCommand_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     const QString cmd = u"umrechnen"_qs;
-    QTest::newRow("by names") << QStringList{cmd, u"Längen"_qs, u"1"_qs, u"Meile(n) (=km)"_qs, u"Schritt (=m)"_qs}
+    QTest::newRow("by names") << QStringList{cmd, u"Längen"_qs, u"1"_qs, u"Meile(n) (=km)"_qs,
+                                             u"Schritt (=m)"_qs}
                               << 0 << u"1000\n"_qs << QString();
-    QTest::newRow("by indices, decimal point") << QStringList{cmd, u"Währungen"_qs, u"1.5"_qs, u"12"_qs, u"14"_qs}
-                                               << 0 << u"150\n"_qs << QString();
+    QTest::newRow("by indices, decimal point")
+        << QStringList{cmd, u"Währungen"_qs, u"1.5"_qs, u"12"_qs, u"14"_qs} << 0 << u"150\n"_qs
+        << QString();
     QTest::newRow("negative value") << QStringList{cmd, u"Gewichte"_qs, u"-1"_qs, u"0"_qs, u"1"_qs}
                                     << 0 << u"so gut wie nichts\n"_qs << QString();
-    QTest::newRow("invalid date") << QStringList{cmd, u"Zeitrechnungen"_qs, u"10"_qs, u"Hal"_qs, u"v.Hal"_qs}
+    QTest::newRow("invalid date") << QStringList{cmd, u"Zeitrechnungen"_qs, u"10"_qs, u"Hal"_qs,
+                                                 u"v.Hal"_qs}
                                   << 0 << u"kein gültiges Datum\n"_qs << QString();
     QTest::newRow("unknown category") << QStringList{cmd, u"Zeit"_qs, u"1"_qs, u"0"_qs, u"0"_qs}
                                       << 2 << QString() << u"\"Zeitrechnungen\""_qs;
     QTest::newRow("unknown unit") << QStringList{cmd, u"Längen"_qs, u"1"_qs, u"Elle"_qs, u"cm"_qs}
                                   << 2 << QString() << u"Meile(n) (=km)"_qs;
-    QTest::newRow("index past the list") << QStringList{cmd, u"Längen"_qs, u"1"_qs, u"0"_qs, u"5"_qs}
-                                         << 2 << QString() << u"\"5\""_qs;
+    QTest::newRow("index past the list")
+        << QStringList{cmd, u"Längen"_qs, u"1"_qs, u"0"_qs, u"5"_qs} << 2 << QString()
+        << u"\"5\""_qs;
     QTest::newRow("no number") << QStringList{cmd, u"Raummaße"_qs, u"viel"_qs, u"0"_qs, u"1"_qs}
                                << 2 << QString() << u"keine Zahl"_qs;
     QTest::newRow("no year") << QStringList{cmd, u"Zeitrechnungen"_qs, u"1,5"_qs, u"0"_qs, u"1"_qs}
                              << 2 << QString() << u"keine ganze Zahl"_qs;
-    QTest::newRow("too large") << QStringList{cmd, u"Flächenmaße"_qs, u"1e308"_qs, u"Land"_qs, u"0"_qs}
+    QTest::newRow("too large") << QStringList{cmd, u"Flächenmaße"_qs, u"1e308"_qs, u"Land"_qs,
+                                              u"0"_qs}
                                << 2 << QString() << u"zu groß"_qs;
-    QTest::newRow("missing argument") << QStringList{cmd, u"Längen"_qs, u"1"_qs, u"0"_qs}
-                                      << 2 << QString() << u"Aufruf: velk umrechnen"_qs;
+    QTest::newRow("missing argument") << QStringList{cmd, u"Längen"_qs, u"1"_qs, u"0"_qs} << 2
+                                      << QString() << u"Aufruf: velk umrechnen"_qs;
     QTest::newRow("help") << QStringList{cmd, u"--hilfe"_qs} << 0 << u"KATEGORIE"_qs << QString();
 }
 

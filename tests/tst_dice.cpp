@@ -54,12 +54,12 @@ void TstDice::validity_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     const std::pair<const char*, bool> rows[] = {
-        {"W", true},        {"W6", true},      {"3W20", true},   {"170+W20+W6", true},
-        {"2*W6+3", true},   {"20-W6-W6", true}, {"2W6+W8", true}, {"5", true},
-        {"0W6", true},      {"3*2W6", true},   {"", false},      {"w6", false},
-        {"W6 ", false},     {"(W6)", false},   {"+W6", false},   {"W6-", false},
-        {"W6+-1", false},   {"WW6", false},    {"2W6W8", false}, {"W6W8", false},
-        {"6WW", false},     {"W*", false},     {"1++2", false},
+        {"W", true},      {"W6", true},       {"3W20", true},   {"170+W20+W6", true},
+        {"2*W6+3", true}, {"20-W6-W6", true}, {"2W6+W8", true}, {"5", true},
+        {"0W6", true},    {"3*2W6", true},    {"", false},      {"w6", false},
+        {"W6 ", false},   {"(W6)", false},    {"+W6", false},   {"W6-", false},
+        {"W6+-1", false}, {"WW6", false},     {"2W6W8", false}, {"W6W8", false},
+        {"6WW", false},   {"W*", false},      {"1++2", false},
     };
     for (const auto& [text, valid] : rows)
         QTest::newRow(text[0] ? text : "empty") << QString::fromUtf8(text) << valid;

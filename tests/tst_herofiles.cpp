@@ -5,10 +5,10 @@
 #include "common/textfile.h"
 #include "hero/herojson.h"
 
+#include "testsupport.h"
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include "testsupport.h"
 
 #include <QSet>
 #include <QTemporaryDir>

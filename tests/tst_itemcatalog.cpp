@@ -1,7 +1,7 @@
 #include "common/itemcatalog.h"
 
-#include <QDir>
 #include "testsupport.h"
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>

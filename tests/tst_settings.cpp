@@ -63,7 +63,8 @@ void TstSettings::missingFileGivesDefaultsAndIsCreated()
     QVERIFY(!QFile::exists(dir.filePath(u"VelkSuite.ini"_qs)));
     QVERIFY(saveSuiteSettings(s));
     const QByteArray written = readBytes(dir.filePath(u"VelkSuite.ini"_qs));
-    QVERIFY(written.startsWith("[Pfade]\r\nMagierakademien=MagierAka\\\r\nHeldentypen=Heldentypen\\\r\n"));
+    QVERIFY(written.startsWith(
+        "[Pfade]\r\nMagierakademien=MagierAka\\\r\nHeldentypen=Heldentypen\\\r\n"));
     QVERIFY(written.contains("[Datum]\r\nTag=1\r\nMonat=1\r\nJahr=30\r\n"));
     QVERIFY(written.contains("[Reise]\r\nLandschaft=0\r\nRegion=GA\r\n"));
     QVERIFY(!written.contains("[Kurzliste]"));
@@ -102,7 +103,8 @@ void TstSettings::badIntegersGiveDefaults()
     QFETCH(QByteArray, value);
     QFETCH(int, day);
     QTemporaryDir dir;
-    QVERIFY(writeBytes(dir.filePath(u"VelkSuite.ini"_qs), "[datum]\r\ntag=" + value + "\r\nMonat=4\r\n"));
+    QVERIFY(writeBytes(dir.filePath(u"VelkSuite.ini"_qs),
+                       "[datum]\r\ntag=" + value + "\r\nMonat=4\r\n"));
     const SuiteSettings s = loadSuiteSettings(dir.path());
     QCOMPARE(s.date.day, day);
     QCOMPARE(s.date.month, 4); // section and key names ignore letter case
@@ -114,12 +116,14 @@ void TstSettings::unrelatedLinesSurviveByteForByte()
     const QString ini = dir.filePath(u"VelkSuite.ini"_qs);
     const QByteArray head = "; eigene Notiz \xe4\xf6\xfc\r\n[Meister]\r\nName=Alrik\r\n\r\n";
     const QByteArray tail = "\r\n[Zusatz]\r\nx = 1\r\n;Kommentar\r\n";
-    QVERIFY(writeBytes(ini, head + "[Datum]\r\nTag=3\r\n; Tag des Abenteuers\r\nJahr=1010\r\n" + tail));
+    QVERIFY(
+        writeBytes(ini, head + "[Datum]\r\nTag=3\r\n; Tag des Abenteuers\r\nJahr=1010\r\n" + tail));
     SuiteSettings s = loadSuiteSettings(dir.path());
     s.date = {4, 5, 1011};
     QVERIFY(saveSuiteSettings(s));
     const QByteArray out = readBytes(ini);
-    QVERIFY(out.startsWith(head + "[Datum]\r\nTag=4\r\n; Tag des Abenteuers\r\nJahr=1011\r\nMonat=5\r\n"));
+    QVERIFY(out.startsWith(head +
+                           "[Datum]\r\nTag=4\r\n; Tag des Abenteuers\r\nJahr=1011\r\nMonat=5\r\n"));
     const qsizetype z = out.indexOf("\r\n[Zusatz]");
     QVERIFY(z > 0);
     QCOMPARE(out.mid(z, tail.size()), tail);
@@ -132,7 +136,7 @@ void TstSettings::heroGeneratorKeys()
 {
     QTemporaryDir dir;
     QVERIFY(writeBytes(dir.filePath(u"VelkSuite.ini"_qs),
-             "[Kurzliste]\r\nAb TAW=7\r\nAb ZF=x\r\n[Erster]\r\nStart=0\r\n"));
+                       "[Kurzliste]\r\nAb TAW=7\r\nAb ZF=x\r\n[Erster]\r\nStart=0\r\n"));
     SuiteSettings s = loadSuiteSettings(dir.path(), SettingsScope::HeroGenerator);
     QCOMPARE(s.print.shortListTalentValue, 7);
     QCOMPARE(s.print.shortListSpellValue, 5);

@@ -62,7 +62,8 @@ void TstTextFile::splitsLines_data()
     QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList{u"a"_qs, u"b"_qs};
     QTest::newRow("lf") << QStringLiteral("a\nb\n") << QStringList{u"a"_qs, u"b"_qs};
     QTest::newRow("no final end") << QStringLiteral("a\r\nb") << QStringList{u"a"_qs, u"b"_qs};
-    QTest::newRow("empty lines") << QStringLiteral("\r\n\r\nx") << QStringList{u""_qs, u""_qs, u"x"_qs};
+    QTest::newRow("empty lines") << QStringLiteral("\r\n\r\nx")
+                                 << QStringList{u""_qs, u""_qs, u"x"_qs};
     QTest::newRow("lone cr stays") << QStringLiteral("a\rb\n") << QStringList{u"a\rb"_qs};
     QTest::newRow("empty") << QString() << QStringList{};
 }
@@ -122,7 +123,8 @@ void TstTextFile::integerLine_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("value");
     QTest::newRow("plain") << QStringList{u"42"_qs} << true << 42;
-    QTest::newRow("blanks and empty lines first") << QStringList{u""_qs, u"   "_qs, u"  -7 Rest"_qs} << true << -7;
+    QTest::newRow("blanks and empty lines first")
+        << QStringList{u""_qs, u"   "_qs, u"  -7 Rest"_qs} << true << -7;
     QTest::newRow("plus sign") << QStringList{u"+3"_qs} << true << 3;
     QTest::newRow("text") << QStringList{u"zwölf"_qs} << false << 0;
     QTest::newRow("sign only") << QStringList{u"-"_qs} << false << 0;

@@ -36,13 +36,19 @@ void TstVelk::usageErrors_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::newRow("bad dice") << QStringList{u"wuerfel"_qs, u"2W6W8"_qs} << u"\"2W6W8\""_qs;
-    QTest::newRow("dice overflow") << QStringList{u"wuerfel"_qs, u"99999999999"_qs} << u"zu große Zahl"_qs;
-    QTest::newRow("bad count") << QStringList{u"wuerfel"_qs, u"W6"_qs, u"--anzahl"_qs, u"0"_qs} << u"Anzahl"_qs;
-    QTest::newRow("day 6 of nameless") << QStringList{u"datum"_qs, u"6"_qs, u"13"_qs, u"1"_qs} << u"Namenloser"_qs;
-    QTest::newRow("month 14") << QStringList{u"datum"_qs, u"1"_qs, u"14"_qs, u"1"_qs} << u"Monat 14"_qs;
-    QTest::newRow("year text") << QStringList{u"datum"_qs, u"1"_qs, u"1"_qs, u"x"_qs} << u"\"x\""_qs;
+    QTest::newRow("dice overflow")
+        << QStringList{u"wuerfel"_qs, u"99999999999"_qs} << u"zu große Zahl"_qs;
+    QTest::newRow("bad count") << QStringList{u"wuerfel"_qs, u"W6"_qs, u"--anzahl"_qs, u"0"_qs}
+                               << u"Anzahl"_qs;
+    QTest::newRow("day 6 of nameless")
+        << QStringList{u"datum"_qs, u"6"_qs, u"13"_qs, u"1"_qs} << u"Namenloser"_qs;
+    QTest::newRow("month 14") << QStringList{u"datum"_qs, u"1"_qs, u"14"_qs, u"1"_qs}
+                              << u"Monat 14"_qs;
+    QTest::newRow("year text") << QStringList{u"datum"_qs, u"1"_qs, u"1"_qs, u"x"_qs}
+                               << u"\"x\""_qs;
     QTest::newRow("unknown command") << QStringList{u"zaubern"_qs} << u"Unbekannter Befehl"_qs;
-    QTest::newRow("bad seed") << QStringList{u"--seed"_qs, u"-1"_qs, u"wuerfel"_qs, u"W6"_qs} << u"Startwert"_qs;
+    QTest::newRow("bad seed") << QStringList{u"--seed"_qs, u"-1"_qs, u"wuerfel"_qs, u"W6"_qs}
+                              << u"Startwert"_qs;
     QTest::newRow("no command") << QStringList{} << u"Befehle:"_qs;
 }
 
@@ -58,7 +64,8 @@ void TstVelk::usageErrors()
 
 void TstVelk::diceAreRepeatableWithSeed()
 {
-    const QStringList args{u"--seed"_qs, u"17"_qs, u"wuerfel"_qs, u"3*2W6"_qs, u"--anzahl"_qs, u"50"_qs};
+    const QStringList args{u"--seed"_qs, u"17"_qs,       u"wuerfel"_qs,
+                           u"3*2W6"_qs,  u"--anzahl"_qs, u"50"_qs};
     const VelkRun a = runVelk(args);
     const VelkRun b = runVelk(args);
     QCOMPARE(a.status, 0);

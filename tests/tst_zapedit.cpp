@@ -38,25 +38,30 @@ void TstZapEdit::checkOnExit_data()
     QTest::newRow("int letters") << I << -20 << 18 << true << u"abc"_qs << false << u"0"_qs;
     QTest::newRow("int within") << I << -20 << 18 << true << u"-20"_qs << true << u"-20"_qs;
     QTest::newRow("int unlimited") << I << -20 << 18 << false << u"99"_qs << true << u"99"_qs;
-    QTest::newRow("int beyond 32 bits") << I << -20 << 18 << false << u"3000000000"_qs << false << u"0"_qs;
+    QTest::newRow("int beyond 32 bits")
+        << I << -20 << 18 << false << u"3000000000"_qs << false << u"0"_qs;
     // Correction always applies the bounds, limited or not.
     QTest::newRow("int unlimited letters") << I << 3 << 6 << false << u"x"_qs << false << u"3"_qs;
     QTest::newRow("real within") << R << 0 << 3 << true << u"2,5"_qs << true << u"2,5"_qs;
     QTest::newRow("real above max") << R << 0 << 3 << true << u"3,25"_qs << false << u"3"_qs;
-    QTest::newRow("real point is no comma") << R << -1 << 1 << true << u"0.5"_qs << false << u"0"_qs;
-    QTest::newRow("real keeps ten digits") << R << 0 << 0 << false << u"1,23456789012"_qs << true
-                                           << u"1,23456789012"_qs;
+    QTest::newRow("real point is no comma")
+        << R << -1 << 1 << true << u"0.5"_qs << false << u"0"_qs;
+    QTest::newRow("real keeps ten digits")
+        << R << 0 << 0 << false << u"1,23456789012"_qs << true << u"1,23456789012"_qs;
     QTest::newRow("dice messy") << D << 0 << 0 << false << u"+2W6WW8-"_qs << false << u"2W6+W8"_qs;
     QTest::newRow("dice lower case w") << D << 0 << 0 << false << u"2w6"_qs << false << u"26"_qs;
     QTest::newRow("dice two dice") << D << 0 << 0 << false << u"W6W8"_qs << false << u"W6+W8"_qs;
-    QTest::newRow("dice three dice") << D << 0 << 0 << false << u"W6W8W10"_qs << false << u"W6+W8+W10"_qs;
-    QTest::newRow("dice blanks and operators") << D << 0 << 0 << false << u"*3 W20 - 2+"_qs << false
-                                               << u"3W20-2"_qs;
+    QTest::newRow("dice three dice")
+        << D << 0 << 0 << false << u"W6W8W10"_qs << false << u"W6+W8+W10"_qs;
+    QTest::newRow("dice blanks and operators")
+        << D << 0 << 0 << false << u"*3 W20 - 2+"_qs << false << u"3W20-2"_qs;
     // Left alone, a doubled operator would stay as invalid as before.
-    QTest::newRow("dice doubled operator") << D << 0 << 0 << false << u"2+-W6"_qs << false << u"2+W6"_qs;
+    QTest::newRow("dice doubled operator")
+        << D << 0 << 0 << false << u"2+-W6"_qs << false << u"2+W6"_qs;
     QTest::newRow("dice only junk") << D << 0 << 0 << false << u"+x-"_qs << false << u""_qs;
     QTest::newRow("dice empty") << D << 0 << 0 << false << u""_qs << true << u""_qs;
-    QTest::newRow("dice valid") << D << 0 << 0 << false << u"170+W20+W6"_qs << true << u"170+W20+W6"_qs;
+    QTest::newRow("dice valid") << D << 0 << 0 << false << u"170+W20+W6"_qs << true
+                                << u"170+W20+W6"_qs;
     QTest::newRow("text") << T << 0 << 0 << true << u"+x-"_qs << true << u"+x-"_qs;
 }
 
@@ -101,8 +106,8 @@ void TstZapEdit::leavingTheField_data()
     QTest::newRow("stay valid") << TZapEdit::tzestay << true << u"12"_qs << false << u"12"_qs;
     QTest::newRow("correct") << TZapEdit::tzecorrect << true << u"25"_qs << false << u"18"_qs;
     QTest::newRow("quiet") << TZapEdit::tzequiet << true << u"25"_qs << false << u"25"_qs;
-    QTest::newRow("window without check") << TZapEdit::tzecorrect << false << u"25"_qs << false
-                                          << u"25"_qs;
+    QTest::newRow("window without check")
+        << TZapEdit::tzecorrect << false << u"25"_qs << false << u"25"_qs;
 }
 
 void TstZapEdit::leavingTheField()
@@ -186,8 +191,8 @@ void TstZapEdit::shadesArePaintedInTheirColours_data()
     QTest::newRow("resit") << TZapLabel::Resit3d << QPoint(1, 1) << QPoint(-1, -1) << true;
     QTest::newRow("shadowed") << TZapLabel::Shadowed3d << QPoint() << QPoint(5, -5) << true;
     // Disabled: the shades stay, the text turns grey although its colour was set to black.
-    QTest::newRow("raised disabled") << TZapLabel::Raised3d << QPoint(-1, -1) << QPoint(1, 1)
-                                     << false;
+    QTest::newRow("raised disabled")
+        << TZapLabel::Raised3d << QPoint(-1, -1) << QPoint(1, 1) << false;
 }
 
 void TstZapEdit::shadesArePaintedInTheirColours()

@@ -124,11 +124,15 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
         bool ok = false;
         const uint seed = value->toUInt(&ok);
         if (!ok)
-            return usageError(ctx, QStringLiteral("Der Startwert \"%1\" ist keine Zahl von 0 bis 4294967295.").arg(*value));
+            return usageError(
+                ctx, QStringLiteral("Der Startwert \"%1\" ist keine Zahl von 0 bis 4294967295.")
+                         .arg(*value));
         rng.seedRandom(seed);
     }
     if (!args.isEmpty() && args.first().startsWith(u"--") && !isHelp(args.first()))
-        return usageError(ctx, QStringLiteral("Unbekannte Option \"%1\". Siehe \"velk --hilfe\".").arg(args.first()));
+        return usageError(
+            ctx,
+            QStringLiteral("Unbekannte Option \"%1\". Siehe \"velk --hilfe\".").arg(args.first()));
 
     if (args.isEmpty() || isHelp(args.first())) {
         QTextStream& stream = args.isEmpty() ? err : out;
@@ -142,7 +146,8 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     const QString name = args.takeFirst();
     const CliCommand* command = registry.find(name);
     if (!command)
-        return usageError(ctx, QStringLiteral("Unbekannter Befehl \"%1\". Siehe \"velk --hilfe\".").arg(name));
+        return usageError(
+            ctx, QStringLiteral("Unbekannter Befehl \"%1\". Siehe \"velk --hilfe\".").arg(name));
     if (args.contains(QStringLiteral("--hilfe")) || args.contains(QStringLiteral("-h"))) {
         out << command->help;
         out.flush();

@@ -22,18 +22,22 @@ int runDice(const QStringList& arguments, CliContext& ctx)
         if (!n)
             return CliUsage;
         if (*n < 1 || *n > 1000000)
-            return usageError(ctx, QStringLiteral("Die Anzahl muss zwischen 1 und 1000000 liegen."));
+            return usageError(ctx,
+                              QStringLiteral("Die Anzahl muss zwischen 1 und 1000000 liegen."));
         count = *n;
     }
     if (args.size() != 1)
         return usageError(ctx, QStringLiteral("Aufruf: velk wuerfel AUSDRUCK [--anzahl N]"));
     const QString expression = args.first();
     if (!isDiceExpression(expression))
-        return usageError(ctx, QStringLiteral("\"%1\" ist kein gültiger Würfelausdruck.").arg(expression));
+        return usageError(
+            ctx, QStringLiteral("\"%1\" ist kein gültiger Würfelausdruck.").arg(expression));
     for (int i = 0; i < count; ++i) {
         const auto value = rollDice(ctx.rng, expression);
         if (!value)
-            return usageError(ctx, QStringLiteral("Der Würfelausdruck \"%1\" enthält eine zu große Zahl.").arg(expression));
+            return usageError(
+                ctx, QStringLiteral("Der Würfelausdruck \"%1\" enthält eine zu große Zahl.")
+                         .arg(expression));
         ctx.out << *value << '\n';
     }
     return CliOk;
@@ -61,7 +65,8 @@ int runSettings(const QStringList& args, CliContext& ctx)
     const SuiteSettings s = loadSuiteSettings(ctx.base);
     ctx.out << "Basisordner: " << s.pfade.basis << '\n';
     for (const auto& f : folderKeys())
-        ctx.out << QString::fromUtf16(f.key) << ": " << suitePath(s.pfade.basis, s.pfade.*f.field) << '\n';
+        ctx.out << QString::fromUtf16(f.key) << ": " << suitePath(s.pfade.basis, s.pfade.*f.field)
+                << '\n';
     // A date the calendar does not know is shown as it stands, not refused.
     ctx.out << "Datum: " << dateText(s.date.day, s.date.month, s.date.year, false) << '\n'
             << "Landschaft: " << s.travelLandscape << '\n'
@@ -73,29 +78,32 @@ int runSettings(const QStringList& args, CliContext& ctx)
 
 void registerCoreCommands(CliRegistry& registry)
 {
-    registry.add({QStringLiteral("wuerfel"),
-                  QStringLiteral("wuerfel AUSDRUCK [--anzahl N]   würfelt einen Würfelausdruck"),
-                  QStringLiteral(
-                      "Aufruf: velk wuerfel AUSDRUCK [--anzahl N]\n"
-                      "\n"
-                      "Würfelt den Ausdruck N-mal (Vorgabe 1) und gibt jeden Wurf in einer Zeile aus.\n"
-                      "Ein Ausdruck besteht aus Zahlen, Würfeln und den Zeichen +, - und *:\n"
-                      "  W6 ein sechsseitiger Würfel, 3W20 drei zwanzigseitige, W allein ist W6,\n"
-                      "  170+W20+W6, 2*W6+3, 20-W6-W6.\n"
-                      "Kein Leerzeichen, kein kleines w, keine Klammern.\n"
-                      "Ein ungültiger Ausdruck endet mit Status 2.\n"),
-                  runDice});
-    registry.add({QStringLiteral("datum"),
-                  QStringLiteral("datum TAG MONAT JAHR             zeigt ein Datum in allen Zeitrechnungen"),
-                  QStringLiteral(
-                      "Aufruf: velk datum TAG MONAT JAHR\n"
-                      "\n"
-                      "Zeigt das Datum mit Jahreszeit, den Wochentag, die Orkzeit, die Mondphase,\n"
-                      "den Zwergenmonat und die Tagnummer. Monat 1 bis 13 (13 = Namenloser mit\n"
-                      "5 Tagen), Tag 1 bis 30, ein negatives Jahr liegt vor Hal.\n"),
-                  runDate});
+    registry.add(
+        {QStringLiteral("wuerfel"),
+         QStringLiteral("wuerfel AUSDRUCK [--anzahl N]   würfelt einen Würfelausdruck"),
+         QStringLiteral(
+             "Aufruf: velk wuerfel AUSDRUCK [--anzahl N]\n"
+             "\n"
+             "Würfelt den Ausdruck N-mal (Vorgabe 1) und gibt jeden Wurf in einer Zeile aus.\n"
+             "Ein Ausdruck besteht aus Zahlen, Würfeln und den Zeichen +, - und *:\n"
+             "  W6 ein sechsseitiger Würfel, 3W20 drei zwanzigseitige, W allein ist W6,\n"
+             "  170+W20+W6, 2*W6+3, 20-W6-W6.\n"
+             "Kein Leerzeichen, kein kleines w, keine Klammern.\n"
+             "Ein ungültiger Ausdruck endet mit Status 2.\n"),
+         runDice});
+    registry.add(
+        {QStringLiteral("datum"),
+         QStringLiteral("datum TAG MONAT JAHR             zeigt ein Datum in allen Zeitrechnungen"),
+         QStringLiteral(
+             "Aufruf: velk datum TAG MONAT JAHR\n"
+             "\n"
+             "Zeigt das Datum mit Jahreszeit, den Wochentag, die Orkzeit, die Mondphase,\n"
+             "den Zwergenmonat und die Tagnummer. Monat 1 bis 13 (13 = Namenloser mit\n"
+             "5 Tagen), Tag 1 bis 30, ein negatives Jahr liegt vor Hal.\n"),
+         runDate});
     registry.add({QStringLiteral("einstellungen"),
-                  QStringLiteral("einstellungen                    zeigt die Einstellungen des Basisordners"),
+                  QStringLiteral(
+                      "einstellungen                    zeigt die Einstellungen des Basisordners"),
                   QStringLiteral(
                       "Aufruf: velk einstellungen\n"
                       "\n"

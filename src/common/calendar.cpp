@@ -41,11 +41,17 @@ int weekdayOf(int day, int month, int year)
 int seasonOfMonth(int month)
 {
     switch (month) {
-    case 3: case 4: case 5:
+    case 3:
+    case 4:
+    case 5:
         return 3;
-    case 6: case 7: case 8:
+    case 6:
+    case 7:
+    case 8:
         return 4;
-    case 9: case 10: case 11:
+    case 9:
+    case 10:
+    case 11:
         return 1;
     default:
         return 2;

@@ -8,17 +8,17 @@
 namespace Names {
 
 inline const std::array<QString, 13> monthNames = {
-    QStringLiteral("Praios"), QStringLiteral("Rondra"),   QStringLiteral("Efferd"),
-    QStringLiteral("Travia"), QStringLiteral("Boron"),    QStringLiteral("Hesinde"),
-    QStringLiteral("Firun"),  QStringLiteral("Tsa"),      QStringLiteral("Phex"),
-    QStringLiteral("Peraine"), QStringLiteral("Ingerimm"), QStringLiteral("Rahja"),
+    QStringLiteral("Praios"),    QStringLiteral("Rondra"),   QStringLiteral("Efferd"),
+    QStringLiteral("Travia"),    QStringLiteral("Boron"),    QStringLiteral("Hesinde"),
+    QStringLiteral("Firun"),     QStringLiteral("Tsa"),      QStringLiteral("Phex"),
+    QStringLiteral("Peraine"),   QStringLiteral("Ingerimm"), QStringLiteral("Rahja"),
     QStringLiteral("Namenloser")};
 
 inline const std::array<QString, 13> dwarfMonthNames = {
-    QStringLiteral("Sommermond"), QStringLiteral("Hitzemond"),  QStringLiteral("Regenmond"),
-    QStringLiteral("Weinmond"),   QStringLiteral("Nebelmond"),  QStringLiteral("Dunkelmond"),
-    QStringLiteral("Frostmond"),  QStringLiteral("Neugeburt"),  QStringLiteral("Marktmond"),
-    QStringLiteral("Saatmond"),   QStringLiteral("Feuermond"),  QStringLiteral("Brautmond"),
+    QStringLiteral("Sommermond"), QStringLiteral("Hitzemond"), QStringLiteral("Regenmond"),
+    QStringLiteral("Weinmond"),   QStringLiteral("Nebelmond"), QStringLiteral("Dunkelmond"),
+    QStringLiteral("Frostmond"),  QStringLiteral("Neugeburt"), QStringLiteral("Marktmond"),
+    QStringLiteral("Saatmond"),   QStringLiteral("Feuermond"), QStringLiteral("Brautmond"),
     QStringLiteral("Unheilsmond")};
 
 inline const std::array<QString, 4> seasonNames = {
@@ -35,9 +35,9 @@ inline const std::array<QString, 4> moonPhaseNames = {
     QStringLiteral("des Kelches"), QStringLiteral("des Rades")};
 
 inline const std::array<QString, 7> attributeNames = {
-    QStringLiteral("Mut"),        QStringLiteral("Klugheit"),    QStringLiteral("Intuition"),
-    QStringLiteral("Charisma"),   QStringLiteral("Fingerfertigkeit"),
-    QStringLiteral("Gewandtheit"), QStringLiteral("Körperkraft")};
+    QStringLiteral("Mut"),        QStringLiteral("Klugheit"),         QStringLiteral("Intuition"),
+    QStringLiteral("Charisma"),   QStringLiteral("Fingerfertigkeit"), QStringLiteral("Gewandtheit"),
+    QStringLiteral("Körperkraft")};
 inline const std::array<QString, 7> attributeAbbreviations = {
     QStringLiteral("MU"), QStringLiteral("KL"), QStringLiteral("IN"), QStringLiteral("CH"),
     QStringLiteral("FF"), QStringLiteral("GE"), QStringLiteral("KK")};
@@ -51,8 +51,8 @@ inline const std::array<QString, 7> badQualityAbbreviations = {
     QStringLiteral("NG"), QStringLiteral("GG"), QStringLiteral("JZ")};
 
 inline const std::array<QString, 8> compassDirections = {
-    QStringLiteral("Nord"), QStringLiteral("Nordost"), QStringLiteral("Ost"),
-    QStringLiteral("Südost"), QStringLiteral("Süd"),   QStringLiteral("Südwest"),
-    QStringLiteral("West"), QStringLiteral("Nordwest")};
+    QStringLiteral("Nord"),   QStringLiteral("Nordost"), QStringLiteral("Ost"),
+    QStringLiteral("Südost"), QStringLiteral("Süd"),     QStringLiteral("Südwest"),
+    QStringLiteral("West"),   QStringLiteral("Nordwest")};
 
 } // namespace Names

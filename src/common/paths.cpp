@@ -38,14 +38,14 @@ QString resolveCaseInsensitive(const QString& path)
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
         const QString candidate = i == 0 ? part : result + u'/' + part;
-        if (i == 0 || part.isEmpty() || part == u"." || part == u".." || !lookup
-            || QFileInfo::exists(candidate)) {
+        if (i == 0 || part.isEmpty() || part == u"." || part == u".." || !lookup ||
+            QFileInfo::exists(candidate)) {
             result = candidate;
             continue;
         }
         const QString parent = result.isEmpty() ? QStringLiteral("/") : result;
-        const QStringList entries =
-            QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries = QDir(parent).entryList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
         QString match;
         for (const QString& entry : entries) {
             if (entry.compare(part, Qt::CaseInsensitive) == 0) {

@@ -46,7 +46,8 @@ int RandomSource::draw(int n)
 {
     if (n <= 0)
         return 0;
-    return static_cast<int>((static_cast<std::uint64_t>(next()) * static_cast<std::uint32_t>(n)) >> 32U);
+    return static_cast<int>((static_cast<std::uint64_t>(next()) * static_cast<std::uint32_t>(n)) >>
+                            32U);
 }
 
 int ScriptedRandom::draw(int n)

@@ -31,7 +31,9 @@ private:
 class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(QList<int> draws, int fallback = 0)
-        : m_draws(std::move(draws)), m_fallback(fallback) {}
+        : m_draws(std::move(draws)), m_fallback(fallback)
+    {
+    }
     int draw(int n) override;
     int drawsUsed() const { return m_used; }
 

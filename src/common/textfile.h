@@ -39,7 +39,10 @@ std::optional<int> leadingInteger(const QString& text);
 // The whole text (blanks around allowed) as a 32-bit integer.
 std::optional<int> parseInteger(const QString& text);
 
-inline QString boolText(bool value) { return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
+inline QString boolText(bool value)
+{
+    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
 
 // Real numbers are written and read with a decimal comma, whatever the process locale.
 QString realToText(double value, int significantDigits = 10);

@@ -11,7 +11,7 @@
 // Fixed capacities of the talent catalog and of every hero and hero type.
 inline constexpr int kTalentGroups = 9;
 inline constexpr int kTalentsPerGroup = 21;
-inline constexpr int kRitualGroup = 9;         // 1-based position of the ritual group
+inline constexpr int kRitualGroup = 9; // 1-based position of the ritual group
 inline constexpr int kCatalogSpellCapacity = 1001;
 inline constexpr int kCatalogWeaponCapacity = 301;
 inline constexpr int kCatalogArmourCapacity = 101;
@@ -49,9 +49,9 @@ struct Twaffe {
     QString rangeModifiers; // ranged only
     int talent = 0;         // 0-based position in group 1; above 16 a ranged weapon
     int breakFactor = 0;
-    int strengthBonus = 0;  // melee only
-    int weight = 0;         // ounces
-    int range = 0;          // ranged only
+    int strengthBonus = 0; // melee only
+    int weight = 0;        // ounces
+    int range = 0;         // ranged only
     bool isRanged() const { return talent > 16; }
     friend bool operator==(const Twaffe&, const Twaffe&) = default;
 };
@@ -74,7 +74,7 @@ struct Catalogs {
 
 struct CatalogLoadResult {
     bool ok = false;
-    QString error;    // German; set when the start must stop
+    QString error;     // German; set when the start must stop
     QStringList notes; // German; what was read but not kept (entries beyond a capacity)
 };
 

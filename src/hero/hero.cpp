@@ -134,10 +134,11 @@ bool readItems(LineReader& in, THeldentyp& h, QString* error)
         h.itemCount = k + 1;
     }
     if (n > kHeroItemCapacity) {
-        R::setError(error, QStringLiteral("Der Held trägt %1 Gegenstände, möglich sind höchstens %2; "
-                                       "nur die ersten %2 wurden gelesen.")
-                            .arg(n)
-                            .arg(kHeroItemCapacity));
+        R::setError(error,
+                    QStringLiteral("Der Held trägt %1 Gegenstände, möglich sind höchstens %2; "
+                                   "nur die ersten %2 wurden gelesen.")
+                        .arg(n)
+                        .arg(kHeroItemCapacity));
         return false;
     }
     return true;
@@ -182,10 +183,10 @@ bool readHeroSections(LineReader& in, THeldentyp& h, QString* error)
     for (int i = 0; i < 2; ++i) {
         if (counts[i] > limits[i].first) {
             R::setError(error, QStringLiteral("Zeile %1: %2 %3, möglich sind höchstens %4.")
-                                .arg(in.position())
-                                .arg(counts[i])
-                                .arg(QString::fromUtf8(limits[i].second))
-                                .arg(limits[i].first));
+                                   .arg(in.position())
+                                   .arg(counts[i])
+                                   .arg(QString::fromUtf8(limits[i].second))
+                                   .arg(limits[i].first));
             return false;
         }
     }

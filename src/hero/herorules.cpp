@@ -316,7 +316,7 @@ int endurance(const THeldentyp& h)
 int magicResistance(const THeldentyp& h)
 {
     return saturatedInt((attr(h, MU) + attr(h, KL) + h.level) / 3 - 2 * qint64(h.badQualities[AG]) +
-               h.mrBonus);
+                        h.mrBonus);
 }
 
 int attackBase(const THeldentyp& h)

@@ -52,13 +52,14 @@ SingleInstanceServer::SingleInstanceServer(const QString& title, QObject* parent
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A raise request may arrive while the window goes away: the handler checks it still lives.
     QPointer<SingleInstanceServer> self(this);
-    SuiteIpc::serveConnections(m_server, SuiteIpc::kRaiseFrameSize, [self](const QByteArray& frame) {
-        if (!SuiteIpc::isRaiseFrame(frame))
-            return false;
-        if (self)
-            Q_EMIT self->raiseRequested();
-        return true;
-    });
+    SuiteIpc::serveConnections(m_server, SuiteIpc::kRaiseFrameSize,
+                               [self](const QByteArray& frame) {
+                                   if (!SuiteIpc::isRaiseFrame(frame))
+                                       return false;
+                                   if (self)
+                                       Q_EMIT self->raiseRequested();
+                                   return true;
+                               });
 }
 
 SingleInstanceServer::~SingleInstanceServer()

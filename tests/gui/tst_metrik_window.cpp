@@ -32,8 +32,9 @@ struct Fixture {
     {
         start.writeSettingsAtExit = true;
         window = std::make_unique<Tmetrik_haupt>(base, start);
-        window->setHotkeyHandler(
-            [this](int key, Qt::KeyboardModifiers m) { hotkeys.append({key, m}); });
+        window->setHotkeyHandler([this](int key, Qt::KeyboardModifiers m) {
+            hotkeys.append({key, m});
+        });
     }
     QString ini() const { return base + u"VelkSuite.ini"_qs; }
     TZapEdit* value() const { return window->findChild<TZapEdit*>(u"ZapEdit1"_qs); }
@@ -246,13 +247,13 @@ void TstMetrikWindow::restoresPosition_data()
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QPoint>("position");
     QTest::newRow("stored") << QByteArray("[Fenster]\r\nVelkMetrik=120 80\r\n") << QPoint(120, 80);
-    QTest::newRow("left of the screen edge") << QByteArray("[Fenster]\r\nVelkMetrik=-8 300\r\n")
-                                             << QPoint(-8, 300);
+    QTest::newRow("left of the screen edge")
+        << QByteArray("[Fenster]\r\nVelkMetrik=-8 300\r\n") << QPoint(-8, 300);
     QTest::newRow("letters") << QByteArray("[Fenster]\r\nVelkMetrik=abc\r\n") << QPoint(0, 0);
     QTest::newRow("no file") << QByteArray() << QPoint(2, 2);
     // A screen that is gone would hide the window: it comes back to the default place.
-    QTest::newRow("off every screen") << QByteArray("[Fenster]\r\nVelkMetrik=90000 90000\r\n")
-                                      << QPoint(2, 2);
+    QTest::newRow("off every screen")
+        << QByteArray("[Fenster]\r\nVelkMetrik=90000 90000\r\n") << QPoint(2, 2);
 }
 
 void TstMetrikWindow::restoresPosition()
@@ -269,8 +270,9 @@ void TstMetrikWindow::restoresPosition()
 void TstMetrikWindow::savesOnlyItsPosition()
 {
     Fixture f;
-    const QByteArray before = "[Pfade]\r\nDaten=daten\\\r\n[Datum]\r\nJahr=-12\r\n"
-                              "[Fenster]\r\nVelkReise=5 5\r\nVelkMetrik=2 2\r\n[Eigenes]\r\nx=1\r\n";
+    const QByteArray before =
+        "[Pfade]\r\nDaten=daten\\\r\n[Datum]\r\nJahr=-12\r\n"
+        "[Fenster]\r\nVelkReise=5 5\r\nVelkMetrik=2 2\r\n[Eigenes]\r\nx=1\r\n";
     QVERIFY(writeBytes(f.ini(), before));
     f.open();
     f.choose(Category::Zeitrechnungen);
