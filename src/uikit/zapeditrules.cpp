@@ -17,6 +17,15 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Raised to min, then lowered to max: with min above max the upper bound wins.
+template <typename T> T withinBounds(T value, int min, int max)
+{
+    if (value < min)
+        value = min;
+    if (value > max)
+        value = max;
+    return value;
+}
 } // namespace
 
 bool isValidInteger(const QString& text, int min, int max, bool limited)
@@ -38,22 +47,13 @@ bool isValidDice(const QString& text)
 
 QString correctedInteger(const QString& text, int min, int max)
 {
-    int value = TextFile::parseInteger(text).value_or(0);
-    if (value < min)
-        value = min;
-    if (value > max)
-        value = max;
-    return QString::number(value);
+    return QString::number(withinBounds(TextFile::parseInteger(text).value_or(0), min, max));
 }
 
 QString correctedReal(const QString& text, int min, int max)
 {
-    double value = TextFile::textToReal(text).value_or(0.0);
-    if (value < min)
-        value = min;
-    if (value > max)
-        value = max;
-    return TextFile::realToText(value, 10);
+    return TextFile::realToText(withinBounds(TextFile::textToReal(text).value_or(0.0), min, max),
+                                10);
 }
 
 QString correctedDice(const QString& text)
