@@ -1,1 +1,2 @@
 add_suite_test(tst_names LABEL core SOURCES tst_names.cpp LIBS velk_names)
+add_suite_test(tst_persongen LABEL core SOURCES tst_persongen.cpp LIBS velk_retorte)
