@@ -130,6 +130,15 @@ void TstPersonGen::readingStopsAtAFault()
     QVERIFY(bad.manWord.isEmpty());
     QCOMPARE(bad.hairList.sum, 0);
 
+    // Where the reading stopped: the missing line after the last, or the line of the fault.
+    int fault = 0;
+    parsePersonType(u"Kurz"_qs, *TextFile::readLines(kFixtures + u"truncated/Daten/Kurz.prs"_qs),
+                    &fault);
+    QCOMPARE(fault, 35);
+    parsePersonType(u"Falsch"_qs,
+                    *TextFile::readLines(kFixtures + u"notanumber/Daten/Falsch.prs"_qs), &fault);
+    QCOMPARE(fault, 4);
+
     // A negative count is an empty list; a negative weight is never drawn; the reading goes on.
     const TPersonenGenerator odd = parsePersonType(
         u"x"_qs, {u"a.dat"_qs, u"W6"_qs, u"1"_qs, u"2"_qs, u"M"_qs, u"F"_qs, u"J"_qs, u"G"_qs,
@@ -154,7 +163,9 @@ void TstPersonGen::keepsTheFirstProfessions()
     lines << u"1"_qs << u"1"_qs << u"ruhig"_qs << u"0"_qs << u"1"_qs << u"50"_qs;
 
     QStringList notes;
-    const TPersonenGenerator t = parsePersonType(u"Viele"_qs, lines, &notes);
+    int fault = -1;
+    const TPersonenGenerator t = parsePersonType(u"Viele"_qs, lines, &fault, &notes);
+    QCOMPARE(fault, 0);
     QCOMPARE(t.professionList.entries.size(), TPersonenGenerator::kMaxProfessions);
     QCOMPARE(t.professionList.sum, TPersonenGenerator::kMaxProfessions);
     QCOMPARE(t.professionMinAge.last(), TPersonenGenerator::kMaxProfessions - 1);

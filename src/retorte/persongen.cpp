@@ -15,10 +15,13 @@ class TypeReader {
 public:
     explicit TypeReader(const QStringList& lines) : m_lines(lines) {}
 
+    // The 1-based line at which the reading stopped; 0 while it goes on.
+    int faultLine() const { return m_fault; }
+
     bool text(QString& out)
     {
         if (m_lines.atEnd())
-            return false;
+            return fail(m_lines.position() + 1);
         out = m_lines.textLine();
         return true;
     }
@@ -26,10 +29,10 @@ public:
     bool integer(int& out)
     {
         if (m_lines.onlyBlankLeft())
-            return false;
+            return fail(m_lines.position() + 1);
         const auto value = m_lines.intLine();
         if (!value)
-            return false;
+            return fail(m_lines.position());
         out = *value;
         return true;
     }
@@ -53,7 +56,7 @@ public:
             }
             weight = std::max(weight, 0);
             if (weight > std::numeric_limits<int>::max() - out.sum)
-                return false; // a sum beyond what a draw can cover
+                return fail(m_lines.position()); // a sum beyond what a draw can cover
             out.entries << WeightedEntry{entry, weight};
             out.sum += weight;
         }
@@ -61,7 +64,14 @@ public:
     }
 
 private:
+    bool fail(int line)
+    {
+        m_fault = line;
+        return false;
+    }
+
     LineReader m_lines;
+    int m_fault = 0;
 };
 
 void readType(TPersonenGenerator& t, TypeReader& in, int& skippedProfessions)
@@ -194,13 +204,15 @@ QString WeightedList::pick(RandomSource& rng) const
 }
 
 TPersonenGenerator parsePersonType(const QString& typeName, const QStringList& lines,
-                                   QStringList* notes)
+                                   int* faultLine, QStringList* notes)
 {
     TPersonenGenerator type;
     type.typeName = typeName;
     TypeReader in(lines);
     int skipped = 0;
     readType(type, in, skipped);
+    if (faultLine)
+        *faultLine = in.faultLine();
     if (skipped > 0 && notes)
         *notes << QStringLiteral("Der Personentyp \"%1\" hat mehr als %2 Berufe; die übrigen %3 "
                                  "bleiben unberücksichtigt.")
@@ -228,7 +240,8 @@ int loadPersonTypes(QList<TPersonenGenerator>& types, const QString& base, QStri
         // An unreadable file is still a type, only an empty one.
         const QStringList lines =
             TextFile::readLines(QDir(folder).filePath(files[i])).value_or(QStringList());
-        TPersonenGenerator type = parsePersonType(files[i].section(u'.', 0, 0), lines, notes);
+        TPersonenGenerator type =
+            parsePersonType(files[i].section(u'.', 0, 0), lines, nullptr, notes);
         type.typeIndex = static_cast<int>(types.size());
         types << type;
     }
