@@ -26,7 +26,7 @@ void TstNames::loadsSectionsInFixedOrder()
     NameTable table;
     const NameLoadResult customs = loadNameFiles(table, kFixtures + u"customs"_qs);
     QCOMPARE(customs.loaded, 8);
-    const tnamlist& land = table.slots[findRegion(table, u"land"_qs)];
+    const tnamlist& land = table.lists[findRegion(table, u"land"_qs)];
     QCOMPARE(land.kind, NamingCustom::Standard);
     // Lines before the first marker are ignored, a repeated section appends, an empty line is
     // an entry.
@@ -41,7 +41,7 @@ void TstNames::loadsSectionsInFixedOrder()
     QVERIFY(sparse.notes.isEmpty());
     QStringList regions;
     QList<NamingCustom> kinds;
-    for (const tnamlist& slot : table.slots) {
+    for (const tnamlist& slot : table.lists) {
         regions << slot.region;
         kinds << slot.kind;
     }
@@ -55,7 +55,7 @@ void TstNames::loadsSectionsInFixedOrder()
     QCOMPARE(findRegion(table, u"LEER"_qs), -1);
 
     QCOMPARE(loadNameFiles(table, kFixtures + u"fehlt"_qs).loaded, 0);
-    QVERIFY(table.slots.isEmpty());
+    QVERIFY(table.lists.isEmpty());
 }
 
 void TstNames::keepsTheFirstFiftyOneFiles()
@@ -72,7 +72,7 @@ void TstNames::keepsTheFirstFiftyOneFiles()
     NameTable table;
     const NameLoadResult r = loadNameFiles(table, dir.path());
     QCOMPARE(r.loaded, 51);
-    QCOMPARE(table.slots.last().region, u"r50"_qs);
+    QCOMPARE(table.lists.last().region, u"r50"_qs);
     QCOMPARE(r.notes.size(), 1);
     QVERIFY2(r.notes[0].contains(u"\"r51.DAT\" und 1 weitere"_qs), qPrintable(r.notes[0]));
 }

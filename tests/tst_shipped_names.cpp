@@ -40,7 +40,7 @@ void TstShippedNames::initTestCase()
 void TstShippedNames::nameFilesCoverEveryCustom()
 {
     QSet<NamingCustom> customs;
-    for (const tnamlist& slot : m_names.slots) {
+    for (const tnamlist& slot : m_names.lists) {
         customs << slot.kind;
         QVERIFY2(!slot.maleFirstNames.isEmpty() && !slot.femaleFirstNames.isEmpty(),
                  qPrintable(slot.region));

@@ -22,7 +22,7 @@ std::optional<NameTable> loadNames(const QString& folder, CliContext& ctx)
     NameTable table;
     const NameLoadResult r = loadNameFiles(table, folder);
     printNotes(r.notes, ctx);
-    if (table.slots.isEmpty()) {
+    if (table.lists.isEmpty()) {
         ctx.err << "velk: Im Ordner " << folder << " liegen keine Namensdateien (*.dat)." << '\n';
         return std::nullopt;
     }
@@ -49,7 +49,7 @@ int runNames(const QStringList& arguments, CliContext& ctx)
     const QString& region = args[0];
     if (findRegion(*table, region) < 0) {
         QStringList regions;
-        for (const tnamlist& slot : table->slots)
+        for (const tnamlist& slot : table->lists)
             regions << slot.region;
         return usageError(ctx, QStringLiteral("Die Region \"%1\" gibt es nicht (Groß- und "
                                               "Kleinschreibung zählt). Geladen sind: %2.")

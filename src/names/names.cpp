@@ -46,7 +46,7 @@ QString drawFrom(const QStringList& list, RandomSource& rng)
 const tnamlist* slotOf(const NameTable& table, const QString& region)
 {
     const int slot = findRegion(table, region);
-    return slot < 0 ? nullptr : &table.slots[slot];
+    return slot < 0 ? nullptr : &table.lists[slot];
 }
 
 } // namespace
@@ -82,11 +82,11 @@ NameLoadResult loadNameFiles(NameTable& table, const QString& folder)
     NameLoadResult result;
     const QStringList files = filesWithExtension(folder, QStringLiteral(".dat"));
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (table.slots.size() == NameTable::kMaxSlots) {
+        if (table.lists.size() == NameTable::kMaxLists) {
             result.notes << QStringLiteral(
                                 "Es können nur %1 Namensdateien geladen werden; "
                                 "\"%2\" und %3 weitere Datei(en) bleiben unberücksichtigt.")
-                                .arg(NameTable::kMaxSlots)
+                                .arg(NameTable::kMaxLists)
                                 .arg(files[i])
                                 .arg(files.size() - i - 1);
             break;
@@ -97,21 +97,21 @@ NameLoadResult loadNameFiles(NameTable& table, const QString& folder)
                                 .arg(files[i]);
             continue;
         }
-        table.slots << parseNameFile(files[i], *lines);
+        table.lists << parseNameFile(files[i], *lines);
     }
-    result.loaded = static_cast<int>(table.slots.size());
+    result.loaded = static_cast<int>(table.lists.size());
     return result;
 }
 
 void freeNameFiles(NameTable& table)
 {
-    table.slots.clear();
+    table.lists.clear();
 }
 
 int findRegion(const NameTable& table, const QString& region)
 {
-    for (qsizetype i = table.slots.size() - 1; i >= 0; --i) {
-        if (table.slots[i].region == region)
+    for (qsizetype i = table.lists.size() - 1; i >= 0; --i) {
+        if (table.lists[i].region == region)
             return static_cast<int>(i);
     }
     return -1;

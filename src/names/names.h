@@ -32,8 +32,8 @@ struct tnamlist {
 };
 
 struct NameTable {
-    static constexpr int kMaxSlots = 51;
-    QList<tnamlist> slots;
+    static constexpr int kMaxLists = 51;
+    QList<tnamlist> lists;
 };
 
 struct NameLoadResult {
@@ -53,7 +53,7 @@ tnamlist parseNameFile(const QString& fileName, const QStringList& lines);
 NameLoadResult loadNameFiles(NameTable& table, const QString& folder);
 void freeNameFiles(NameTable& table);
 
-// The slot of region, compared exactly; the last of several matching slots; -1 if none.
+// The index of region in lists, compared exactly; the last of several matches; -1 if none.
 int findRegion(const NameTable& table, const QString& region);
 
 // Empty when the region is not loaded. Empty lists give empty parts and draw nothing.
