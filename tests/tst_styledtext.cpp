@@ -2,13 +2,16 @@
 #include "common/styledtext.h"
 #include "common/textfile.h"
 #include "uikit/styledclipboard.h"
+#include "uikit/styledtextview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 
@@ -92,6 +95,7 @@ private Q_SLOTS:
     void rtfColourTable();
     void htmlShowsLinesAsParagraphs();
     void clipboardHoldsAllThreeForms();
+    void readBackFromTheRichTextArea();
 };
 
 void TstStyledText::rtfMarksStyles_data()
@@ -181,6 +185,34 @@ void TstStyledText::clipboardHoldsAllThreeForms()
     QCOMPARE(data->text(), u"Äpfel\nBirnen"_qs);
     QVERIFY(data->html().contains(u"<b>Äpfel</b>"_qs));
     QCOMPARE(data->data(u"text/rtf"_qs), StyledTextFormat::toRtf(text));
+}
+
+void TstStyledText::readBackFromTheRichTextArea()
+{
+    const StyledText text = {boldLine(u"Titel <1>"_qs),
+                             plainLine(u"  eingerückt & mehr"_qs),
+                             plainLine(QString()),
+                             {u"rot kursiv"_qs, false, true, 0xB00000}};
+    QTextEdit edit;
+    showStyledText(&edit, text);
+    QCOMPARE(styledTextOf(*edit.document()), text);
+
+    // What the user changes is what is saved: a bold word in a longer plain line leaves the
+    // line plain, a soft line break makes two lines of the same style.
+    QTextCursor cursor(edit.document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(u" fett"_qs, bold);
+    cursor = QTextCursor(edit.document()->findBlockByNumber(0));
+    cursor.movePosition(QTextCursor::NextWord);
+    cursor.deletePreviousChar();
+    cursor.insertText(QString(QChar::LineSeparator));
+    const StyledText edited = styledTextOf(*edit.document());
+    QCOMPARE(edited.size(), 5);
+    QCOMPARE(edited[0], boldLine(u"Titel"_qs));
+    QCOMPARE(edited[1], boldLine(u"<1>"_qs));
+    QCOMPARE(edited[2], plainLine(u"  eingerückt & mehr fett"_qs));
 }
 
 QTEST_MAIN(TstStyledText)
