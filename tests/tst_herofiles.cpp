@@ -51,7 +51,7 @@ TPrototyp usedType(const TTalente& cat)
     TPrototyp t;
     resetToDefaultHeroType(t, cat);
     t.ae = 77;
-    t.spellCount = 1;
+    t.spells = {Tzauber{}};
     t.spells[0].name = QStringLiteral("Alter Zauber");
     t.specialAbilities = {u"alt"_qs, u"älter"_qs};
     return t;
@@ -63,7 +63,7 @@ QString catalogNameOfFirstCombatTalent()
     pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
     loadCatalogs(catalogs, pfade);
-    return catalogs.talents[0].names[0];
+    return catalogs.talents[0].talents[0].name;
 }
 
 } // namespace
@@ -145,9 +145,9 @@ void TstHeroFiles::writtenLinesKeepTheLayout()
     QVERIFY(fileLines);
     QStringList expected = *fileLines;
     // Except the talent names of groups 1 to 7, which are the catalog's.
-    expected[6] = cat[0].names[0];
-    expected[8] = cat[0].names[1];
-    expected[13] = cat[1].names[0];
+    expected[6] = cat[0].talents[0].name;
+    expected[8] = cat[0].talents[1].name;
+    expected[13] = cat[1].talents[0].name;
 
     QString error;
     QStringList written;
@@ -300,36 +300,29 @@ void TstHeroFiles::talentAndSpellLists()
     const TTalente cat = catalog();
     THeldentyp hero = fullHero(cat);
     TTalentgruppe& g = hero.group(2);
-    const int n = g.count;
+    const int n = g.count();
 
     // Removing from the middle moves every field of the later talents up.
     const TTalentgruppe before = g;
     QVERIFY(removeTalent(hero, 2, 1));
-    QCOMPARE(g.count, n - 1);
-    QCOMPARE(g.names[1], before.names[2]);
-    QCOMPARE(g.values[1], before.values[2]);
-    QCOMPARE(g.increasesLeft[1], before.increasesLeft[2]);
-    QCOMPARE(g.increasesPerLevel[1], before.increasesPerLevel[2]);
-    QCOMPARE(g.triesLeft[1], before.triesLeft[2]);
+    QCOMPARE(g.count(), n - 1);
+    QCOMPARE(g.talents[1], before.talents[2]);
 
     // The last talent: only the count falls; a talent appended there starts at 0.
-    QVERIFY(removeTalent(hero, 2, g.count - 1));
+    QVERIFY(removeTalent(hero, 2, g.count() - 1));
     QVERIFY(appendTalent(hero, 2, u"Gauklerei"_qs, 3));
-    QCOMPARE(g.count, n - 1);
-    QCOMPARE(g.names[std::size_t(n - 2)], u"Gauklerei"_qs);
-    QCOMPARE(g.values[std::size_t(n - 2)], 0);
-    QCOMPARE(g.increasesPerLevel[std::size_t(n - 2)], 3);
-    QCOMPARE(g.triesLeft[std::size_t(n - 2)], 0);
+    QCOMPARE(g.count(), n - 1);
+    QCOMPARE(g.talents[n - 2], (TTalent{u"Gauklerei"_qs, 0, 0, 3, 0}));
 
-    QVERIFY(!removeTalent(hero, 2, g.count));
+    QVERIFY(!removeTalent(hero, 2, g.count()));
     QVERIFY(!removeTalent(hero, 10, 0));
-    while (g.count < kTalentsPerGroup)
+    while (g.count() < kTalentsPerGroup)
         QVERIFY(appendTalent(hero, 2, u"X"_qs, 1));
     QVERIFY(!appendTalent(hero, 2, u"zu viel"_qs, 1));
-    QCOMPARE(g.count, kTalentsPerGroup);
+    QCOMPARE(g.count(), kTalentsPerGroup);
 
     QVERIFY(removeSpell(hero, 0));
-    QCOMPARE(hero.spellCount, 1);
+    QCOMPARE(hero.spells.size(), 1);
     QCOMPARE(hero.spells[0].name, u"Nebelhand"_qs);
     QVERIFY(!removeSpell(hero, 1));
 }
@@ -354,19 +347,19 @@ void TstHeroFiles::shippedFilesLoad()
                  qPrintable(name + u": "_qs + error));
         // Names are taken by position, so the groups must match the catalog's.
         for (int g = 0; g < 7; ++g) {
-            QCOMPARE(type.talentGroups[std::size_t(g)].count,
-                     catalogs.talents[std::size_t(g)].count);
+            QCOMPARE(type.talentGroups[std::size_t(g)].count(),
+                     catalogs.talents[std::size_t(g)].count());
             QCOMPARE(type.talentGroups[std::size_t(g)].groupName,
                      catalogs.talents[std::size_t(g)].groupName);
         }
-        for (const Tzauber& spell : type.usedSpells()) {
+        for (const Tzauber& spell : type.spells) {
             QVERIFY2(std::any_of(catalogs.spells.begin(), catalogs.spells.end(),
                                  [&](const Tzauber& s) { return s.name == spell.name; }),
                      qPrintable(name + u": "_qs + spell.name));
         }
-        mage = mage || (type.mageType && type.ae > 0 && type.spellCount > 0);
-        rituals = rituals ||
-                  (type.hasRituals && type.group(9).count > 0 && type.ritualIncreasesPerLevel > 0);
+        mage = mage || (type.mageType && type.ae > 0 && !type.spells.isEmpty());
+        rituals = rituals || (type.hasRituals && type.group(9).count() > 0 &&
+                              type.ritualIncreasesPerLevel > 0);
         karma = karma || type.ke > 0;
         for (int code : type.badQualities) {
             if (code != 0)

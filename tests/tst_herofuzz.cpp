@@ -30,19 +30,17 @@ QStringList linesOf(const QByteArray& bytes)
 bool countsInRange(const TBasis& b)
 {
     for (const TTalentgruppe& g : b.talentGroups) {
-        if (g.count < 0 || g.count > kTalentsPerGroup)
+        if (g.count() > kTalentsPerGroup)
             return false;
     }
-    return b.spellCount >= 0 && b.spellCount <= kHeroSpellCapacity;
+    return b.spells.size() <= kHeroSpellCapacity;
 }
 
 bool countsInRange(const THeldentyp& h)
 {
-    return countsInRange(static_cast<const TBasis&>(h)) && h.weaponCount >= 0 &&
-           h.weaponCount <= kHeroWeaponCapacity && h.armourCount >= 0 &&
-           h.armourCount <= kHeroArmourCapacity && h.languageCount >= 0 &&
-           h.languageCount <= kHeroLanguageCapacity && h.itemCount >= 0 &&
-           h.itemCount <= kHeroItemCapacity;
+    return countsInRange(static_cast<const TBasis&>(h)) &&
+           h.weapons.size() <= kHeroWeaponCapacity && h.armours.size() <= kHeroArmourCapacity &&
+           h.languages.size() <= kHeroLanguageCapacity && h.items.size() <= kHeroItemCapacity;
 }
 
 // Everything that reads a loaded hero without drawing: the sanitizers watch each of them.
@@ -91,9 +89,7 @@ void TstHeroFuzz::initTestCase()
     m_heroFile = fileBytes(heroLines(*m_hero));
     m_type = std::make_unique<TPrototyp>();
     resetToDefaultHeroType(*m_type, m_catalog);
-    m_type->spellCount = 2;
-    m_type->spells[0] = m_hero->spells[0];
-    m_type->spells[1] = m_hero->spells[1];
+    m_type->spells = m_hero->spells;
     m_type->specialAbilities = {u"Dämmersicht"_qs};
     m_typeFile = fileBytes(heroTypeLines(*m_type));
 }

@@ -34,20 +34,17 @@ std::unique_ptr<THeldentyp> plainHero()
 void fillGroup(THeldentyp& h, int group, const QList<int>& values)
 {
     TTalentgruppe& g = h.group(group);
-    g.count = int(values.size());
-    for (int k = 0; k < g.count; ++k) {
-        const auto i = std::size_t(k);
-        g.values[i] = values[k];
-        g.increasesLeft[i] = 1;
-        g.increasesPerLevel[i] = 1;
-        g.triesLeft[i] = 3;
-    }
+    g.talents.clear();
+    for (int value : values)
+        g.talents << TTalent{u"T"_qs, value, 1, 1, 3};
 }
 
 QList<int> groupValues(const THeldentyp& h, int group)
 {
-    const TTalentgruppe& g = h.group(group);
-    return QList<int>(g.values.begin(), g.values.begin() + g.count);
+    QList<int> values;
+    for (const TTalent& t : h.group(group).talents)
+        values << t.value;
+    return values;
 }
 
 } // namespace
@@ -155,17 +152,17 @@ void TstHeroRules::increaseRoll()
     auto h = plainHero();
     fillGroup(*h, 3, {0, value});
     TTalentgruppe& g = h->group(3);
-    g.increasesLeft[1] = left;
-    g.increasesPerLevel[1] = perLevel;
-    g.triesLeft[1] = tries;
-    h->spellCount = 2;
-    h->spells[1] = {u"Funke"_qs, {}, {}, value, perLevel, left, tries};
+    TTalent& t = g.talents[1];
+    t.increasesLeft = left;
+    t.increasesPerLevel = perLevel;
+    t.triesLeft = tries;
+    h->spells = {Tzauber{}, {u"Funke"_qs, {}, {}, value, perLevel, left, tries}};
 
     ScriptedRandom talentRng(draws, 99);
     QCOMPARE(rollTalentIncrease(*h, 3, 2, talentRng), rose);
-    QCOMPARE(g.values[1], newValue);
-    QCOMPARE(g.increasesLeft[1], newLeft);
-    QCOMPARE(g.triesLeft[1], newTries);
+    QCOMPARE(t.value, newValue);
+    QCOMPARE(t.increasesLeft, newLeft);
+    QCOMPARE(t.triesLeft, newTries);
     QCOMPARE(talentRng.drawsUsed(), drawsUsed);
 
     ScriptedRandom spellRng(draws, 99);
@@ -210,7 +207,7 @@ void TstHeroRules::combatValues()
 
     auto h = plainHero();
     fillGroup(*h, 1, QList<int>(20, 0));
-    h->group(1).values[std::size_t(position - 1)] = value;
+    h->group(1).talents[position - 1].value = value;
     h->attackValues.fill(99);
     h->parryValues.fill(99);
     recomputeCombatValues(*h);
@@ -218,7 +215,7 @@ void TstHeroRules::combatValues()
     QCOMPARE(h->parryValues[std::size_t(position - 1)], parry);
 
     // Positions the group does not hold stay as they are.
-    h->group(1).count = position - 1;
+    h->group(1).talents.resize(position - 1);
     h->attackValues.fill(99);
     recomputeCombatValues(*h);
     QCOMPARE(h->attackValues[std::size_t(position - 1)], 99);
@@ -282,7 +279,7 @@ void TstHeroRules::derivedValues_data()
     QTest::newRow("next level") << false << Derived(nextLevelAp) << 1000;
 
     // Odd hero: MU -7 KL 0 IN -2 CH 0 FF 1 GE 3 KK 2, level 0, no armour, BE reduction 2,
-    // groups 4 and 1 hold no talents (their unused entries carry 50).
+    // groups 4 and 1 hold no talents.
     QTest::newRow("odd: division truncates") << true << Derived(magicResistance) << -2;
     QTest::newRow("odd: dodge truncates") << true << Derived(dodgeBase) << -1;
     QTest::newRow("odd: attack rounds -0.4") << true << Derived(attackBase) << 0;
@@ -304,9 +301,7 @@ void TstHeroRules::derivedValues()
         h->badQualities[AG] = 3;
         h->level = 4;
         h->mrBonus = -2;
-        h->armourCount = 2;
-        h->armours[0] = {u"Wams"_qs, 2, 1, 100};
-        h->armours[1] = {u"Helm"_qs, 3, 2, 60};
+        h->armours = {{u"Wams"_qs, 2, 1, 100}, {u"Helm"_qs, 3, 2, 60}};
         h->beReduction = 1;
         fillGroup(*h, 4, {10, 8, 0, 0, 0, 0, 14, 0, 12});
         fillGroup(*h, 2, {0, 0, 0, 0, 0, 0, 6});
@@ -319,9 +314,6 @@ void TstHeroRules::derivedValues()
         h->attributes = {-7, 0, -2, 0, 1, 3, 2};
         h->level = 0;
         h->beReduction = 2;
-        h->group(4).values.fill(50);
-        h->group(1).values.fill(50);
-        h->armours[0] = {u"nicht getragen"_qs, 9, 9, 9};
     }
     QCOMPARE(rule(*h), expected);
 }
@@ -543,7 +535,7 @@ void TstHeroRules::levelUpSearchesCyclically()
     for (int g : {1, 3}) {
         for (int p = 1; p <= 3; ++p) {
             const bool raised = g == raisedGroup && p == raisedPosition;
-            QCOMPARE(h->group(g).values[std::size_t(p - 1)], raised ? 1 : 0);
+            QCOMPARE(h->group(g).talents[p - 1].value, raised ? 1 : 0);
         }
     }
 }
@@ -555,14 +547,14 @@ void TstHeroRules::levelUpGivesUpAfterSixFailedSearches()
     // failed search ends the spending although many increases are left.
     auto h = plainHero();
     fillGroup(*h, 1, {5});
-    h->group(1).increasesLeft[0] = 50;
-    h->group(1).increasesPerLevel[0] = 0;
+    h->group(1).talents[0].increasesLeft = 50;
+    h->group(1).talents[0].increasesPerLevel = 0;
     h->talentIncreasesLeft = 100;
     ScriptedRandom rng({0, 0}, 0); // start at group 1 position 1; every die shows 1
     levelUp(*h, 0, rng);
     // 2 start draws, 5 finds of 3 rolls with 2 dice, 1 draw for the ritual start.
     QCOMPARE(rng.drawsUsed(), 2 + 5 * 3 * 2 + 1);
-    QCOMPARE(h->group(1).values[0], 5);
+    QCOMPARE(h->group(1).talents[0].value, 5);
 
     // Nothing to raise at all: the spending still ends.
     auto empty = plainHero();
@@ -576,9 +568,7 @@ void TstHeroRules::levelUpGivesUpAfterSixFailedSearches()
 void TstHeroRules::levelUpSpendsSpellIncreases()
 {
     auto h = plainHero();
-    h->spellCount = 2;
-    h->spells[0] = {u"Funke"_qs, {}, {}, -5, 1, 1, 3};
-    h->spells[1] = {u"Nebel"_qs, {}, {}, 0, 1, 1, 3};
+    h->spells = {{u"Funke"_qs, {}, {}, -5, 1, 1, 3}, {u"Nebel"_qs, {}, {}, 0, 1, 1, 3}};
     h->spellIncreasesLeft = 3;
     // Talent and ritual starts, then per increase the spell and two dice.
     ScriptedRandom rng({0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0}, 0);
@@ -608,9 +598,9 @@ void TstHeroRules::levelUpEndsWithResetState()
     QCOMPARE(h->ritualIncreasesLeft, 0);
     QCOMPARE(h->pendingEnergyRolls, 0);
     for (const TTalentgruppe& g : h->talentGroups) {
-        for (int k = 0; k < kTalentsPerGroup; ++k) {
-            QCOMPARE(g.increasesLeft[std::size_t(k)], 0);
-            QCOMPARE(g.triesLeft[std::size_t(k)], 0);
+        for (const TTalent& t : g.talents) {
+            QCOMPARE(t.increasesLeft, 0);
+            QCOMPARE(t.triesLeft, 0);
         }
     }
     auto recomputed = std::make_unique<THeldentyp>(*h);
@@ -686,8 +676,7 @@ void TstHeroRules::languageList()
     auto h = plainHero();
     h->attributes[FF] = ff;
     if (!motherTongue.isEmpty()) {
-        h->languageCount = 1;
-        h->languages[0] = {motherTongue, 5};
+        h->languages = {{motherTongue, 5}};
     }
     const QStringList list = ::languageList(*h, rare);
     QCOMPARE(list.size(), size);
@@ -815,20 +804,20 @@ void TstHeroRules::chooseWeapons()
         {u"Bogen"_qs, u"W6+3"_qs, {}, u"0/0/-1/-2"_qs, 17, 5, 0, 30, 60}};
     auto h = plainHero();
     fillGroup(*h, 1, combat);
-    h->weaponCount = 2;
+    h->weapons = {Twaffe{}, Twaffe{}};
     h->weapons[0].name = QStringLiteral("alt");
     ScriptedRandom rng(draws, 99);
     ::chooseWeapons(*h, catalog, rng);
     QStringList names;
-    for (const Twaffe& w : h->usedWeapons())
+    for (const Twaffe& w : h->weapons)
         names << w.name;
     QCOMPARE(names, weapons);
     QCOMPARE(rng.drawsUsed(), draws.size());
-    for (const Twaffe& w : h->usedWeapons())
+    for (const Twaffe& w : h->weapons)
         QVERIFY(catalog.contains(w)); // a full copy of the catalog entry
 
     ::chooseWeapons(*h, {}, rng);
-    QCOMPARE(h->weaponCount, 0);
+    QCOMPARE(h->weapons.size(), 0);
 }
 
 void TstHeroRules::eyeColour_data()
@@ -947,8 +936,7 @@ void TstHeroRules::newHeroTakesScriptedRolls()
     resetToDefaultHeroType(type, cat);
     type.specialAbilities = {u"Nachtsicht"_qs, u"Zähigkeit"_qs};
     type.allSpecialAbilitiesAtOnce = allAtOnce;
-    type.spellCount = 1;
-    type.spells[0] = {u"Funke"_qs, u"Gildenmagie"_qs, u"Feuer"_qs, -5, 1, 0, 0};
+    type.spells = {{u"Funke"_qs, u"Gildenmagie"_qs, u"Feuer"_qs, -5, 1, 0, 0}};
     type.ae = 20;
     type.hasRituals = true;
     type.weightOffset = 100;
@@ -974,11 +962,11 @@ void TstHeroRules::newHeroTakesScriptedRolls()
     QVERIFY(h->title.isEmpty() && h->deity.isEmpty() && h->birthplace.isEmpty());
     QCOMPARE(h->ae, 20);
     QVERIFY(h->hasRituals);
-    QCOMPARE(h->spellCount, 1);
+    QCOMPARE(h->spells.size(), 1);
     QCOMPARE(h->spells[0].name, u"Funke"_qs);
-    QCOMPARE(h->weaponCount, 0);
-    QCOMPARE(h->armourCount, 0);
-    QCOMPARE(h->languageCount, 0);
+    QCOMPARE(h->weapons.size(), 0);
+    QCOMPARE(h->armours.size(), 0);
+    QCOMPARE(h->languages.size(), 0);
     QCOMPARE(h->ap, 0);
     QCOMPARE(h->talentIncreasesLeft, 0);
     QVERIFY(std::none_of(h->printCombatTalent.begin(), h->printCombatTalent.end(),
@@ -988,7 +976,7 @@ void TstHeroRules::newHeroTakesScriptedRolls()
     QCOMPARE(h->specialAbilities, allAtOnce ? QStringList{} : type.specialAbilities);
     // Set by the later creation steps, not here.
     QCOMPARE(h->name, HeroTestData::fullHero(cat).name);
-    QCOMPARE(h->itemCount, 3);
+    QCOMPARE(h->items.size(), 3);
 }
 
 void TstHeroRules::recomputeAge_data()
