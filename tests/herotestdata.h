@@ -3,10 +3,24 @@
 // A small talent catalog and a hero with every field set, shared by the hero tests.
 
 #include "hero/hero.h"
+#include "hero/herojson.h"
 
+#include <QJsonArray>
 #include <QStringList>
 
 namespace HeroTestData {
+
+// "talentGroups/1/talents/0/name": a field of the JSON form of a loaded object.
+inline QJsonValue fieldAt(const QJsonObject& root, const QString& path)
+{
+    QJsonValue v = root;
+    for (const QString& part : path.split(u'/')) {
+        bool isIndex = false;
+        const int index = part.toInt(&isIndex);
+        v = isIndex ? v.toArray().at(index) : v.toObject().value(part);
+    }
+    return v;
+}
 
 inline TTalentgruppe makeGroup(const QString& name, int perLevel, const QStringList& talents,
                                int kind = 0)

@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace HeroTestData;
 
@@ -30,18 +32,6 @@ void verifyWindowsText(const QByteArray& bytes, const QByteArray& encodedWord)
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QVERIFY2(bytes.contains(encodedWord), encodedWord.constData());
     QVERIFY(!bytes.contains("\xc3"));
-}
-
-// "talentGroups/1/talents/0/name": a field of the JSON form of a loaded object.
-QJsonValue fieldAt(const QJsonObject& root, const QString& path)
-{
-    QJsonValue v = root;
-    for (const QString& part : path.split(u'/')) {
-        bool isIndex = false;
-        const int index = part.toInt(&isIndex);
-        v = isIndex ? v.toArray().at(index) : v.toObject().value(part);
-    }
-    return v;
 }
 
 // The objects the fixtures are loaded into: filled with other data, so that a field the
@@ -244,8 +234,22 @@ void TstHeroFiles::fixtures_data()
         false);
     row("malformed weapon counts read ones", "hero/malformed-weapon/held.h42", false, "Zeile",
         "weaponCount", 1);
+    // Each capacity: full loads, one more is refused.
+    const char* full = "hero/at-capacity/held.h42";
+    row("21 talents load", full, true, "", "talentGroups/1/count", 21);
+    row("21st talent named by the file", full, true, "", "talentGroups/1/talents/20/name",
+        u"Talent 21"_qs);
+    row("301 spells load", full, true, "", "spellCount", 301);
+    row("301st spell", full, true, "", "spells/300/name", u"Zauber 301"_qs);
+    row("5 weapons load", full, true, "", "weaponCount", 5);
+    row("5 armours load", full, true, "", "armourCount", 5);
+    row("26 languages load", full, true, "", "languageCount", 26);
+    row("30 items load", full, true, "", "itemCount", 30);
+    row("30th item", full, true, "", "items/29/name", u"Stein 30"_qs);
     row("6 weapons rejected", "hero/too-many-weapons/held.h42", false, "6 Waffen", "weaponCount",
         2);
+    row("6 armours rejected", "hero/too-many-armours/held.h42", false, "6 Rüstungen",
+        "armourCount", 1);
     row("27 languages rejected", "hero/too-many-languages/held.h42", false, "27 Sprachen",
         "languageCount", 2);
     row("31 items: 30 kept", "hero/too-many-items/held.h42", false, "31 Gegenstände", "itemCount",
@@ -321,10 +325,33 @@ void TstHeroFiles::talentAndSpellLists()
     QVERIFY(!appendTalent(hero, 2, u"zu viel"_qs, 1));
     QCOMPARE(g.count(), kTalentsPerGroup);
 
+    // Talents by group and position, as the group import and the rules read them.
+    QCOMPARE(hero.talentAt({2, 1}), &g.talents[0]);
+    QCOMPARE(hero.talentAt({2, g.count() + 1}), nullptr);
+    QCOMPARE(hero.talentAt({10, 1}), nullptr);
+    QCOMPARE(hero.talentValue({2, 2}), g.talents[1].value);
+    QCOMPARE(hero.talentValue({2, g.count() + 1}), 0);
+    QCOMPARE(hero.findTalent(1, u"Schwert"), hero.talentAt({1, 12}));
+    QCOMPARE(hero.findTalent(1, u"Gauklerei"), nullptr);
+
     QVERIFY(removeSpell(hero, 0));
     QCOMPARE(hero.spells.size(), 1);
     QCOMPARE(hero.spells[0].name, u"Nebelhand"_qs);
     QVERIFY(!removeSpell(hero, 1));
+
+    // Every list of a hero takes entries up to its capacity and refuses the next one.
+    THeldentyp h;
+    const std::tuple<const char*, std::function<bool()>, int> lists[] = {
+        {"spells", [&] { return appendSpell(h, Tzauber{}); }, kHeroSpellCapacity},
+        {"weapons", [&] { return appendWeapon(h, Twaffe{}); }, kHeroWeaponCapacity},
+        {"armours", [&] { return appendArmour(h, Truestung{}); }, kHeroArmourCapacity},
+        {"languages", [&] { return appendLanguage(h, Tsprache{}); }, kHeroLanguageCapacity},
+        {"items", [&] { return appendItem(h, tgegenstand{}); }, kHeroItemCapacity}};
+    for (const auto& [what, append, capacity] : lists) {
+        for (int k = 0; k < capacity; ++k)
+            QVERIFY2(append(), what);
+        QVERIFY2(!append(), what);
+    }
 }
 
 void TstHeroFiles::shippedFilesLoad()

@@ -1,5 +1,5 @@
-// Damaged hero and hero type files: the loaders must never write outside the arrays, never
-// leave a count beyond its capacity, and the rules must cope with whatever values they read.
+// Damaged hero and hero type files: the loaders must never let a list grow beyond its
+// capacity, and the rules (the level-up too) must cope with whatever values they read.
 #include "herotestdata.h"
 
 #include "common/textfile.h"
@@ -43,8 +43,9 @@ bool countsInRange(const THeldentyp& h)
            h.languages.size() <= kHeroLanguageCapacity && h.items.size() <= kHeroItemCapacity;
 }
 
-// Everything that reads a loaded hero without drawing: the sanitizers watch each of them.
-void useHero(THeldentyp& h)
+// Everything that reads a loaded hero, then a level-up: the sanitizers watch each of them, and
+// the level-up must end whatever values it meets.
+void useHero(THeldentyp& h, RandomSource& rng)
 {
     const int sum = endurance(h) ^ magicResistance(h) ^ attackBase(h) ^ parryBase(h) ^
                     rangedBase(h) ^ dodgeBase(h) ^ armourProtection(h) ^ armourEncumbrance(h) ^
@@ -56,6 +57,7 @@ void useHero(THeldentyp& h)
     languageList(h, true);
     heroLines(h);
     recomputeAge(h, SuiteDate{1, 1, 30});
+    levelUp(h, 1, rng);
 }
 
 } // namespace
@@ -76,6 +78,8 @@ private:
     void loadTypeLines(const QStringList& lines);
 
     TTalente m_catalog;
+    RandomSource m_rng{99};
+    THeldentyp m_typeHero;
     QByteArray m_heroFile;
     QByteArray m_typeFile;
     std::unique_ptr<THeldentyp> m_hero;
@@ -100,7 +104,7 @@ void TstHeroFuzz::loadHeroLines(const QStringList& lines)
     const bool ok = readHero(*m_hero, lines, m_catalog, &error);
     QVERIFY(ok == error.isEmpty());
     QVERIFY(countsInRange(*m_hero));
-    useHero(*m_hero);
+    useHero(*m_hero, m_rng);
 }
 
 void TstHeroFuzz::loadTypeLines(const QStringList& lines)
@@ -110,6 +114,9 @@ void TstHeroFuzz::loadTypeLines(const QStringList& lines)
     QVERIFY(ok == error.isEmpty());
     QVERIFY(countsInRange(*m_type));
     heroTypeLines(*m_type);
+    // A hero made from whatever was read levels up as well.
+    newHeroFromType(m_typeHero, *m_type, SuiteSettings{}, m_rng);
+    levelUp(m_typeHero, 1, m_rng);
 }
 
 void TstHeroFuzz::everyTruncation()

@@ -2,6 +2,7 @@
 
 #include "common/calendar.h"
 #include "common/paths.h"
+#include "hero/herojson.h"
 #include "hero/herorules.h"
 
 #include <QSet>
@@ -15,6 +16,27 @@ Q_DECLARE_METATYPE(Derived)
 namespace {
 
 using Attributes = QList<int>;
+
+const QString kFixtures = QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/");
+
+// A seeded source that gives up after a number of draws, so that a rule looping on file values
+// fails the test at once instead of running for minutes. With `ones` every die shows 1.
+class DrawLimit : public RandomSource {
+public:
+    struct Exceeded {};
+    DrawLimit(qint64 limit, bool ones) : RandomSource(7), m_limit(limit), m_ones(ones) {}
+    int draw(int n) override
+    {
+        if (++m_used > m_limit)
+            throw Exceeded{};
+        return m_ones ? 0 : RandomSource::draw(n);
+    }
+
+private:
+    qint64 m_limit;
+    bool m_ones;
+    qint64 m_used = 0;
+};
 
 // A hero without talents, spells or energy dice draws, so each rule test scripts exactly the
 // draws of the rule it looks at.
@@ -77,6 +99,8 @@ private Q_SLOTS:
     void levelUpGivesUpAfterSixFailedSearches();
     void levelUpSpendsSpellIncreases();
     void levelUpEndsWithResetState();
+    void levelUpOfHostileFiles_data();
+    void levelUpOfHostileFiles();
     void languageList_data();
     void languageList();
     void superstitions_data();
@@ -86,6 +110,9 @@ private Q_SLOTS:
     void chooseWeapons();
     void eyeColour_data();
     void eyeColour();
+    void requirementCodes_data();
+    void requirementCodes();
+    void dieTableRuns();
     void heroFileName_data();
     void heroFileName();
     void newHeroFromDefaultType();
@@ -609,6 +636,58 @@ void TstHeroRules::levelUpEndsWithResetState()
     QVERIFY(recomputed->parryValues == h->parryValues);
 }
 
+void TstHeroRules::levelUpOfHostileFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("ones"); // every die shows 1: no roll ever succeeds
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("expected");
+
+    // Values of -2147483647 with 2147483647 open increases, tries and pools: each roll
+    // succeeds, and a value rises as far as one from the lowest value a screen gives (-20)
+    // can rise before it stops at 18.
+    const char* far = "hero/far-below/held.h42";
+    QTest::newRow("far below: talent") << far << 1 << false << "talentGroups/0/talents/2/value"
+                                       << -2147483647 + 38;
+    QTest::newRow("far below: ritual") << far << 1 << false << "talentGroups/8/talents/1/value"
+                                       << -2147483647 + 38;
+    QTest::newRow("far below: spell") << far << 1 << false << "spells/2/value" << -2147483647 + 38;
+    // Values at 17 that never rise, with endless tries: the pools are cut.
+    const char* stuck = "hero/never-rising/held.h42";
+    QTest::newRow("never rising: talent") << stuck << 1 << true
+                                          << "talentGroups/0/talents/0/value" << 17;
+    QTest::newRow("never rising: spell") << stuck << 1 << true << "spells/0/value" << 17;
+    // Growth dice of 100000 dice each, rolled for 29 levels.
+    QTest::newRow("huge growth dice") << "hero/huge-growth-dice/held.h42" << 29 << false
+                                      << "talentIncreasesLeft" << 0;
+    QTest::newRow("more levels than any hero has")
+        << "hero/valid/held.h42" << std::numeric_limits<int>::max() << false
+        << "talentIncreasesLeft" << 0;
+}
+
+void TstHeroRules::levelUpOfHostileFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(int, levels);
+    QFETCH(bool, ones);
+    QFETCH(QString, field);
+    QFETCH(int, expected);
+
+    const TTalente cat = HeroTestData::catalog();
+    auto h = std::make_unique<THeldentyp>();
+    QString error;
+    QVERIFY2(loadHero(*h, kFixtures + file, cat, &error), qPrintable(error));
+    // A level-up of any file stays far below two million draws.
+    DrawLimit rng(2'000'000, ones);
+    try {
+        levelUp(*h, levels, rng);
+    } catch (const DrawLimit::Exceeded&) {
+        QFAIL("the level-up drew more than two million times");
+    }
+    QCOMPARE(HeroTestData::fieldAt(heroToJson(*h), field).toInt(), expected);
+}
+
 void TstHeroRules::languageList_data()
 {
     QTest::addColumn<int>("ff");
@@ -866,6 +945,66 @@ void TstHeroRules::eyeColour()
     QCOMPARE(rng.drawsUsed(), roll > 0 ? 1 : 0);
 }
 
+void TstHeroRules::requirementCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown"); // operator and bound
+    QTest::addColumn<QList<int>>("allowed");
+    QTest::addColumn<QList<int>>("refused");
+
+    QTest::newRow("none") << 0 << QString() << QList<int>{-5, 0, 30} << QList<int>{};
+    QTest::newRow("at least 12") << 12 << u">=12"_qs << QList<int>{12, 13} << QList<int>{11};
+    QTest::newRow("at least 1000") << 1000 << u">=1000"_qs << QList<int>{1000} << QList<int>{999};
+    QTest::newRow("more than 1") << 1001 << u">1"_qs << QList<int>{2} << QList<int>{1};
+    QTest::newRow("more than 13") << 1013 << u">13"_qs << QList<int>{14} << QList<int>{13};
+    QTest::newRow("at most 5") << -5 << u"<=5"_qs << QList<int>{5, -3} << QList<int>{6};
+    QTest::newRow("at most 1000") << -1000 << u"<=1000"_qs << QList<int>{1000} << QList<int>{1001};
+    QTest::newRow("less than 4") << -1004 << u"<4"_qs << QList<int>{3} << QList<int>{4};
+    QTest::newRow("largest code") << std::numeric_limits<int>::max() << u">2147482647"_qs
+                                  << QList<int>{std::numeric_limits<int>::max()}
+                                  << QList<int>{2147482647};
+    QTest::newRow("smallest code") << std::numeric_limits<int>::min() << u"<2147482648"_qs
+                                   << QList<int>{2147482647} << QList<int>{};
+}
+
+void TstHeroRules::requirementCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+    QFETCH(QList<int>, allowed);
+    QFETCH(QList<int>, refused);
+    const Requirement r = Requirement::fromCode(code);
+    QCOMPARE(r.kind == Requirement::None ? QString() : r.operatorText() + QString::number(r.bound),
+             shown);
+    for (int value : allowed)
+        QVERIFY2(r.allows(value), qPrintable(QString::number(value)));
+    for (int value : refused)
+        QVERIFY2(!r.allows(value), qPrintable(QString::number(value)));
+}
+
+void TstHeroRules::dieTableRuns()
+{
+    TPrototyp type;
+    resetToDefaultHeroType(type, HeroTestData::catalog());
+    const QList<DieRun> hair = {{1, 5, u"schwarz"_qs},      {6, 11, u"blond"_qs},
+                                {12, 14, u"dunkelblond"_qs}, {15, 16, u"braun"_qs},
+                                {17, 19, u"rot"_qs},         {20, 20, u"albino"_qs}};
+    QCOMPARE(::dieTableRuns(type.hairColours), hair);
+
+    // Equal texts apart are runs of their own; an empty entry is a run like any other.
+    std::array<QString, kDieTableSize> table;
+    table.fill(u"arm"_qs);
+    table[0] = u"reich"_qs;
+    table[9] = QString();
+    table[19] = u"reich"_qs;
+    const QList<DieRun> runs = {{1, 1, u"reich"_qs},
+                                {2, 9, u"arm"_qs},
+                                {10, 10, QString()},
+                                {11, 19, u"arm"_qs},
+                                {20, 20, u"reich"_qs}};
+    QCOMPARE(::dieTableRuns(table), runs);
+}
+
 void TstHeroRules::heroFileName_data()
 {
     QTest::addColumn<QString>("name");
@@ -881,6 +1020,7 @@ void TstHeroRules::heroFileName_data()
     QTest::newRow("drive colon") << u"C:Alrik"_qs << u"C_Alrik.h42"_qs;
     QTest::newRow("control character") << u"A\nB"_qs << u"A_B.h42"_qs;
     QTest::newRow("umlauts stay") << u"Jörg Säbelhand"_qs << u"Jörg Säbelhand.h42"_qs;
+    QTest::newRow("wildcards and pipes") << u"Wer?*<Ich>|"_qs << u"Wer___Ich__.h42"_qs;
 }
 
 void TstHeroRules::heroFileName()
