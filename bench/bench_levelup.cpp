@@ -82,8 +82,8 @@ int main(int argc, char* argv[])
     };
     int failures = 0;
     for (const Case& c : cases) {
-        auto hero = c.file.isEmpty() ? neverRisingHero(catalogs.talents)
-                                     : std::make_unique<THeldentyp>();
+        auto hero =
+            c.file.isEmpty() ? neverRisingHero(catalogs.talents) : std::make_unique<THeldentyp>();
         QString error;
         if (!c.file.isEmpty() && !loadHero(*hero, c.file, catalogs.talents, &error)) {
             out << c.file << ": " << error << '\n';
@@ -92,8 +92,9 @@ int main(int argc, char* argv[])
         const qint64 micros = medianMicros(*hero, c.levels);
         const bool ok = micros <= kLimitMicros;
         failures += ok ? 0 : 1;
-        out << QString::fromUtf8(c.name).leftJustified(42) << QString::number(micros).rightJustified(7)
-            << " µs  (limit " << kLimitMicros << " µs) " << (ok ? "ok" : "TOO SLOW") << '\n';
+        out << QString::fromUtf8(c.name).leftJustified(42)
+            << QString::number(micros).rightJustified(7) << " µs  (limit " << kLimitMicros
+            << " µs) " << (ok ? "ok" : "TOO SLOW") << '\n';
     }
     return failures == 0 ? 0 : 1;
 }

@@ -137,9 +137,9 @@ inline THeldentyp fullHero(const TTalente& cat)
     h.shortListMinSpell = 4;
     h.notes = {u"Aberglauben: Katzen, Bäume"_qs, u"Schuldet dem Wirt zwei Dukaten"_qs};
     h.languages = {{u"Garethi"_qs, 4}, {u"Thorwalsch"_qs, 2}};
-    for (const auto& [name, weight] : {std::pair{u"Seil, 10 Schritt"_qs, 60},
-                                       std::pair{u"Zunderkästchen"_qs, 5},
-                                       std::pair{u"Wasserschlauch"_qs, 40}}) {
+    for (const auto& [name, weight] :
+         {std::pair{u"Seil, 10 Schritt"_qs, 60}, std::pair{u"Zunderkästchen"_qs, 5},
+          std::pair{u"Wasserschlauch"_qs, 40}}) {
         tgegenstand item;
         item.name = name;
         item.weight = weight;

@@ -248,8 +248,8 @@ void TstHeroFiles::fixtures_data()
     row("30th item", full, true, "", "items/29/name", u"Stein 30"_qs);
     row("6 weapons rejected", "hero/too-many-weapons/held.h42", false, "6 Waffen", "weaponCount",
         2);
-    row("6 armours rejected", "hero/too-many-armours/held.h42", false, "6 Rüstungen",
-        "armourCount", 1);
+    row("6 armours rejected", "hero/too-many-armours/held.h42", false, "6 Rüstungen", "armourCount",
+        1);
     row("27 languages rejected", "hero/too-many-languages/held.h42", false, "27 Sprachen",
         "languageCount", 2);
     row("31 items: 30 kept", "hero/too-many-items/held.h42", false, "31 Gegenstände", "itemCount",

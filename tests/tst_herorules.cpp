@@ -648,19 +648,19 @@ void TstHeroRules::levelUpOfHostileFiles_data()
     // succeeds, and a value rises as far as one from the lowest value a screen gives (-20)
     // can rise before it stops at 18.
     const char* far = "hero/far-below/held.h42";
-    QTest::newRow("far below: talent") << far << 1 << false << "talentGroups/0/talents/2/value"
-                                       << -2147483647 + 38;
-    QTest::newRow("far below: ritual") << far << 1 << false << "talentGroups/8/talents/1/value"
-                                       << -2147483647 + 38;
+    QTest::newRow("far below: talent")
+        << far << 1 << false << "talentGroups/0/talents/2/value" << -2147483647 + 38;
+    QTest::newRow("far below: ritual")
+        << far << 1 << false << "talentGroups/8/talents/1/value" << -2147483647 + 38;
     QTest::newRow("far below: spell") << far << 1 << false << "spells/2/value" << -2147483647 + 38;
     // Values at 17 that never rise, with endless tries: the pools are cut.
     const char* stuck = "hero/never-rising/held.h42";
-    QTest::newRow("never rising: talent") << stuck << 1 << true
-                                          << "talentGroups/0/talents/0/value" << 17;
+    QTest::newRow("never rising: talent")
+        << stuck << 1 << true << "talentGroups/0/talents/0/value" << 17;
     QTest::newRow("never rising: spell") << stuck << 1 << true << "spells/0/value" << 17;
     // Growth dice of 100000 dice each, rolled for 29 levels.
-    QTest::newRow("huge growth dice") << "hero/huge-growth-dice/held.h42" << 29 << false
-                                      << "talentIncreasesLeft" << 0;
+    QTest::newRow("huge growth dice")
+        << "hero/huge-growth-dice/held.h42" << 29 << false << "talentIncreasesLeft" << 0;
     QTest::newRow("more levels than any hero has")
         << "hero/valid/held.h42" << std::numeric_limits<int>::max() << false
         << "talentIncreasesLeft" << 0;
@@ -986,7 +986,7 @@ void TstHeroRules::dieTableRuns()
 {
     TPrototyp type;
     resetToDefaultHeroType(type, HeroTestData::catalog());
-    const QList<DieRun> hair = {{1, 5, u"schwarz"_qs},      {6, 11, u"blond"_qs},
+    const QList<DieRun> hair = {{1, 5, u"schwarz"_qs},       {6, 11, u"blond"_qs},
                                 {12, 14, u"dunkelblond"_qs}, {15, 16, u"braun"_qs},
                                 {17, 19, u"rot"_qs},         {20, 20, u"albino"_qs}};
     QCOMPARE(::dieTableRuns(type.hairColours), hair);

@@ -74,8 +74,9 @@ QString dieTableText(const std::array<QString, kDieTableSize>& table)
 {
     QStringList parts;
     for (const DieRun& run : dieTableRuns(table)) {
-        const QString range = run.from == run.to ? QString::number(run.from)
-                                                 : QStringLiteral("%1–%2").arg(run.from).arg(run.to);
+        const QString range = run.from == run.to
+                                  ? QString::number(run.from)
+                                  : QStringLiteral("%1–%2").arg(run.from).arg(run.to);
         parts << range + u' ' + run.text;
     }
     return parts.join(QStringLiteral(", "));

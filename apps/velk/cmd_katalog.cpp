@@ -49,8 +49,7 @@ int printWeapons(const Catalogs& c, QTextStream& out)
         const bool ranged = w.isRanged();
         const QString category = weaponCategory(w.talent + 1);
         row(out, {QString::number(w.talent), category.isEmpty() ? u"-"_qs : category, w.name,
-                  w.damage,
-                  ranged ? QString() : QString::number(w.strengthBonus),
+                  w.damage, ranged ? QString() : QString::number(w.strengthBonus),
                   ranged ? QString() : w.comparison, ranged ? w.rangeModifiers : QString(),
                   ranged ? QString::number(w.range) : QString(), QString::number(w.breakFactor),
                   QString::number(w.weight)});

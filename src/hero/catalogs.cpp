@@ -300,11 +300,26 @@ void sortSpells(QList<Tzauber>& spells, SpellSort mode)
 QString weaponCategory(int position)
 {
     static const std::array<const char16_t*, Talents::kLastCombatPosition> names = {
-        u"Nahkampf",           nullptr,         nullptr,           nullptr,
-        u"Äxte & Beile",       u"Messer & Dolche", u"Infanteriewaffen", nullptr,
-        u"Kettenwaffen",       u"Peitschen",    u"Scharfe Hiebwaffen", u"Schwerter",
-        u"Speere & Stäbe",     u"Stichwaffen",  u"Stumpfe Hiebwaffen", u"Zweihänder",
-        nullptr,               u"Schußwaffen",  u"Wurfwaffen",      u"Schleudern"};
+        u"Nahkampf",
+        nullptr,
+        nullptr,
+        nullptr,
+        u"Äxte & Beile",
+        u"Messer & Dolche",
+        u"Infanteriewaffen",
+        nullptr,
+        u"Kettenwaffen",
+        u"Peitschen",
+        u"Scharfe Hiebwaffen",
+        u"Schwerter",
+        u"Speere & Stäbe",
+        u"Stichwaffen",
+        u"Stumpfe Hiebwaffen",
+        u"Zweihänder",
+        nullptr,
+        u"Schußwaffen",
+        u"Wurfwaffen",
+        u"Schleudern"};
     if (position < 1 || position > Talents::kLastCombatPosition)
         return {};
     const char16_t* name = names[std::size_t(position - 1)];

@@ -51,11 +51,11 @@ struct TalentRef {
 namespace Talents {
 // Combat talents (group 1); positions 1 to 20 carry attack and parry values.
 inline constexpr int kCombatGroup = 1;
-inline constexpr int kCloseCombat = 1;     // "Nahkampf": unarmed, no weapon of its own
-inline constexpr int kWrestling = 8;       // attack and parry from the value limited to 0..14
+inline constexpr int kCloseCombat = 1; // "Nahkampf": unarmed, no weapon of its own
+inline constexpr int kWrestling = 8;   // attack and parry from the value limited to 0..14
 inline constexpr int kSpearsAndStaves = 13;
-inline constexpr int kLanceRiding = 17;    // attack from (KL + GE + KK) div 5, parry unchanged
-inline constexpr int kFirstRanged = 18;    // 18 to 20: attack from the ranged base
+inline constexpr int kLanceRiding = 17; // attack from (KL + GE + KK) div 5, parry unchanged
+inline constexpr int kFirstRanged = 18; // 18 to 20: attack from the ranged base
 inline constexpr int kShooting = 18;
 inline constexpr int kThrowing = 19;
 inline constexpr int kLastCombatPosition = 20;

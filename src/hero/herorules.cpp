@@ -191,8 +191,8 @@ std::optional<TalentPos> searchAfter(const QList<TalentPos>& candidates, TalentP
 // The cyclic search of the level-up over groups firstGroup..lastGroup (0-based): each found
 // talent is rolled up to `tries` times, each roll paid from the pool, until the pool is spent
 // or the sixth search failed.
-void spendIncreases(THeldentyp& h, const QList<TalentPos>& preferred, RandomSource& rng,
-                    int& pool, TalentPos current, int firstGroup, int lastGroup, int tries)
+void spendIncreases(THeldentyp& h, const QList<TalentPos>& preferred, RandomSource& rng, int& pool,
+                    TalentPos current, int firstGroup, int lastGroup, int tries)
 {
     QList<TalentPos> candidates;
     for (const TalentPos& p : preferred) {

@@ -114,7 +114,7 @@ const TTalent* TBasis::talentAt(TalentRef ref) const
         return nullptr;
     const QList<TTalent>& talents = group(ref.group).talents;
     return ref.position >= 1 && ref.position <= talents.size() ? &talents[ref.position - 1]
-                                                                : nullptr;
+                                                               : nullptr;
 }
 
 int TBasis::talentValue(TalentRef ref) const
