@@ -46,8 +46,8 @@ struct TalentRef {
     int position = 0;
 };
 
-// Talent positions with rules of their own. The talent catalog must list its talents in this
-// order; the names are those of the shipped catalog.
+// Talent positions with rules of their own: the talent catalog must list its talents so that
+// these positions hold them.
 namespace Talents {
 // Combat talents (group 1); positions 1 to 20 carry attack and parry values.
 inline constexpr int kCombatGroup = 1;

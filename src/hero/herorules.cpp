@@ -23,18 +23,18 @@ constexpr int kPreferredUpTo = 17;
 // No roll of 3W6 exceeds 18, so the automatic level-up raises nothing beyond it.
 constexpr int kRiseStopsAt = 18;
 
-// Bounds of the automatic level-up. Every loop of it is driven by values from a file (pools,
-// open increases, talent values, growth dice); these bounds keep any file to a few
-// milliseconds and never bind for a hero the program makes:
-// - no screen or generator gives a talent or spell a value below -20, so nothing the program
-//   made rises more than 38 times before it stops at 18; a value far below rises 38 times;
+// Bounds of the automatic level-up. Its loops are driven by values from files (pools, open
+// increases and tries, talent and spell values, growth dice); these bounds keep any file to a
+// few milliseconds, and the values the screens and generators give never reach them:
+// - no screen or generator gives a talent or spell a value below -20, so nothing they made
+//   rises more than 38 times before it stops at 18; a value far below rises 38 times;
 constexpr int kLowestValue = -20;
 constexpr int kMostRises = kRiseStopsAt - kLowestValue;
-// - the program fills a pool with at most 30 levels of 100 increases (the editors' limits);
-//   each pool spends at most thirty times as much, even when its values keep failing;
+// - the program fills a pool with at most 30 levels of 100 increases (the instant hero's and
+//   the editors' limits); a pool spends at most thirty times that, even when nothing rises;
 constexpr int kMostSpentPerPool = 100000;
-// - the growth dice roll a few dice per level; one level-up rolls no more dice for them than
-//   a single dice term may roll.
+// - growth dice roll a few dice per level; LE and AE each roll at most as many dice in one
+//   level-up as a single dice term may roll, and the levels after that add nothing.
 constexpr int kMostGrowthDice = kMaxDicePerTerm;
 
 void add(int& field, qint64 delta)
@@ -190,7 +190,7 @@ std::optional<TalentPos> searchAfter(const QList<TalentPos>& candidates, TalentP
 
 // The cyclic search of the level-up over groups firstGroup..lastGroup (0-based): each found
 // talent is rolled up to `tries` times, each roll paid from the pool, until the pool is spent
-// or the sixth search failed.
+// or the sixth search failed (or the bounds above end it).
 void spendIncreases(THeldentyp& h, const QList<TalentPos>& preferred, RandomSource& rng, int& pool,
                     TalentPos current, int firstGroup, int lastGroup, int tries)
 {
