@@ -7,28 +7,14 @@
 #include "reise/feiertage.h"
 #include "reise/wetter.h"
 
+#include "benchsupport.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 
-#include <algorithm>
-#include <functional>
-#include <vector>
+#include <tuple>
 
 namespace {
-
-double medianMicros(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1000);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 struct Data {
     TBegegnungen tables;
