@@ -72,31 +72,27 @@ void report(QTextStream& out, const QString& what, const Times& t, qint64 limit)
         << " (Grenze " << limit << " µs)\n";
 }
 
-void run(QTextStream& out, const QString& label, const TBookData& data,
-         const ItemCatalog& items, qint64 limit)
+void run(QTextStream& out, const QString& label, const TBookData& data, const ItemCatalog& items,
+         qint64 limit)
 {
     const BookNames names;
     const BookSources sources{data, names};
     constexpr int kRuns = 501;
     report(out, label + QStringLiteral(" Bibliothek sehr groß, Schatz, 100 % magisch"),
-           measure(kRuns, [&](RandomSource& rng) {
-               bookLines(generateLibrary(sources, rng, 3, 2, 100));
-           }),
+           measure(kRuns,
+                   [&](RandomSource& rng) { bookLines(generateLibrary(sources, rng, 3, 2, 100)); }),
            limit);
     report(out, label + QStringLiteral(" Bibliothek sehr groß, Schatz, 0 % magisch"),
-           measure(kRuns, [&](RandomSource& rng) {
-               bookLines(generateLibrary(sources, rng, 3, 2, 0));
-           }),
+           measure(kRuns,
+                   [&](RandomSource& rng) { bookLines(generateLibrary(sources, rng, 3, 2, 0)); }),
            limit);
     for (int size = 0; size < 4; ++size)
-        report(out, label + QStringLiteral(" Schatz Größe %1").arg(size),
-               measure(kRuns, [&](RandomSource& rng) {
-                   generateTreasure(items, sources, rng, size);
-               }),
-               limit);
+        report(
+            out, label + QStringLiteral(" Schatz Größe %1").arg(size),
+            measure(kRuns, [&](RandomSource& rng) { generateTreasure(items, sources, rng, size); }),
+            limit);
     report(out, label + QStringLiteral(" Alchimielabor groß"),
-           measure(kRuns, [&](RandomSource& rng) { generateLab(items, sources, rng, 2); }),
-           limit);
+           measure(kRuns, [&](RandomSource& rng) { generateLab(items, sources, rng, 2); }), limit);
 }
 
 } // namespace

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     loadItemCatalog(catalog, base, true, false);
 
     TBookData books;
-    books.spells = {{QStringLiteral("Funkenregen (weit)"), QStringLiteral("elfisch"),
-                     QStringLiteral("Kampf")}};
+    books.spells = {
+        {QStringLiteral("Funkenregen (weit)"), QStringLiteral("elfisch"), QStringLiteral("Kampf")}};
     const BookNames names;
     const BookSources sources{books, names};
     RandomSource rng(1);

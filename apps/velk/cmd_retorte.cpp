@@ -50,18 +50,18 @@ std::optional<int> rangeOption(QStringList& args, const QString& name, const QSt
     return text ? rangeArgument(*text, what, min, max, ctx) : fallback;
 }
 
-// What the book generators read, with the loaders' notes on stderr.
+// What the book generators read; what is missing is named on stderr.
 struct BookSetup {
+    BookSetup(const BookSetup&) = delete;
+    explicit BookSetup(CliContext& ctx)
+    {
+        for (const QString& note : loadBookData(data, ctx.base))
+            ctx.err << "velk: Hinweis: " << note << '\n';
+    }
     TBookData data;
     BookNames names; // no name files are read here: every drawn name is empty
     BookSources sources{data, names};
 };
-
-void loadBooks(BookSetup& setup, CliContext& ctx)
-{
-    for (const QString& note : loadBookData(setup.data, ctx.base))
-        ctx.err << "velk: Hinweis: " << note << '\n';
-}
 
 ItemCatalog loadItems(CliContext& ctx)
 {
@@ -95,8 +95,7 @@ int runLibrary(const QStringList& arguments, CliContext& ctx)
     if (!args.isEmpty())
         return usageError(ctx, QStringLiteral("Aufruf: velk bibliothek [--groesse 0-3] "
                                               "[--qualitaet 0-2] [--magisch 0-100]"));
-    BookSetup books;
-    loadBooks(books, ctx);
+    const BookSetup books(ctx);
     ctx.out << plainText(
         bookLines(generateLibrary(books.sources, ctx.rng, *size, *quality, *share)));
     return CliOk;
@@ -118,8 +117,7 @@ int runTreasure(const QStringList& args, CliContext& ctx)
     const auto size = sizeArgument(args, 3, QStringLiteral("Aufruf: velk schatz 0-3"), ctx);
     if (!size)
         return CliUsage;
-    BookSetup books;
-    loadBooks(books, ctx);
+    const BookSetup books(ctx);
     const ItemCatalog catalog = loadItems(ctx);
     const TreasureResult treasure = generateTreasure(catalog, books.sources, ctx.rng, *size);
     if (!treasure.error.isEmpty()) {
@@ -135,8 +133,7 @@ int runLab(const QStringList& args, CliContext& ctx)
     const auto size = sizeArgument(args, 2, QStringLiteral("Aufruf: velk labor 0-2"), ctx);
     if (!size)
         return CliUsage;
-    BookSetup books;
-    loadBooks(books, ctx);
+    const BookSetup books(ctx);
     const ItemCatalog catalog = loadItems(ctx);
     ctx.out << plainText(generateLab(catalog, books.sources, ctx.rng, *size));
     return CliOk;

@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "common/styledtext.h"
+#include "hero/catalogs.h"
 
 #include <QList>
 #include <QString>
@@ -25,15 +26,15 @@ struct tbzauber {
 struct tgtal {
     int count = 0;
     QString groupName;
-    std::array<QString, 21> names{};
+    std::array<QString, kTalentsPerGroup> names{};
 };
 
 // What the book generator reads once at start: the spell and talent catalogs of the fixed
 // data folder and the town list.
 struct TBookData {
-    QList<tbzauber> spells;         // at most 1001
-    std::array<tgtal, 9> talents{}; // index 0 is group 1, the combat talents
-    QStringList towns;              // every line of the town list, as it stands
+    QList<tbzauber> spells;                     // at most kCatalogSpellCapacity
+    std::array<tgtal, kTalentGroups> talents{}; // index 0 is group 1, the combat talents
+    QStringList towns;                          // every line of the town list, as it stands
 };
 
 // "Daten\zauber.dat", "Daten\talente.dat" and "daten\städte.dat" below the base folder. What
