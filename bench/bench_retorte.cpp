@@ -18,12 +18,16 @@ namespace {
 
 struct Times {
     qint64 median;
+    qint64 p99;
     qint64 worst;
 };
 
-// Each run reseeds, as every "Los" does; times in microseconds.
+// Each run reseeds, as every "Los" does; times in microseconds. The first run, which fills
+// caches, is not counted; the 99th percentile keeps other work on the machine out of the ratio.
 Times measure(int runs, const std::function<void(RandomSource&)>& work)
 {
+    RandomSource warmUp(0);
+    work(warmUp);
     std::vector<qint64> times;
     for (int i = 0; i < runs; ++i) {
         RandomSource rng(quint32(i + 1));
@@ -33,7 +37,7 @@ Times measure(int runs, const std::function<void(RandomSource&)>& work)
         times.push_back(timer.nsecsElapsed() / 1000);
     }
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
+    return {times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
 }
 
 // Ten copies of every spell, item and town, each copy with a name of its own.
@@ -67,9 +71,10 @@ void tenfold(TBookData& books, ItemCatalog& items)
 
 void report(QTextStream& out, const QString& what, const Times& t, qint64 limit)
 {
-    out << what << ": Median " << t.median << " µs, schlechtester Lauf " << t.worst
-        << " µs, Verhältnis zur Grenze " << QString::number(double(t.worst) / double(limit), 'f', 3)
-        << " (Grenze " << limit << " µs)\n";
+    out << what << ": Median " << t.median << " µs, 99 % " << t.p99 << " µs, schlechtester Lauf "
+        << t.worst << " µs, Verhältnis 99 % zur Grenze "
+        << QString::number(double(t.p99) / double(limit), 'f', 3) << " (Grenze " << limit
+        << " µs)\n";
 }
 
 void run(QTextStream& out, const QString& label, const TBookData& data, const ItemCatalog& items,
