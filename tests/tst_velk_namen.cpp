@@ -83,10 +83,10 @@ void TstVelkNamen::usageErrors_data()
     QTest::newRow("unknown type") << QStringList{u"personen"_qs, u"Drache"_qs}
                                   << u"\"Drache\" gibt es nicht. Geladen sind: Adlige, Bauer"_qs;
     QTest::newRow("age mode 4") << QStringList{u"personen"_qs, u"Bauer"_qs, u"--alter"_qs, u"4"_qs}
-                                << u"von 0 bis 3"_qs;
+                                << u"--alter muss zwischen 0 und 3 liegen"_qs;
     QTest::newRow("gender -1") << QStringList{u"personen"_qs, u"Bauer"_qs, u"--geschlecht"_qs,
                                               u"-1"_qs}
-                               << u"von 0 bis 2"_qs;
+                               << u"--geschlecht muss zwischen 0 und 2 liegen"_qs;
     QTest::newRow("two types") << QStringList{u"personen"_qs, u"Bauer"_qs, u"Dieb"_qs}
                                << u"Aufruf"_qs;
 }
