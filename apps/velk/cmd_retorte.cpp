@@ -1,16 +1,12 @@
 // velk bibliothek, velk schatz, velk labor, velk verschluesseln, velk entschluesseln
 #include "cli.h"
 
-#include "common/itemcatalog.h"
-#include "common/paths.h"
 #include "common/styledtext.h"
-#include "retorte/bookgen.h"
-#include "retorte/booknames.h"
 #include "retorte/cipher.h"
 #include "retorte/labgen.h"
+#include "retorte/retortedata.h"
 #include "retorte/treasuregen.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <optional>
@@ -43,36 +39,16 @@ std::optional<int> rangeOption(QStringList& args, const QString& name, const QSt
     return text ? rangeArgument(*text, what, min, max, ctx) : fallback;
 }
 
-// What the book generators read; what is missing is named on stderr. Like Retorte, the names
-// come from the fixed folder "namen" below the base folder.
-struct BookSetup {
-    BookSetup(const BookSetup&) = delete;
-    explicit BookSetup(CliContext& ctx)
+// What Retorte reads at start; what is missing is named on stderr.
+struct RetorteSetup {
+    RetorteSetup(const RetorteSetup&) = delete;
+    explicit RetorteSetup(CliContext& ctx)
     {
-        QStringList notes = loadBookData(data, ctx.base);
-        notes << loadNameFiles(nameTable, suitePath(ctx.base, QStringLiteral("namen\\"))).notes;
-        for (const QString& note : notes)
+        for (const QString& note : loadRetorteData(data, ctx.base))
             ctx.err << "velk: Hinweis: " << note << '\n';
     }
-    TBookData data;
-    NameTable nameTable;
-    NameTableBookNames names{nameTable};
-    BookSources sources{data, names};
+    RetorteData data;
 };
-
-ItemCatalog loadItems(CliContext& ctx)
-{
-    ItemCatalog catalog;
-    const QString path = QDir::toNativeSeparators(localItemFilePath(ctx.base));
-    const ItemFileLoad load = loadItemCatalog(catalog, ctx.base, true, false);
-    if (load.state != ItemFileRead::Read)
-        ctx.err << "velk: Hinweis: Der Gegenstandskatalog \"" << path
-                << "\" fehlt oder kann nicht gelesen werden; es gibt keine Gegenstände.\n";
-    else if (load.faultLine > 0)
-        ctx.err << "velk: Hinweis: Der Gegenstandskatalog \"" << path << "\" wird nur bis Zeile "
-                << load.faultLine << " gelesen; dort steht ein Gewicht, das keine Zahl ist.\n";
-    return catalog;
-}
 
 int runLibrary(const QStringList& arguments, CliContext& ctx)
 {
@@ -93,9 +69,10 @@ int runLibrary(const QStringList& arguments, CliContext& ctx)
     if (!args.isEmpty())
         return usageError(ctx, QStringLiteral("Aufruf: velk bibliothek [--groesse 0-3] "
                                               "[--qualitaet 0-2] [--magisch 0-100] [--rtf]"));
-    const BookSetup books(ctx);
-    printStyledText(bookLines(generateLibrary(books.sources, ctx.rng, *size, *quality, *share)),
-                    rtf, ctx);
+    const RetorteSetup setup(ctx);
+    printStyledText(
+        bookLines(generateLibrary(setup.data.bookSources(), ctx.rng, *size, *quality, *share)), rtf,
+        ctx);
     return CliOk;
 }
 
@@ -117,9 +94,9 @@ int runTreasure(const QStringList& arguments, CliContext& ctx)
     const auto size = sizeArgument(args, 3, QStringLiteral("Aufruf: velk schatz 0-3 [--rtf]"), ctx);
     if (!size)
         return CliUsage;
-    const BookSetup books(ctx);
-    const ItemCatalog catalog = loadItems(ctx);
-    const TreasureResult treasure = generateTreasure(catalog, books.sources, ctx.rng, *size);
+    const RetorteSetup setup(ctx);
+    const TreasureResult treasure =
+        generateTreasure(setup.data.items, setup.data.bookSources(), ctx.rng, *size);
     if (!treasure.error.isEmpty()) {
         ctx.err << "velk: " << treasure.error << '\n';
         return CliFailed;
@@ -135,9 +112,9 @@ int runLab(const QStringList& arguments, CliContext& ctx)
     const auto size = sizeArgument(args, 2, QStringLiteral("Aufruf: velk labor 0-2 [--rtf]"), ctx);
     if (!size)
         return CliUsage;
-    const BookSetup books(ctx);
-    const ItemCatalog catalog = loadItems(ctx);
-    printStyledText(generateLab(catalog, books.sources, ctx.rng, *size), rtf, ctx);
+    const RetorteSetup setup(ctx);
+    printStyledText(generateLab(setup.data.items, setup.data.bookSources(), ctx.rng, *size), rtf,
+                    ctx);
     return CliOk;
 }
 
