@@ -61,6 +61,7 @@ void registerCatalogCommands(CliRegistry& registry);
 void registerHeroCommands(CliRegistry& registry);
 void registerEncounterCommands(CliRegistry& registry);
 void registerTravelCommands(CliRegistry& registry);
+void registerRetorteCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);
