@@ -161,6 +161,7 @@ void TstMetrikWindow::typedValue_data()
     QTest::newRow("two points") << L << u"1.2.3"_qs << u"12"_qs;
     QTest::newRow("huge") << L << u"99999999999999999999"_qs << u"1e+21"_qs;
     QTest::newRow("beyond double") << L << u"1e400"_qs << u"1e+41"_qs;
+    QTest::newRow("result beyond double") << L << u"1e308"_qs << u"zu groß"_qs;
     // Hal in BF: "1" shows 994 after the switch.
     QTest::newRow("year letters") << Z << u"abc"_qs << u"994"_qs;
     QTest::newRow("year empty") << Z << u""_qs << u"994"_qs;
