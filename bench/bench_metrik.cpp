@@ -32,11 +32,9 @@ qint64 startupMicros(const QString& mode)
 
 int showOnce(bool metrik)
 {
-    QTemporaryDir base;
-    SuiteStart start;
     std::unique_ptr<QWidget> window;
     if (metrik)
-        window = std::make_unique<Tmetrik_haupt>(base.path() + u'/', start);
+        window = std::make_unique<Tmetrik_haupt>();
     else
         window = std::make_unique<QWidget>();
     window->show();
@@ -59,9 +57,7 @@ int main(int argc, char* argv[])
     const qint64 bare = startupMicros(QStringLiteral("bare"));
     const qint64 metrik = startupMicros(QStringLiteral("metrik"));
 
-    QTemporaryDir base;
-    SuiteStart start;
-    Tmetrik_haupt window(base.path() + u'/', start);
+    Tmetrik_haupt window;
     window.show();
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("ZapEdit1"));
     auto* to = window.findChild<QListWidget*>(QStringLiteral("nach"));
