@@ -26,7 +26,6 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -169,17 +168,19 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, QWidget* parent)
     bottom->addStretch();
     layout->addLayout(bottom);
 
-    auto* status = new QStatusBar;
-    status->setObjectName(QStringLiteral("statusBar"));
-    status->setSizeGripEnabled(false);
+    // The status bar: two sunken panels, the first with the hint, the second empty.
+    auto* status = new QHBoxLayout;
+    status->setSpacing(2);
     auto* hint = new QLabel(QStringLiteral("die erstellte Liste wird gleichzitig in die "
                                            "Zwischenablage kopiert!"));
     hint->setObjectName(QStringLiteral("statusHinweis"));
     auto* second = new QLabel;
     second->setObjectName(QStringLiteral("statusZwei"));
+    for (QLabel* panel : {hint, second})
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status->addWidget(hint, 3);
     status->addWidget(second, 1);
-    layout->addWidget(status);
+    layout->addLayout(status);
 
     connect(m_tabs, &QButtonGroup::idClicked, this,
             [this](int id) { selectPage(static_cast<Page>(id)); });
