@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTextStream>
@@ -22,18 +21,6 @@
 namespace {
 
 const QString kBase = QStringLiteral(VELK_SOURCE_DIR "/data/");
-
-double startupMicros(const QString& mode)
-{
-    return medianMicros(21, [&mode] {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {mode});
-        p.waitForFinished(30000);
-    });
-}
 
 int showOnce(bool retorte)
 {
