@@ -364,8 +364,8 @@ void TstSuiteIpc::socketFolderIsPrivate()
     if (velk == u"foreign" && ::geteuid() != 0)
         QSKIP("Only root can give the folder to another user.");
 
-    QString outer = folderWithMode(u"aussen"_qs + (longPath ? QString(40, u'l') : QString()),
-                                   mode_t(outerMode));
+    const QString outer = folderWithMode(u"aussen"_qs + (longPath ? QString(40, u'l') : QString()),
+                                         mode_t(outerMode));
     QVERIFY(!outer.isEmpty());
     const ScopedEnv runtime("XDG_RUNTIME_DIR",
                             runtimeFolder ? std::optional(QFile::encodeName(outer)) : std::nullopt);
@@ -427,7 +427,6 @@ void TstSuiteIpc::peersOfAnotherUserAreRefused()
         otherUser ? QStringList{u"--uid"_qs, QString::number(kOtherUser)} : QStringList{};
     const QString open = folderWithMode(u"offen"_qs, 0777);
     QVERIFY(!open.isEmpty());
-    const QList<MessageRoute> routes{{WM_SUITE_GROUP, {kReise}}};
 
     if (peerSends) {
         SuiteMessageReceiver window(kReise.className, kReise.caption);
@@ -455,6 +454,7 @@ void TstSuiteIpc::peersOfAnotherUserAreRefused()
         QVERIFY(hardLink(socket, SuiteIpc::socketFolder() +
                                      SuiteIpc::messageEndpointName(kReise.className, kReise.caption,
                                                                    kForeignPid)));
+        const QList<MessageRoute> routes{{WM_SUITE_GROUP, {kReise}}};
         QCOMPARE(sendSuiteMessage(routes, WM_SUITE_GROUP, 0, 0), otherUser ? 0 : 1);
     }
 }
