@@ -76,7 +76,6 @@ class PrivateRuntime {
 public:
     PrivateRuntime() : m_env("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path())) {}
     bool isValid() const { return m_dir.isValid(); }
-    QString path() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
