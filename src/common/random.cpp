@@ -136,7 +136,7 @@ std::optional<int> rollTerm(RandomSource& rng, const Term& term)
 std::optional<int> rollDiceTerm(RandomSource& rng, const QString& term)
 {
     const auto parsed = parseTerm(term);
-    if (!parsed || parsed->count > kMaxDicePerExpression)
+    if (!parsed || parsed->count > kMaxDicePerTerm)
         return std::nullopt;
     return rollTerm(rng, *parsed);
 }

@@ -54,9 +54,11 @@ bool isDiceExpression(const QString& text);
 // under a millisecond: at most this many dice over all its terms, and this many terms.
 inline constexpr int kMaxDicePerExpression = 100000;
 inline constexpr int kMaxTermsPerExpression = 1000;
+// No term can roll more dice than the whole expression.
+inline constexpr int kMaxDicePerTerm = kMaxDicePerExpression;
 
 // One term without operators: a number, or count "W" sides. nullopt when a number does not
-// fit a 32-bit signed integer or the count of dice exceeds kMaxDicePerExpression.
+// fit a 32-bit signed integer or the count of dice exceeds kMaxDicePerTerm.
 std::optional<int> rollDiceTerm(RandomSource& rng, const QString& term);
 // The rolled value; 0 for an invalid expression; nullopt on a conversion error: a number or
 // the result that does not fit a 32-bit signed integer, or an expression beyond the bounds
