@@ -126,7 +126,7 @@ QStringList groupLines(const QList<theldinfo>& group)
     LineWriter out;
     for (const theldinfo& hero : group) {
         // A line break in a name would shift every later line of the file.
-        out.text(QString(hero.name).replace(u'\r', u' ').replace(u'\n', u' '));
+        out.text(QString(hero.name).replace(u'\n', u' '));
         for (int value : hero.attributes)
             out.integer(value);
         for (int value : hero.talents)
