@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     qsizetype(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const GroupRead read = parseGroup(TextFile::splitLines(TextFile::decode(bytes)));
     if (read.heroes.size() > kGroupCapacity || read.cut == read.note.isEmpty())
         __builtin_trap();

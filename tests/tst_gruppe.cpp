@@ -101,31 +101,32 @@ void TstGruppe::talentCheck_data()
         << tracking << 10 << a << 0 << QList<int>{1, 20, 5} << true << u"gelungen (3 Rest)"_qs;
     QTest::newRow("value 0, harder by 1: low rolls still fail")
         << tracking << 0 << a << 1 << QList<int>{2, 3, 4} << false << u"mißlungen"_qs;
-    QTest::newRow("negative value") << tracking << -2 << a << 0 << QList<int>{5, 5, 5} << false
-                                    << u"mißlungen"_qs;
+    QTest::newRow("negative value")
+        << tracking << -2 << a << 0 << QList<int>{5, 5, 5} << false << u"mißlungen"_qs;
     // IN 13 once, CH 8 twice: 14 over IN by 1, 9 and 10 over CH by 1 and 2.
     QTest::newRow("IN once, CH twice") << u"Betören (IN/CH/CH)"_qs << 4 << a << 0
                                        << QList<int>{14, 9, 10} << true << u"gelungen (0 Rest)"_qs;
     // XX is no attribute: MU 9 stands in, 12 is over it by 3.
-    QTest::newRow("unknown code checks MU") << u"Raten (XX/KL/IN)"_qs << 3 << a << 0
-                                            << QList<int>{12, 1, 2} << true << u"gelungen (0 Rest)"_qs;
+    QTest::newRow("unknown code checks MU")
+        << u"Raten (XX/KL/IN)"_qs << 3 << a << 0 << QList<int>{12, 1, 2} << true
+        << u"gelungen (0 Rest)"_qs;
     QTest::newRow("codes in lower case are unknown")
         << u"Raten (kl/KL/IN)"_qs << 3 << a << 0 << QList<int>{12, 1, 2} << true
         << u"gelungen (0 Rest)"_qs;
     // The parenthesis rule: no draw at all unless ")" is 9 places behind "(".
-    QTest::newRow("two codes only") << u"Kurz (MU/KL)"_qs << 10 << a << 0 << QList<int>{}
-                                    << false << u"mißlungen"_qs;
-    QTest::newRow("no parentheses") << u"Feilschen"_qs << 10 << a << 0 << QList<int>{} << false
-                                    << u"mißlungen"_qs;
-    QTest::newRow("wider parentheses") << u"Lang (MU/KL/CH/GE)"_qs << 10 << a << 0
-                                       << QList<int>{} << false << u"mißlungen"_qs;
+    QTest::newRow("two codes only")
+        << u"Kurz (MU/KL)"_qs << 10 << a << 0 << QList<int>{} << false << u"mißlungen"_qs;
+    QTest::newRow("no parentheses")
+        << u"Feilschen"_qs << 10 << a << 0 << QList<int>{} << false << u"mißlungen"_qs;
+    QTest::newRow("wider parentheses")
+        << u"Lang (MU/KL/CH/GE)"_qs << 10 << a << 0 << QList<int>{} << false << u"mißlungen"_qs;
     // 64-bit arithmetic: the rest is shown in full, never wrapped.
     QTest::newRow("largest value, smallest modifier")
         << tracking << kMax << a << kMin << QList<int>{2, 2, 2} << true
         << u"gelungen (4294967295 Rest)"_qs;
     const Attributes lowest{kMin, kMin, kMin, kMin, kMin, kMin, kMin};
-    QTest::newRow("smallest attributes") << tracking << kMax << lowest << 0 << QList<int>{2, 3, 4}
-                                         << false << u"mißlungen"_qs;
+    QTest::newRow("smallest attributes")
+        << tracking << kMax << lowest << 0 << QList<int>{2, 3, 4} << false << u"mißlungen"_qs;
 }
 
 void TstGruppe::talentCheck()

@@ -78,9 +78,9 @@ void TstVelkGruppe::probesRepeatWithSeed()
     for (const QString& talent : {u"Pflanzenkunde (KL/IN/FF)"_qs, u"pflanzenkunde"_qs})
         QCOMPARE(runVelk(onData(seed + QStringList{talent})).out, group.out);
 
-    const VelkRun one = runVelk(onData(seed + QStringList{u"Betören"_qs, u"--held"_qs,
-                                                            u"Issa Tannfeld"_qs, u"--erschwernis"_qs,
-                                                            u"-3"_qs}));
+    const VelkRun one =
+        runVelk(onData(seed + QStringList{u"Betören"_qs, u"--held"_qs, u"Issa Tannfeld"_qs,
+                                          u"--erschwernis"_qs, u"-3"_qs}));
     QCOMPARE(one.status, 0);
     QCOMPARE(one.out.count(u'\n'), 2);
     QVERIFY(one.out.startsWith(u"Issa Tannfeld: \n"_qs));
@@ -91,18 +91,18 @@ void TstVelkGruppe::badInput_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("talent 20") << onData({u"probe"_qs, u"20"_qs}) << 2 << u"\"20\" gibt es nicht"_qs;
+    QTest::newRow("talent 20") << onData({u"probe"_qs, u"20"_qs}) << 2
+                               << u"\"20\" gibt es nicht"_qs;
     QTest::newRow("talent not in the list")
         << onData({u"probe"_qs, u"Kochen"_qs}) << 2 << u"\"Kochen\" gibt es nicht"_qs;
-    QTest::newRow("unknown hero")
-        << onData({u"probe"_qs, u"1"_qs, u"--held"_qs, u"Alrik"_qs}) << 2
-        << u"namens \"Alrik\" gibt es in der Gruppe nicht"_qs;
+    QTest::newRow("unknown hero") << onData({u"probe"_qs, u"1"_qs, u"--held"_qs, u"Alrik"_qs}) << 2
+                                  << u"namens \"Alrik\" gibt es in der Gruppe nicht"_qs;
     QTest::newRow("modifier beyond 32 bits")
         << onData({u"probe"_qs, u"1"_qs, u"--erschwernis"_qs, u"99999999999"_qs}) << 2
         << u"keine ganze Zahl"_qs;
     QTest::newRow("no talent") << onData({u"probe"_qs}) << 2 << u"Aufruf: velk probe"_qs;
-    QTest::newRow("empty group") << QStringList{u"--basis"_qs, kNoBase, u"probe"_qs, u"1"_qs}
-                                 << 1 << u"Die Gruppe ist leer"_qs;
+    QTest::newRow("empty group") << QStringList{u"--basis"_qs, kNoBase, u"probe"_qs, u"1"_qs} << 1
+                                 << u"Die Gruppe ist leer"_qs;
     QTest::newRow("hero file that cannot be read")
         << QStringList{u"--basis"_qs, kNoBase, u"gruppe"_qs, u"import"_qs,
                        kFixtures + u"hero/malformed-weapon/held.h42"_qs}
@@ -161,7 +161,7 @@ void TstVelkGruppe::importAppendsReplacesOrRefuses()
         r = velk({kHero});
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(group.size() > kGroupCapacity ? u"nicht überschrieben"_qs
-                                                               : u"Die Gruppe ist voll"_qs),
+                                                              : u"Die Gruppe ist voll"_qs),
                  qPrintable(r.err));
         QCOMPARE(readBytes(file), before);
     }

@@ -11,8 +11,9 @@
 
 namespace {
 
-const QString kGroupUsage = QStringLiteral("Aufruf: velk gruppe [--json]\n"
-                                           "       velk gruppe import DATEI.h42 [--ueberschreiben]");
+const QString kGroupUsage =
+    QStringLiteral("Aufruf: velk gruppe [--json]\n"
+                   "       velk gruppe import DATEI.h42 [--ueberschreiben]");
 const QString kProbeUsage =
     QStringLiteral("Aufruf: velk probe TALENT [--held NAME] [--erschwernis M]");
 
@@ -205,7 +206,8 @@ void registerGroupCommands(CliRegistry& registry)
 {
     registry.add(
         {QStringLiteral("gruppe"),
-         QStringLiteral("gruppe [--json] | import DATEI.h42  zeigt die Gruppe, nimmt einen Helden auf"),
+         QStringLiteral(
+             "gruppe [--json] | import DATEI.h42  zeigt die Gruppe, nimmt einen Helden auf"),
          kGroupUsage + QStringLiteral(
                            "\n\n"
                            "Ohne weitere Angabe zeigt der Befehl die Heldengruppe aus\n"
@@ -235,6 +237,7 @@ void registerGroupCommands(CliRegistry& registry)
                  "wiederholt sich das Ergebnis. TALENT ist die Nummer, der Text oder der Name\n"
                  "des Talents:\n") +
              talentTable() +
-             QStringLiteral("Ein unbekanntes Talent oder ein unbekannter Held enden mit Status 2.\n"),
+             QStringLiteral(
+                 "Ein unbekanntes Talent oder ein unbekannter Held enden mit Status 2.\n"),
          runProbe});
 }

@@ -21,26 +21,16 @@ const std::array<QString, kGroupAttributeCount>& attributeCodes()
 const std::array<QString, kCheckTalentCount>& checkTalents()
 {
     static const std::array<QString, kCheckTalentCount> talents = {
-        QStringLiteral("Feilschen (MU/KL/CH)"),
-        QStringLiteral("Schleichen (MU/IN/GE)"),
-        QStringLiteral("Sich verstecken (MU/IN/GE)"),
-        QStringLiteral("Bekehren (KL/IN/CH)"),
-        QStringLiteral("Betören (IN/CH/CH)"),
-        QStringLiteral("Gassenwissen (KL/IN/CH)"),
-        QStringLiteral("Lügen (MU/IN/CH)"),
-        QStringLiteral("Menschenkenntnis (KL/IN/CH)"),
-        QStringLiteral("Schätzen (KL/IN/IN)"),
-        QStringLiteral("Sich verkleiden (MU/FF/GE)"),
-        QStringLiteral("Fährtensuchen (KL/IN/GE)"),
-        QStringLiteral("Fallenstellen (KL/FF/KK)"),
-        QStringLiteral("Fesseln (FF/GE/KK)"),
-        QStringLiteral("Pflanzenkunde (KL/IN/FF)"),
-        QStringLiteral("Orientierung (KL/IN/IN)"),
-        QStringLiteral("Wettervorhersage (KL/IN/IN)"),
-        QStringLiteral("Alchimie (MU/KL/FF)"),
-        QStringLiteral("Gefahreninstinkt (KL/IN/IN)"),
-        QStringLiteral("Sinnesschärfe (KL/IN/IN)"),
-        QStringLiteral("Prophezeien (IN/IN/CH)"),
+        QStringLiteral("Feilschen (MU/KL/CH)"),       QStringLiteral("Schleichen (MU/IN/GE)"),
+        QStringLiteral("Sich verstecken (MU/IN/GE)"), QStringLiteral("Bekehren (KL/IN/CH)"),
+        QStringLiteral("Betören (IN/CH/CH)"),         QStringLiteral("Gassenwissen (KL/IN/CH)"),
+        QStringLiteral("Lügen (MU/IN/CH)"),           QStringLiteral("Menschenkenntnis (KL/IN/CH)"),
+        QStringLiteral("Schätzen (KL/IN/IN)"),        QStringLiteral("Sich verkleiden (MU/FF/GE)"),
+        QStringLiteral("Fährtensuchen (KL/IN/GE)"),   QStringLiteral("Fallenstellen (KL/FF/KK)"),
+        QStringLiteral("Fesseln (FF/GE/KK)"),         QStringLiteral("Pflanzenkunde (KL/IN/FF)"),
+        QStringLiteral("Orientierung (KL/IN/IN)"),    QStringLiteral("Wettervorhersage (KL/IN/IN)"),
+        QStringLiteral("Alchimie (MU/KL/FF)"),        QStringLiteral("Gefahreninstinkt (KL/IN/IN)"),
+        QStringLiteral("Sinnesschärfe (KL/IN/IN)"),   QStringLiteral("Prophezeien (IN/IN/CH)"),
     };
     return talents;
 }

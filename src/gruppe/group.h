@@ -10,11 +10,11 @@
 
 #include <array>
 
-inline constexpr int kGroupCapacity = 11;       // heroes a group holds
-inline constexpr int kGroupAttributeCount = 7;  // MU, KL, IN, CH, FF, GE, KK
-inline constexpr int kCheckTalentCount = 20;    // talents of checkTalents()
-inline constexpr int kHerbTalent = 13;          // "Pflanzenkunde (KL/IN/FF)"
-inline constexpr int kTrackingTalent = 10;      // "Fährtensuchen (KL/IN/GE)"
+inline constexpr int kGroupCapacity = 11;      // heroes a group holds
+inline constexpr int kGroupAttributeCount = 7; // MU, KL, IN, CH, FF, GE, KK
+inline constexpr int kCheckTalentCount = 20;   // talents of checkTalents()
+inline constexpr int kHerbTalent = 13;         // "Pflanzenkunde (KL/IN/FF)"
+inline constexpr int kTrackingTalent = 10;     // "Fährtensuchen (KL/IN/GE)"
 
 // One hero of the group.
 struct theldinfo {

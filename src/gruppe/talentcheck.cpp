@@ -31,8 +31,8 @@ std::array<QStringView, 3> attributeCodesOf(QStringView text, qsizetype open)
 } // namespace
 
 TalentCheckResult checkTalent(const QString& talentText, int value,
-                              const std::array<int, kGroupAttributeCount>& attributes,
-                              int modifier, RandomSource& rng)
+                              const std::array<int, kGroupAttributeCount>& attributes, int modifier,
+                              RandomSource& rng)
 {
     const qsizetype open = talentText.indexOf(u'(');
     const qsizetype close = talentText.indexOf(u')');

@@ -29,8 +29,8 @@ struct TalentCheckResult {
 //    fail. A plain success gets " (rest Rest)" appended.
 // Computed in 64 bits: any 32-bit values give a well-defined result.
 TalentCheckResult checkTalent(const QString& talentText, int value,
-                              const std::array<int, kGroupAttributeCount>& attributes,
-                              int modifier, RandomSource& rng);
+                              const std::array<int, kGroupAttributeCount>& attributes, int modifier,
+                              RandomSource& rng);
 
 // The check of talent `talent` (index into checkTalents(), 0..19) for a group hero. An index
 // outside the list fails without a draw.
