@@ -185,10 +185,8 @@ int runProbe(const QStringList& arguments, CliContext& ctx)
         ctx.err << "velk: Die Gruppe ist leer (" << groupFileName(ctx) << ").\n";
         return CliFailed;
     }
-    for (const theldinfo& hero : heroes) {
-        const TalentCheckResult result = talentCheck(*talent, hero, modifier, ctx.rng);
-        ctx.out << hero.name << ": \n" << result.text << '\n';
-    }
+    for (const StyledLine& line : checkLines(heroes, *talent, modifier, ctx.rng))
+        ctx.out << line.text << '\n';
     return CliOk;
 }
 

@@ -71,3 +71,15 @@ TalentCheckResult talentCheck(int talent, const theldinfo& hero, int modifier, R
     return checkTalent(checkTalents()[std::size_t(talent)], hero.talents[std::size_t(talent)],
                        hero.attributes, modifier, rng);
 }
+
+StyledText checkLines(const QList<theldinfo>& heroes, int talent, int modifier, RandomSource& rng)
+{
+    StyledText lines;
+    for (const theldinfo& hero : heroes) {
+        const TalentCheckResult result = talentCheck(talent, hero, modifier, rng);
+        lines << plainLine(hero.name + QStringLiteral(": "));
+        lines << StyledLine{result.text, false, false,
+                            result.success ? kCheckSuccessColour : kCheckFailureColour};
+    }
+    return lines;
+}

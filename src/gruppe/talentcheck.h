@@ -3,6 +3,7 @@
 // The talent check: three twenty-sided dice against the three attributes a talent names.
 // Shared by Gruppe ("Proben"), Wildnis (herb search, tracking) and velk.
 
+#include "common/styledtext.h"
 #include "gruppe/group.h"
 
 #include <QString>
@@ -35,3 +36,11 @@ TalentCheckResult checkTalent(const QString& talentText, int value,
 // The check of talent `talent` (index into checkTalents(), 0..19) for a group hero. An index
 // outside the list fails without a draw.
 TalentCheckResult talentCheck(int talent, const theldinfo& hero, int modifier, RandomSource& rng);
+
+inline constexpr quint32 kCheckSuccessColour = 0x008000; // green
+inline constexpr quint32 kCheckFailureColour = 0xFF0000; // red
+
+// What a check writes for each hero in order: the line "NAME: " in black, then the result text,
+// green on success and red on failure.
+StyledText checkLines(const QList<theldinfo>& heroes, int talent, int modifier,
+                      RandomSource& rng);
