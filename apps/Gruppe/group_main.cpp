@@ -365,6 +365,7 @@ void Tgruppe_haupt::addHero(const theldinfo& hero)
 
 void Tgruppe_haupt::newHero()
 {
+    storeEditedFields();
     theldinfo alrik;
     alrik.name = QStringLiteral("Alrik");
     addHero(alrik);
@@ -372,6 +373,7 @@ void Tgruppe_haupt::newHero()
 
 void Tgruppe_haupt::deleteHero()
 {
+    storeEditedFields();
     const int index = currentHero();
     if (index < 0)
         return;
@@ -383,6 +385,7 @@ void Tgruppe_haupt::deleteHero()
 
 void Tgruppe_haupt::importHero()
 {
+    storeEditedFields();
     const QString path = m_chooseFile(this, suitePath(m_base, QStringLiteral("Helden\\")));
     if (path.isEmpty())
         return;
@@ -397,6 +400,7 @@ void Tgruppe_haupt::importHero()
 
 bool Tgruppe_haupt::saveGroup()
 {
+    storeEditedFields();
     if (!m_group.save(m_base)) {
         tell(QStringLiteral("Die Gruppe konnte NICHT gespeichert werden!\n\"%1\" ist unverändert.")
                  .arg(QDir::toNativeSeparators(groupFilePath(m_base))));
@@ -407,6 +411,7 @@ bool Tgruppe_haupt::saveGroup()
 
 void Tgruppe_haupt::checkSelectedHero()
 {
+    storeEditedFields();
     const int index = currentHero();
     if (index >= 0)
         showCheck({m_group.hero(index)});
@@ -414,12 +419,14 @@ void Tgruppe_haupt::checkSelectedHero()
 
 void Tgruppe_haupt::checkWholeGroup()
 {
+    storeEditedFields();
     if (!m_group.isEmpty())
         showCheck(m_group.heroes());
 }
 
 void Tgruppe_haupt::showCheck(const QList<theldinfo>& heroes)
 {
+    modifierLeft();
     const StyledText lines = checkLines(heroes, m_checkTalent->currentIndex(),
                                         fieldValue(m_modifier->text()), m_rng);
     m_result->setHtml(checkHtml(lines));

@@ -55,7 +55,7 @@ private:
     void nameLeft();
     void numberLeft(QLineEdit* field, bool isAttribute, int position);
     void modifierLeft();
-    // Stores what a field still holds unstored (the close moves the focus away first).
+    // Stores what a field still holds unstored: a shortcut or the close leaves no field first.
     void storeEditedFields();
     void showCheck(const QList<theldinfo>& heroes);
 
