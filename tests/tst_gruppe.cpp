@@ -290,9 +290,9 @@ void TstGruppe::importFindsTheTalentsByPosition()
         const QString& text = checkTalents()[std::size_t(i)];
         int found = 0;
         for (const TTalentgruppe& g : hero->talentGroups) {
-            for (int k = 0; k < g.count; ++k) {
-                if (g.names[std::size_t(k)] == text) {
-                    QCOMPARE(imported.hero->talents[std::size_t(i)], g.values[std::size_t(k)]);
+            for (const TTalent& talent : g.talents) {
+                if (talent.name == text) {
+                    QCOMPARE(imported.hero->talents[std::size_t(i)], talent.value);
                     ++found;
                 }
             }
@@ -308,10 +308,8 @@ void TstGruppe::importOfAShortOrBrokenHero()
     // A hero from a catalog with fewer talents: the missing positions give 0.
     auto hero = std::make_unique<THeldentyp>();
     hero->name = u"Kurz"_qs;
-    for (TTalentgruppe& g : hero->talentGroups) {
-        g.values.fill(9);
-        g.count = 1;
-    }
+    for (TTalentgruppe& g : hero->talentGroups)
+        g.talents = {TTalent{u"Erstes"_qs, 9}};
     const theldinfo info = fromHero(*hero);
     for (int i = 0; i < kCheckTalentCount; ++i) {
         const bool firstEntry = importTalentPositions()[std::size_t(i)].entry == 0;

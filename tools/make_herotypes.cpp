@@ -67,17 +67,15 @@ QStringList table(std::initializer_list<std::pair<int, const char*>> ranges)
 
 bool setTalent(TPrototyp& t, const TalentStart& s)
 {
-    TTalentgruppe& g = t.group(s.group);
-    for (int k = 0; k < g.count; ++k) {
-        if (g.names[std::size_t(k)].startsWith(s.start)) {
-            g.values[std::size_t(k)] = s.value;
-            if (s.increasesPerLevel >= 0)
-                g.increasesPerLevel[std::size_t(k)] = s.increasesPerLevel;
-            return true;
-        }
+    TTalent* talent = t.findTalent(s.group, s.start);
+    if (!talent) {
+        err << "Talent fehlt im Katalog: " << s.start << Qt::endl;
+        return false;
     }
-    err << "Talent fehlt im Katalog: " << s.start << Qt::endl;
-    return false;
+    talent->value = s.value;
+    if (s.increasesPerLevel >= 0)
+        talent->increasesPerLevel = s.increasesPerLevel;
+    return true;
 }
 
 bool buildType(TPrototyp& t, const TypeRecipe& s, const Catalogs& c)
@@ -106,7 +104,7 @@ bool buildType(TPrototyp& t, const TypeRecipe& s, const Catalogs& c)
     for (const Ritual& r : s.rituals) {
         if (!appendTalent(t, kRitualGroup, r.name, r.increasesPerLevel))
             return false;
-        t.group(kRitualGroup).values[std::size_t(t.group(kRitualGroup).count - 1)] = r.value;
+        t.group(kRitualGroup).talents.last().value = r.value;
     }
     t.hasRituals = !s.rituals.isEmpty();
     t.ritualIncreasesPerLevel = s.ritualIncreases;
@@ -120,7 +118,8 @@ bool buildType(TPrototyp& t, const TypeRecipe& s, const Catalogs& c)
         Tzauber spell = *it;
         spell.value = sp.value;
         spell.increasesPerLevel = sp.increasesPerLevel;
-        t.spells[std::size_t(t.spellCount++)] = spell;
+        if (!appendSpell(t, spell))
+            return false;
     }
     t.specialAbilities = s.abilities;
     t.allSpecialAbilitiesAtOnce = s.allAtOnce;
@@ -547,13 +546,12 @@ bool writeSampleHero(const HeroRecipe& r, const TPrototyp& type, const Catalogs&
     hero->male = r.male;
     hero->attributes = r.attributes;
     hero->badQualities = r.badQualities;
-    hero->languageCount = int(r.languages.size());
-    std::copy(r.languages.begin(), r.languages.end(), hero->languages.begin());
+    hero->languages = r.languages;
     // The first level's increases, then the further levels as the instant hero does.
     for (TTalentgruppe& g : hero->talentGroups) {
-        for (int k = 0; k < g.count; ++k) {
-            g.increasesLeft[std::size_t(k)] = g.increasesPerLevel[std::size_t(k)];
-            g.triesLeft[std::size_t(k)] = 3;
+        for (TTalent& talent : g.talents) {
+            talent.increasesLeft = talent.increasesPerLevel;
+            talent.triesLeft = 3;
         }
     }
     hero->talentIncreasesLeft = hero->talentIncreasesPerLevel;
@@ -563,14 +561,13 @@ bool writeSampleHero(const HeroRecipe& r, const TPrototyp& type, const Catalogs&
     superstitionNotes(*hero, rng);
     hero->notes << r.note;
     chooseWeapons(*hero, c.weapons, rng);
-    if (!r.armour.isEmpty()) {
-        hero->armours[0] = findArmour(c.armours, r.armour);
-        hero->armourCount = 1;
-    }
+    if (!r.armour.isEmpty())
+        hero->armours = {findArmour(c.armours, r.armour)};
     for (const auto& [name, weight] : r.items) {
-        tgegenstand& item = hero->items[std::size_t(hero->itemCount++)];
+        tgegenstand item;
         item.name = QString::fromUtf8(name);
         item.weight = weight;
+        hero->items << item;
     }
     recomputeAge(*hero, settings.date);
     return saveHero(*hero, QDir(folder).filePath(r.fileName));

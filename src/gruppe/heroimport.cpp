@@ -42,8 +42,8 @@ theldinfo fromHero(const THeldentyp& hero)
     for (int i = 0; i < kCheckTalentCount; ++i) {
         const TalentPosition at = importTalentPositions()[std::size_t(i)];
         const TTalentgruppe& group = hero.talentGroups[std::size_t(at.group)];
-        if (at.entry < group.count)
-            info.talents[std::size_t(i)] = group.values[std::size_t(at.entry)];
+        if (at.entry < group.count())
+            info.talents[std::size_t(i)] = group.talents[at.entry].value;
     }
     return info;
 }
