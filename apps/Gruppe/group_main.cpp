@@ -3,6 +3,9 @@
 #include "common/paths.h"
 #include "gruppe/heroimport.h"
 #include "gruppe/talentcheck.h"
+#include "suite/suitemessages.h"
+#include "uikit/helpviewer.h"
+#include "uikit/messageservice.h"
 
 #include <QCloseEvent>
 #include <QCollator>
@@ -16,10 +19,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,6 +34,7 @@ namespace {
 QString chooseHeroFile(QWidget* parent, const QString& folder)
 {
     QFileDialog dialog(parent);
+    setHelpPage(&dialog, QStringLiteral("import"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -72,14 +76,15 @@ QString checkHtml(const StyledText& lines)
 
 } // namespace
 
-Tgruppe_haupt::Tgruppe_haupt(const QString& base, QWidget* parent)
-    : QWidget(parent), m_base(base), m_chooseFile(chooseHeroFile)
+Tgruppe_haupt::Tgruppe_haupt(const QString& base, QList<MessageRoute> routes, QWidget* parent)
+    : QWidget(parent), m_base(base), m_routes(std::move(routes)), m_chooseFile(chooseHeroFile)
 {
     m_rng.seedFromClock();
     setWindowTitle(kCaption);
     buildUi();
     m_fileNote = m_group.load(m_base);
     fillSelector(-1);
+    m_selector->setFocus();
 }
 
 Tgruppe_haupt::~Tgruppe_haupt()
@@ -223,8 +228,16 @@ void Tgruppe_haupt::buildUi()
     right->addLayout(checkButtons);
     right->addWidget(m_result, 1);
 
+    // F1 shows the page of the side the focus is on.
+    auto* roster = new QWidget;
+    roster->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    setHelpPage(roster, QStringLiteral("held"));
+    setHelpPage(m_import, QStringLiteral("import"));
+    setHelpPage(checks, QStringLiteral("proben"));
+
     auto* top = new QHBoxLayout(this);
-    top->addLayout(left);
+    top->addWidget(roster);
     top->addSpacing(8);
     top->addWidget(checks, 1);
 
@@ -240,9 +253,9 @@ void Tgruppe_haupt::buildUi()
         QWidget::setTabOrder(previous, field);
         previous = field;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{m_new, m_delete, m_import, m_save,
-                                                      m_checkTalent, m_modifier, m_checkHero,
-                                                      m_checkGroup, m_result}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_new, m_delete, m_import, m_save, m_checkTalent,
+                                         m_modifier, m_checkHero, m_checkGroup, m_result}) {
         QWidget::setTabOrder(previous, w);
         previous = w;
     }
@@ -345,17 +358,21 @@ void Tgruppe_haupt::addHero(const theldinfo& hero)
     int duplicate = -1;
     switch (m_group.checkAdd(hero.name, &duplicate)) {
     case THeldengruppe::AddCheck::Full:
-        tell(QStringLiteral("Die Gruppe ist voll: sie hat Platz für %1 Helden. Bitte erst einen "
-                            "Helden löschen.")
-                 .arg(kGroupCapacity));
+        MessageService::warning(this, QStringLiteral("Die Gruppe ist voll: sie hat Platz für %1 "
+                                                     "Helden. Bitte erst einen Helden löschen.")
+                                          .arg(kGroupCapacity));
         return;
-    case THeldengruppe::AddCheck::Duplicate:
-        if (!ask(QStringLiteral("Einen Helden mit diesem Namen gibt es bereits! Dessen Werte "
-                                "überschreiben?"),
-                 true))
+    case THeldengruppe::AddCheck::Duplicate: {
+        MessageService::Message overwrite;
+        overwrite.kind = MessageService::Kind::Warning;
+        overwrite.buttons = MessageService::Buttons::YesNo;
+        overwrite.text = QStringLiteral("Einen Helden mit diesem Namen gibt es bereits! Dessen "
+                                        "Werte überschreiben?");
+        if (MessageService::show(this, overwrite) != MessageService::Answer::Yes)
             return;
         m_group.removeAt(duplicate);
         break;
+    }
     case THeldengruppe::AddCheck::Room:
         break;
     }
@@ -377,7 +394,9 @@ void Tgruppe_haupt::deleteHero()
     const int index = currentHero();
     if (index < 0)
         return;
-    if (!ask(u'"' + m_group.hero(index).name + QStringLiteral("\" wirklich löschen?"), false))
+    if (MessageService::question(this, u'"' + m_group.hero(index).name +
+                                           QStringLiteral("\" wirklich löschen?")) !=
+        MessageService::Answer::Yes)
         return;
     m_group.removeAt(index);
     fillSelector(-1);
@@ -391,8 +410,9 @@ void Tgruppe_haupt::importHero()
         return;
     const HeroImport imported = importHeroFile(path);
     if (!imported.hero) {
-        tell(QStringLiteral("Der Held aus \"%1\" kann nicht importiert werden:\n%2")
-                 .arg(QFileInfo(path).fileName(), imported.error));
+        MessageService::error(
+            this, QStringLiteral("Der Held aus \"%1\" kann nicht importiert werden:\n%2")
+                      .arg(QFileInfo(path).fileName(), imported.error));
         return;
     }
     addHero(*imported.hero);
@@ -402,10 +422,13 @@ bool Tgruppe_haupt::saveGroup()
 {
     storeEditedFields();
     if (!m_group.save(m_base)) {
-        tell(QStringLiteral("Die Gruppe konnte NICHT gespeichert werden!\n\"%1\" ist unverändert.")
-                 .arg(QDir::toNativeSeparators(groupFilePath(m_base))));
+        MessageService::error(
+            this, QStringLiteral("Die Gruppe konnte NICHT gespeichert werden!\n\"%1\" ist "
+                                 "unverändert.")
+                      .arg(QDir::toNativeSeparators(groupFilePath(m_base))));
         return false;
     }
+    sendSuiteMessage(m_routes, WM_SUITE_GROUP, 0, 0);
     return true;
 }
 
@@ -427,8 +450,8 @@ void Tgruppe_haupt::checkWholeGroup()
 void Tgruppe_haupt::showCheck(const QList<theldinfo>& heroes)
 {
     modifierLeft();
-    const StyledText lines = checkLines(heroes, m_checkTalent->currentIndex(),
-                                        fieldValue(m_modifier->text()), m_rng);
+    const StyledText lines =
+        checkLines(heroes, m_checkTalent->currentIndex(), fieldValue(m_modifier->text()), m_rng);
     m_result->setHtml(checkHtml(lines));
 }
 
@@ -437,10 +460,11 @@ void Tgruppe_haupt::closeEvent(QCloseEvent* event)
     m_new->setFocus();
     storeEditedFields();
     if (m_group.modified()) {
-        const auto answer = QMessageBox::question(this, kCaption, QStringLiteral("Gruppe speichern?"),
-                                                  QMessageBox::Yes | QMessageBox::No |
-                                                      QMessageBox::Cancel);
-        if (answer == QMessageBox::Yes ? !saveGroup() : answer != QMessageBox::No) {
+        // Escape or the dialog's close button answer Cancel: the window stays open.
+        const auto answer = MessageService::question(this, QStringLiteral("Gruppe speichern?"),
+                                                     MessageService::Buttons::YesNoCancel);
+        if (answer == MessageService::Answer::Yes ? !saveGroup()
+                                                  : answer != MessageService::Answer::No) {
             event->ignore();
             return;
         }
@@ -448,15 +472,15 @@ void Tgruppe_haupt::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool Tgruppe_haupt::ask(const QString& question, bool warning)
+void Tgruppe_haupt::showEvent(QShowEvent* event)
 {
-    const auto buttons = QMessageBox::Yes | QMessageBox::No;
-    const auto answer = warning ? QMessageBox::warning(this, kCaption, question, buttons)
-                                : QMessageBox::question(this, kCaption, question, buttons);
-    return answer == QMessageBox::Yes;
-}
-
-void Tgruppe_haupt::tell(const QString& message)
-{
-    QMessageBox::critical(this, kCaption, message);
+    QWidget::showEvent(event);
+    if (m_fileNote.isEmpty())
+        return;
+    // After the window is on screen, so the note stands over it.
+    QTimer::singleShot(0, this, [this] {
+        const QString note = std::exchange(m_fileNote, QString());
+        if (!note.isEmpty())
+            MessageService::warning(this, note);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/messageroutes.h"
 #include "common/random.h"
 #include "gruppe/roster.h"
 
@@ -21,7 +22,8 @@ class Tgruppe_haupt : public QWidget {
 public:
     static inline const QString kCaption = QStringLiteral("VelkGruppe");
 
-    explicit Tgruppe_haupt(const QString& base, QWidget* parent = nullptr);
+    // routes: where saving announces the changed group.
+    Tgruppe_haupt(const QString& base, QList<MessageRoute> routes, QWidget* parent = nullptr);
     ~Tgruppe_haupt() override;
 
     const THeldengruppe& group() const { return m_group; }
@@ -44,6 +46,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
@@ -59,14 +62,12 @@ private:
     void storeEditedFields();
     void showCheck(const QList<theldinfo>& heroes);
 
-    bool ask(const QString& question, bool warning);
-    void tell(const QString& message);
-
     QString m_base;
+    QList<MessageRoute> m_routes;
     THeldengruppe m_group;
     RandomSource m_rng;
     FileChooser m_chooseFile;
-    QString m_fileNote;
+    QString m_fileNote; // what was wrong with the group file: told once, when first shown
 
     QComboBox* m_selector = nullptr;
     QLineEdit* m_name = nullptr;
