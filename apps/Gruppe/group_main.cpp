@@ -41,6 +41,8 @@ QString chooseHeroFile(QWidget* parent, const QString& folder)
     dialog.setNameFilter(QStringLiteral("VelkWiege-Helden (*.h42)"));
     dialog.setDefaultSuffix(QStringLiteral("h42"));
     dialog.setDirectory(folder);
+    // Wide enough for the file names and their dates without cutting them.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
@@ -272,8 +274,12 @@ void Tgruppe_haupt::fillSelector(int selectId)
 {
     QList<int> order(m_group.size());
     std::iota(order.begin(), order.end(), 0);
-    QCollator collator{QLocale(QLocale::German)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // German order, letter case aside: "ärmel" before "Bosper".
+    static const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::German)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return collator.compare(m_group.hero(a).name, m_group.hero(b).name) < 0;
     });
