@@ -11,25 +11,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
 
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
-
-double startupMicros(const QString& mode)
-{
-    return medianMicros(21, [&mode] {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {mode});
-        p.waitForFinished(30000);
-    });
-}
 
 // One process that reads the shipped group, shows its window and ends.
 int showOnce(bool gruppe)
@@ -44,6 +31,7 @@ int showOnce(bool gruppe)
     return 0;
 }
 
+// A base folder with the shipped group, filled up with copies to the given size.
 struct Base {
     QTemporaryDir dir;
     QString path = dir.path() + u'/';

@@ -17,19 +17,6 @@
 
 namespace {
 
-// One process that shows its window and ends: the time a user waits for the first window.
-qint64 startupMicros(const QString& mode)
-{
-    return medianMicros(21, [&mode] {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {mode});
-        p.waitForFinished(30000);
-    });
-}
-
 int showOnce(bool metrik)
 {
     std::unique_ptr<QWidget> window;

@@ -106,28 +106,30 @@ void Tgruppe_haupt::buildUi()
     m_name->setObjectName(QStringLiteral("nameEdit"));
     connect(m_name, &QLineEdit::editingFinished, this, &Tgruppe_haupt::nameLeft);
 
+    // A number field with its label; leaving it stores the value at position in the hero.
     const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0000000")) + 12;
-    const auto numberField = [&](const QString& objectName) {
+    const auto numberField = [&](const QString& objectName, const QString& text, bool isAttribute,
+                                 int position) {
         auto* field = new QLineEdit;
         field->setObjectName(objectName);
         field->setAlignment(Qt::AlignRight);
         field->setFixedWidth(numberWidth);
-        return field;
+        field->setAccessibleName(text);
+        auto* label = new QLabel(text);
+        label->setBuddy(field);
+        connect(field, &QLineEdit::editingFinished, this,
+                [=, this] { numberLeft(field, isAttribute, position); });
+        return std::pair{label, field};
     };
 
     auto* attributes = new QGridLayout;
     attributes->setHorizontalSpacing(6);
     for (int i = 0; i < kGroupAttributeCount; ++i) {
-        const QString code = attributeCodes()[std::size_t(i)];
-        QLineEdit* field = numberField(QStringLiteral("eigenschaft%1").arg(code));
-        auto* label = new QLabel(code);
-        label->setBuddy(field);
+        const QString& code = attributeCodes()[std::size_t(i)];
+        const auto [label, field] = numberField(u"eigenschaft"_qs + code, code, true, i);
         label->setAlignment(Qt::AlignCenter);
-        field->setAccessibleName(code);
         attributes->addWidget(label, 0, i);
         attributes->addWidget(field, 1, i);
-        connect(field, &QLineEdit::editingFinished, this,
-                [this, field, i] { numberLeft(field, true, i); });
         m_attributes[std::size_t(i)] = field;
     }
 
@@ -137,29 +139,26 @@ void Tgruppe_haupt::buildUi()
     talents->setVerticalSpacing(3);
     constexpr int kRows = kCheckTalentCount / 2;
     for (int i = 0; i < kCheckTalentCount; ++i) {
-        QLineEdit* field = numberField(QStringLiteral("talent%1").arg(i));
-        auto* label = new QLabel(checkTalents()[std::size_t(i)]);
-        label->setBuddy(field);
-        field->setAccessibleName(checkTalents()[std::size_t(i)]);
+        const auto [label, field] =
+            numberField(u"talent%1"_qs.arg(i), checkTalents()[std::size_t(i)], false, i);
         const int column = (i / kRows) * 3;
         talents->addWidget(label, i % kRows, column);
         talents->addWidget(field, i % kRows, column + 1);
-        connect(field, &QLineEdit::editingFinished, this,
-                [this, field, i] { numberLeft(field, false, i); });
         m_talents[std::size_t(i)] = field;
     }
     talents->setColumnMinimumWidth(2, 16);
 
-    m_new = new QPushButton(QStringLiteral("&Neu"));
-    m_new->setObjectName(QStringLiteral("neuButton"));
-    connect(m_new, &QPushButton::clicked, this, &Tgruppe_haupt::newHero);
-    m_delete = new QPushButton(QStringLiteral("&Löschen"));
-    m_delete->setObjectName(QStringLiteral("loeschenButton"));
-    connect(m_delete, &QPushButton::clicked, this, &Tgruppe_haupt::deleteHero);
-    m_import = new QPushButton(QStringLiteral("&Import"));
-    m_import->setObjectName(QStringLiteral("importButton"));
+    const auto button = [this](const QString& text, const QString& objectName,
+                               void (Tgruppe_haupt::*action)()) {
+        auto* b = new QPushButton(text);
+        b->setObjectName(objectName);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    m_new = button(u"&Neu"_qs, u"neuButton"_qs, &Tgruppe_haupt::newHero);
+    m_delete = button(u"&Löschen"_qs, u"loeschenButton"_qs, &Tgruppe_haupt::deleteHero);
+    m_import = button(u"&Import"_qs, u"importButton"_qs, &Tgruppe_haupt::importHero);
     m_import->setToolTip(QStringLiteral("importiert Helden aus der VelkWiege"));
-    connect(m_import, &QPushButton::clicked, this, &Tgruppe_haupt::importHero);
     m_save = new QToolButton;
     m_save->setObjectName(QStringLiteral("speichernButton"));
     m_save->setIcon(saveIcon());
@@ -205,12 +204,10 @@ void Tgruppe_haupt::buildUi()
     connect(m_modifier, &QLineEdit::editingFinished, this, &Tgruppe_haupt::modifierLeft);
     auto* modifierLabel = new QLabel(QStringLiteral("E&rschwerung (+) / Erleichterung (-)"));
     modifierLabel->setBuddy(m_modifier);
-    m_checkHero = new QPushButton(QStringLiteral("ge&wählter Held"));
-    m_checkHero->setObjectName(QStringLiteral("heldProbeButton"));
-    connect(m_checkHero, &QPushButton::clicked, this, &Tgruppe_haupt::checkSelectedHero);
-    m_checkGroup = new QPushButton(QStringLiteral("ganze &Gruppe"));
-    m_checkGroup->setObjectName(QStringLiteral("gruppeProbeButton"));
-    connect(m_checkGroup, &QPushButton::clicked, this, &Tgruppe_haupt::checkWholeGroup);
+    m_checkHero =
+        button(u"ge&wählter Held"_qs, u"heldProbeButton"_qs, &Tgruppe_haupt::checkSelectedHero);
+    m_checkGroup =
+        button(u"ganze &Gruppe"_qs, u"gruppeProbeButton"_qs, &Tgruppe_haupt::checkWholeGroup);
     m_result = new QTextEdit;
     m_result->setObjectName(QStringLiteral("ergebnis"));
     m_result->setReadOnly(true);
