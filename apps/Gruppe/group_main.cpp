@@ -241,23 +241,15 @@ void Tgruppe_haupt::buildUi()
     top->addWidget(checks, 1);
 
     // The keyboard walks the left side from top to bottom, then the checks.
-    QWidget* order[] = {m_selector, m_name};
-    QWidget* previous = order[1];
-    QWidget::setTabOrder(order[0], order[1]);
-    for (QLineEdit* field : m_attributes) {
-        QWidget::setTabOrder(previous, field);
-        previous = field;
-    }
-    for (QLineEdit* field : m_talents) {
-        QWidget::setTabOrder(previous, field);
-        previous = field;
-    }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_new, m_delete, m_import, m_save, m_checkTalent,
-                                         m_modifier, m_checkHero, m_checkGroup, m_result}) {
-        QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
+    QList<QWidget*> order{m_selector, m_name};
+    for (QLineEdit* field : m_attributes)
+        order << field;
+    for (QLineEdit* field : m_talents)
+        order << field;
+    order << m_new << m_delete << m_import << m_save << m_checkTalent << m_modifier << m_checkHero
+          << m_checkGroup << m_result;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 int Tgruppe_haupt::currentHero() const
@@ -300,19 +292,19 @@ void Tgruppe_haupt::selectorChanged()
 void Tgruppe_haupt::showHero(int index)
 {
     const bool hasHero = index >= 0;
-    m_name->setText(hasHero ? m_group.hero(index).name : QString());
+    const theldinfo none;
+    const theldinfo& hero = hasHero ? m_group.hero(index) : none;
+    const auto show = [hasHero](QLineEdit* field, const QString& text) {
+        field->setText(hasHero ? text : QString());
+        field->setEnabled(hasHero);
+    };
+    show(m_name, hero.name);
     for (int i = 0; i < kGroupAttributeCount; ++i)
-        m_attributes[std::size_t(i)]->setText(
-            hasHero ? QString::number(m_group.hero(index).attributes[std::size_t(i)]) : QString());
+        show(m_attributes[std::size_t(i)], QString::number(hero.attributes[std::size_t(i)]));
     for (int i = 0; i < kCheckTalentCount; ++i)
-        m_talents[std::size_t(i)]->setText(
-            hasHero ? QString::number(m_group.hero(index).talents[std::size_t(i)]) : QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_name, m_delete, m_checkHero, m_checkGroup})
+        show(m_talents[std::size_t(i)], QString::number(hero.talents[std::size_t(i)]));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_delete, m_checkHero, m_checkGroup})
         w->setEnabled(hasHero);
-    for (QLineEdit* field : m_attributes)
-        field->setEnabled(hasHero);
-    for (QLineEdit* field : m_talents)
-        field->setEnabled(hasHero);
 }
 
 void Tgruppe_haupt::nameLeft()
