@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -41,8 +40,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    const qint64 bare = startupMicros(QStringLiteral("bare"));
-    const qint64 metrik = startupMicros(QStringLiteral("metrik"));
+    const auto bare = qint64(startupMicros(QStringLiteral("bare")));
+    const auto metrik = qint64(startupMicros(QStringLiteral("metrik")));
 
     Tmetrik_haupt window;
     window.show();

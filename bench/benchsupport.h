@@ -23,8 +23,8 @@ inline double medianMicros(int runs, const std::function<void()>& work)
     return times[times.size() / 2];
 }
 
-// This benchmark started again offscreen with the one argument mode, which shows its window
-// and ends: the time a user waits for the first window, median in microseconds.
+// The time a user waits for the first window: the benchmark starts itself with mode as its one
+// argument, offscreen, and the child shows its window and ends. Median of 21 starts.
 inline double startupMicros(const QString& mode)
 {
     return medianMicros(21, [&mode] {
