@@ -41,8 +41,8 @@ QString chooseHeroFile(QWidget* parent, const QString& folder)
     dialog.setNameFilter(QStringLiteral("VelkWiege-Helden (*.h42)"));
     dialog.setDefaultSuffix(QStringLiteral("h42"));
     dialog.setDirectory(folder);
-    // Wide enough for the file names and their dates without cutting them.
-    dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
+    // The names are what counts; the detail columns would be cut short in a dialog this size.
+    dialog.setViewMode(QFileDialog::List);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
