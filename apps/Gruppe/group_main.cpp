@@ -6,6 +6,7 @@
 #include "suite/suitemessages.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
+#include "uikit/styledtextview.h"
 
 #include <QCloseEvent>
 #include <QCollator>
@@ -66,15 +67,6 @@ QIcon saveIcon()
     return QIcon(pixmap);
 }
 
-QString checkHtml(const StyledText& lines)
-{
-    QString html;
-    for (const StyledLine& line : lines)
-        html += QStringLiteral("<p style=\"margin:0\"><span style=\"color:#%1\">%2</span></p>")
-                    .arg(line.colour, 6, 16, QLatin1Char('0'))
-                    .arg(line.text.toHtmlEscaped());
-    return html;
-}
 
 } // namespace
 
@@ -447,7 +439,7 @@ void Tgruppe_haupt::showCheck(const QList<theldinfo>& heroes)
     modifierLeft();
     const StyledText lines =
         checkLines(heroes, m_checkTalent->currentIndex(), fieldValue(m_modifier->text()), m_rng);
-    m_result->setHtml(checkHtml(lines));
+    showStyledText(m_result, lines);
 }
 
 void Tgruppe_haupt::closeEvent(QCloseEvent* event)
