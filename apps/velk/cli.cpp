@@ -103,6 +103,7 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerMetrikCommands(registry);
     registerCatalogCommands(registry);
     registerHeroCommands(registry);
+    registerGeoCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

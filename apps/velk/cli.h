@@ -52,6 +52,7 @@ void registerSendCommands(CliRegistry& registry);
 void registerMetrikCommands(CliRegistry& registry);
 void registerCatalogCommands(CliRegistry& registry);
 void registerHeroCommands(CliRegistry& registry);
+void registerGeoCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);
