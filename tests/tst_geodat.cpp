@@ -127,7 +127,6 @@ private Q_SLOTS:
     void historicalRegions();
     void choosingAHit_data();
     void choosingAHit();
-    void regionMessageParameter();
     void displayOrder();
     void townPixels_data();
     void townPixels();
@@ -423,13 +422,6 @@ void TstGeoDat::choosingAHit()
     QCOMPARE(none.code, -1);
     QVERIFY(none.regions.isEmpty() && !none.announces());
     QCOMPARE(none.selectedRegion, 3);
-}
-
-void TstGeoDat::regionMessageParameter()
-{
-    QCOMPARE(TravelRegion::regionMessageParameter(u"GA"_qs), 256 * 'G' + 'A');
-    QCOMPARE(TravelRegion::regionMessageParameter(u"Ö1"_qs), 256 * 0xd6 + '1');
-    QCOMPARE(TravelRegion::regionMessageParameter(u"G"_qs), 256 * 'G');
 }
 
 void TstGeoDat::displayOrder()

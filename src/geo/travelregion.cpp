@@ -1,7 +1,5 @@
 #include "travelregion.h"
 
-#include "common/textfile.h"
-
 #include <algorithm>
 
 namespace TravelRegion {
@@ -117,14 +115,6 @@ Choice choose(const TGeoDat& geo, std::optional<GeoHit> hit, const SuiteDate& da
     }
     c.selectedRegion = c.regions[c.row].index;
     return c;
-}
-
-int regionMessageParameter(const QString& regionCode)
-{
-    const QByteArray bytes = TextFile::encodeWindows1252(regionCode.left(2));
-    const int first = bytes.size() > 0 ? uchar(bytes[0]) : 0;
-    const int second = bytes.size() > 1 ? uchar(bytes[1]) : 0;
-    return 256 * first + second;
 }
 
 namespace {

@@ -57,10 +57,6 @@ struct Choice {
 Choice choose(const TGeoDat& geo, std::optional<GeoHit> hit, const SuiteDate& date,
               int selectedRegion);
 
-// Second parameter of the region-changed message: 256 x the first letter's character code
-// (Windows-1252) + the second's.
-int regionMessageParameter(const QString& regionCode);
-
 // The order of the window's lists: letter case and accents do not count ("Ödland" after
 // "Nordhag", before "Pfahl"); equal keys keep their order.
 QList<int> displayOrder(const QStringList& texts);
