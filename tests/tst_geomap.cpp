@@ -47,6 +47,7 @@ private Q_SLOTS:
     void layer_data();
     void layer();
     void townCirclesAroundItsPoint();
+    void absurdCoordinatesDrawClipped();
     void missingPictureShowsTheOutlines();
     void shippedPictureIsRenderedFromTheWorld();
 };
@@ -100,13 +101,23 @@ void TstGeoMap::townCirclesAroundItsPoint()
     QCOMPARE(countIn(image, image.rect(), kLime),
              countIn(image, QRect(c - QPoint(5, 5), c + QPoint(5, 5)), kLime));
 
-    // A town without a point and one far outside the world draw nothing and do not crash.
+    // A town without a point draws nothing.
     layer.hit = GeoHit{GeoKind::Town, 3};
-    QCOMPARE(countIn(drawn(geo, layer), QRect(0, 0, 329, 438), kLime), 0);
+    QCOMPARE(countIn(drawn(geo, layer), image.rect(), kLime), 0);
+}
+
+void TstGeoMap::absurdCoordinatesDrawClipped()
+{
+    // A town far outside the world and outlines at the ends of the number range.
     TGeoDat far;
     far.load(kFixtures + u"unreadable-points/"_qs);
+    MapLayer layer;
     layer.hit = GeoHit{GeoKind::Town, 2};
-    QCOMPARE(countIn(drawn(far, layer), QRect(0, 0, 329, 438), kLime), 0);
+    layer.regions = {0};
+    const QImage image = drawn(far, layer);
+    QCOMPARE(countIn(image, image.rect(), kLime), 0);
+    QVERIFY(countIn(image, image.rect(), kRed) > 0);
+    QCOMPARE(MapDrawing::renderMap(far).size(), image.size());
 }
 
 void TstGeoMap::missingPictureShowsTheOutlines()
