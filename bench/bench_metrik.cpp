@@ -2,8 +2,9 @@
 // Run: build/release/bench/bench_metrik   (it starts itself offscreen for each measurement)
 #include "metrik_main.h"
 
+#include "benchsupport.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -15,20 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Median of several runs, in microseconds.
-qint64 medianMicros(int runs, const std::function<void()>& work)
-{
-    std::vector<qint64> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1000);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // One process that shows its window and ends: the time a user waits for the first window.
 qint64 startupMicros(const QString& mode)
@@ -45,11 +32,9 @@ qint64 startupMicros(const QString& mode)
 
 int showOnce(bool metrik)
 {
-    QTemporaryDir base;
-    SuiteStart start;
     std::unique_ptr<QWidget> window;
     if (metrik)
-        window = std::make_unique<Tmetrik_haupt>(base.path() + u'/', start);
+        window = std::make_unique<Tmetrik_haupt>();
     else
         window = std::make_unique<QWidget>();
     window->show();
@@ -72,9 +57,7 @@ int main(int argc, char* argv[])
     const qint64 bare = startupMicros(QStringLiteral("bare"));
     const qint64 metrik = startupMicros(QStringLiteral("metrik"));
 
-    QTemporaryDir base;
-    SuiteStart start;
-    Tmetrik_haupt window(base.path() + u'/', start);
+    Tmetrik_haupt window;
     window.show();
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("ZapEdit1"));
     auto* to = window.findChild<QListWidget*>(QStringLiteral("nach"));
