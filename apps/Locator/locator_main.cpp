@@ -158,6 +158,7 @@ void Tlocator_haupt::buildUi()
 
     m_hits = new QListWidget;
     m_hits->setObjectName(u"trefferListe"_qs);
+    m_hits->setUniformItemSizes(true);
     m_hits->setAccessibleName(u"Treffer"_qs);
     setHelpPage(m_hits, u"suche"_qs);
     m_regions = new QListWidget;
