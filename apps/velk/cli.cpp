@@ -152,6 +152,7 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerNameCommands(registry);
     registerGroupCommands(registry);
     registerGeoCommands(registry);
+    registerWildnisCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

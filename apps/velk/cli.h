@@ -68,6 +68,7 @@ void registerRetorteCommands(CliRegistry& registry);
 void registerNameCommands(CliRegistry& registry);
 void registerGroupCommands(CliRegistry& registry);
 void registerGeoCommands(CliRegistry& registry);
+void registerWildnisCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);

@@ -216,9 +216,7 @@ BegegnungenLoad TBegegnungen::load(const QString& base)
 BegegnungenLoad TBegegnungen::loadLines(const QStringList& lines)
 {
     m_landscapes = {};
-    BegegnungenLoad result;
-    result.read = true;
-    QString firstFault;
+    LineFaults faults;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
@@ -244,23 +242,10 @@ BegegnungenLoad TBegegnungen::loadLines(const QStringList& lines)
         } else {
             fault += QStringLiteral(" Die Zeile wird übergangen.");
         }
-        if (fault.isEmpty())
-            continue;
-        if (++result.faultCount == 1) {
-            result.faultLine = static_cast<int>(i + 1);
-            firstFault = fault;
-        }
+        if (!fault.isEmpty())
+            faults.add(static_cast<int>(i + 1), fault);
     }
-    if (result.faultCount > 0) {
-        result.message = QStringLiteral("\"%1\", Zeile %2: %3")
-                             .arg(kShownPath)
-                             .arg(result.faultLine)
-                             .arg(firstFault);
-        if (result.faultCount > 1)
-            result.message +=
-                QStringLiteral(" (Weitere fehlerhafte Zeilen: %1.)").arg(result.faultCount - 1);
-    }
-    return result;
+    return faults.result(kShownPath);
 }
 
 const Tbegegnung& TBegegnungen::landscape(int number) const

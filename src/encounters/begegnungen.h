@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/linefaults.h"
 #include "common/random.h"
 #include "common/styledtext.h"
 
@@ -52,12 +53,7 @@ std::optional<EncounterLine> parseEncounterLine(const QString& line, QString* fa
 // serves both.
 QString nameForm(const QString& nameField, bool singular);
 
-struct BegegnungenLoad {
-    bool read = false;  // false: the file is missing or cannot be read
-    int faultLine = 0;  // 1-based number of the first line skipped or cut short; 0 for none
-    int faultCount = 0; // lines skipped or cut short
-    QString message;    // German, for the program to show once; empty when all is well
-};
+using BegegnungenLoad = DataFileLoad;
 
 // A sighting's and a tracker's colours on the hunting page's dark background.
 inline constexpr quint32 kHuntSightingColour = 0xFFFFFF;

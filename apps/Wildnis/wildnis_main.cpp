@@ -1,0 +1,397 @@
+#include "wildnis_main.h"
+
+#include "wildnisbilder.h"
+
+#include "common/messageroutes.h"
+#include "suite/suitemessages.h"
+#include "uikit/helpviewer.h"
+#include "uikit/messageservice.h"
+#include "uikit/styledtextview.h"
+#include "wildnis/jagd.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPictureSize = 120;
+
+// The help pages of the two pages, in page order.
+const QString kHelpPages[] = {QStringLiteral("kraeutersuche"), QStringLiteral("jagd")};
+
+// The terrain boxes' captions with their keyboard letters, in the order of herbTerrains().
+const QString kTerrainCaptions[] = {
+    QStringLiteral("&Wiese, Gras"),      QStringLiteral("S&teppe"),
+    QStringLiteral("Wä&lder aller Art"), QStringLiteral("Wald&rand"),
+    QStringLiteral("&Fluß && Ufer, Seeufer"), QStringLiteral("&Gebirge, Klippen"),
+    QStringLiteral("Sum&pf, Marschen"),  QStringLiteral("Höhle&n"),
+};
+
+struct Ground {
+    const char16_t* caption;
+    const char* name;
+    HuntingGround ground;
+};
+constexpr Ground kGrounds[] = {
+    {u"sehr gutes Jag&dgebiet", "jagdGut", HuntingGround::VeryGood},
+    {u"&alles normal", "jagdNormal", HuntingGround::Normal},
+    {u"s&chwierige Jagd", "jagdSchwierig", HuntingGround::Difficult},
+};
+
+// The results stand in light colours on a dark ground, as the search lines are coloured.
+QTextEdit* resultArea(const QString& objectName)
+{
+    auto* area = new QTextEdit;
+    area->setObjectName(objectName);
+    area->setReadOnly(true);
+    area->setAccessibleName(QStringLiteral("Suchergebnis"));
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Base, QColor(0x1f, 0x2e, 0x26));
+    palette.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xe8));
+    area->setPalette(palette);
+    area->setMinimumSize(260, 220);
+    return area;
+}
+
+QListWidget* occurrenceList(const QString& objectName)
+{
+    auto* list = new QListWidget;
+    list->setObjectName(objectName);
+    list->setAccessibleName(QStringLiteral("Vorkommen"));
+    list->setMinimumWidth(170);
+    return list;
+}
+
+// "Suche starten", "Suchergebnis" and "Vorkommen", as both pages have them.
+QLayout* resultBlock(QPushButton* start, QTextEdit* result, QListWidget* occurrence)
+{
+    auto* resultLabel = new QLabel(QStringLiteral("S&uchergebnis"));
+    resultLabel->setBuddy(result);
+    auto* occurrenceLabel = new QLabel(QStringLiteral("&Vorkommen"));
+    occurrenceLabel->setBuddy(occurrence);
+    auto* grid = new QGridLayout;
+    grid->addWidget(start, 0, 0, Qt::AlignLeft);
+    grid->addWidget(resultLabel, 1, 0);
+    grid->addWidget(occurrenceLabel, 1, 1);
+    grid->addWidget(result, 2, 0);
+    grid->addWidget(occurrence, 2, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setRowStretch(2, 1);
+    return grid;
+}
+
+void fillList(QListWidget* list, const QStringList& names)
+{
+    list->clear();
+    list->addItems(names);
+}
+
+} // namespace
+
+Twildnis_haupt::Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* parent)
+    : QWidget(parent), m_base(base), m_settings(start.settings)
+{
+    setWindowTitle(kCaption);
+    setWindowIcon(WildnisBilder::programIcon());
+
+    // The encounter tables first; the program frame places the window once it is built.
+    const BegegnungenLoad encounters = m_encounters.load(m_base);
+    if (!encounters.message.isEmpty())
+        m_loadMessages << encounters.message;
+    const GeoLoadResult world = m_geo.load(m_base);
+    for (const GeoFileReport& f : world.files) {
+        if (!f.ok)
+            m_loadMessages << f.text();
+    }
+    if (m_geo.isEmptyWorld())
+        m_loadMessages << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften "
+                                         "haben keine Namen. Nach der Reparatur der Datei genügt "
+                                         "ein Neustart.");
+    const KrautLoad herbs = m_herbs.load(m_base);
+    if (!herbs.message.isEmpty())
+        m_loadMessages << herbs.message;
+
+    buildUi();
+    loadGroup();
+    if (m_heroes->count() > 0)
+        m_heroes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    showTravelRegion();
+    m_rng.seedFromClock();
+    runHerbSearch();
+    runHunt();
+
+    // Without the socket the window still works; only the other programs' news miss it.
+    m_receiver = new SuiteMessageReceiver(kClassName, kCaption, this);
+    connect(m_receiver, &SuiteMessageReceiver::messageReceived, this,
+            &Twildnis_haupt::receiveMessage);
+    m_receiver->listen();
+    m_heroes->setFocus();
+}
+
+Twildnis_haupt::~Twildnis_haupt()
+{
+    // The children outlive this part of the object; their last signals must not reach it.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+void Twildnis_haupt::buildUi()
+{
+    m_pages = new QTabWidget;
+    m_pages->setObjectName(QStringLiteral("seiten"));
+    m_pages->addTab(buildHerbPage(), QStringLiteral("&Kräutersuche"));
+    m_pages->addTab(buildHuntPage(), QStringLiteral("&Jagd"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(buildSidePanel());
+    layout->addWidget(m_pages, 1);
+
+    connect(m_pages, &QTabWidget::currentChanged, this, &Twildnis_haupt::pageChanged);
+    pageChanged(0);
+
+    QWidget* const order[] = {m_heroes,       m_hours,          m_pages,        m_terrains[0],
+                              m_terrains[1],  m_terrains[2],    m_terrains[3],  m_terrains[4],
+                              m_terrains[5],  m_terrains[6],    m_terrains[7],  m_herbSearch,
+                              m_herbResultView, m_herbOccurrence, m_grounds[0], m_grounds[1],
+                              m_grounds[2],   m_huntSearch,     m_huntResultView, m_huntOccurrence};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+QWidget* Twildnis_haupt::buildSidePanel()
+{
+    auto* panel = new QWidget;
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    column->addWidget(new QLabel(QStringLiteral("Reisegebiet")));
+    m_regionLabel = new QLabel;
+    m_regionLabel->setObjectName(QStringLiteral("reisegebietLabel"));
+    QFont bold = m_regionLabel->font();
+    bold.setBold(true);
+    m_regionLabel->setFont(bold);
+    m_regionLabel->setWordWrap(true);
+    column->addWidget(m_regionLabel);
+
+    m_heroes = new QListWidget;
+    m_heroes->setObjectName(QStringLiteral("heldenListe"));
+    m_heroes->setAccessibleName(QStringLiteral("suchende Helden"));
+    m_heroes->setMinimumWidth(kPictureSize + 40);
+    auto* heroesLabel = new QLabel(QStringLiteral("suchende &Helden"));
+    heroesLabel->setBuddy(m_heroes);
+    column->addSpacing(6);
+    column->addWidget(heroesLabel);
+    column->addWidget(m_heroes, 1);
+    // Ticking a hero changes who takes part in the next search; nothing runs now.
+    connect(m_heroes, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const int row = m_heroes->row(item);
+        if (row >= 0 && row < m_group.size())
+            m_group[row].selected = item->checkState() == Qt::Checked;
+    });
+
+    m_hours = new QSpinBox;
+    m_hours->setObjectName(QStringLiteral("stundenFeld"));
+    // Two digits may be typed; what lies above 24 is set back to 24.
+    m_hours->setRange(1, 99);
+    m_hours->setValue(1);
+    m_hours->setKeyboardTracking(false);
+    auto* hoursLabel = new QLabel(QStringLiteral("wieviele &Stunden?"));
+    hoursLabel->setBuddy(m_hours);
+    column->addWidget(hoursLabel);
+    column->addWidget(m_hours);
+    connect(m_hours, &QSpinBox::valueChanged, this, &Twildnis_haupt::hoursChanged);
+
+    m_picture = new QLabel;
+    m_picture->setObjectName(QStringLiteral("seitenBild"));
+    m_picture->setFixedSize(kPictureSize, kPictureSize);
+    column->addSpacing(6);
+    column->addWidget(m_picture, 0, Qt::AlignHCenter);
+    return panel;
+}
+
+QWidget* Twildnis_haupt::buildHerbPage()
+{
+    auto* page = new QWidget;
+    auto* where = new QGroupBox(QStringLiteral("Wo genau wird gesucht?"));
+    auto* boxes = new QGridLayout(where);
+    const auto& terrains = herbTerrains();
+    for (size_t i = 0; i < terrains.size(); ++i) {
+        auto* box = new QCheckBox(kTerrainCaptions[i]);
+        box->setObjectName(QStringLiteral("gelaende_") + terrains[i].key);
+        const int number = terrains[i].number;
+        connect(box, &QCheckBox::toggled, this, [this, number](bool on) {
+            m_herbs.setTerrain(number, on);
+            runHerbSearch();
+        });
+        boxes->addWidget(box, int(i / 2), int(i % 2));
+        m_terrains[i] = box;
+    }
+
+    m_herbSearch = new QPushButton(QStringLiteral("Such&e starten"));
+    m_herbSearch->setObjectName(QStringLiteral("kraeuterSuchen"));
+    connect(m_herbSearch, &QPushButton::clicked, this, &Twildnis_haupt::runHerbSearch);
+    m_herbResultView = resultArea(QStringLiteral("kraeuterErgebnis"));
+    m_herbOccurrence = occurrenceList(QStringLiteral("kraeuterVorkommen"));
+
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(where);
+    column->addLayout(resultBlock(m_herbSearch, m_herbResultView, m_herbOccurrence), 1);
+    return page;
+}
+
+QWidget* Twildnis_haupt::buildHuntPage()
+{
+    auto* page = new QWidget;
+    auto* grounds = new QGroupBox(QStringLiteral("Jagdgebiet"));
+    auto* rows = new QVBoxLayout(grounds);
+    auto* group = new QButtonGroup(page);
+    for (size_t i = 0; i < std::size(kGrounds); ++i) {
+        auto* radio = new QRadioButton(QString::fromUtf16(kGrounds[i].caption));
+        radio->setObjectName(QString::fromLatin1(kGrounds[i].name));
+        radio->setChecked(kGrounds[i].ground == HuntingGround::Normal);
+        group->addButton(radio);
+        rows->addWidget(radio);
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                runHunt();
+        });
+        m_grounds[i] = radio;
+    }
+
+    m_huntSearch = new QPushButton(QStringLiteral("Such&e starten"));
+    m_huntSearch->setObjectName(QStringLiteral("jagdSuchen"));
+    connect(m_huntSearch, &QPushButton::clicked, this, &Twildnis_haupt::runHunt);
+    m_huntResultView = resultArea(QStringLiteral("jagdErgebnis"));
+    m_huntOccurrence = occurrenceList(QStringLiteral("jagdVorkommen"));
+
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(grounds);
+    column->addLayout(resultBlock(m_huntSearch, m_huntResultView, m_huntOccurrence), 1);
+    return page;
+}
+
+void Twildnis_haupt::loadGroup()
+{
+    const GroupRead read = readGroup(m_base);
+    m_group = read.heroes;
+    const QSignalBlocker quiet(m_heroes);
+    m_heroes->clear();
+    for (const theldinfo& hero : m_group) {
+        auto* item = new QListWidgetItem(hero.name, m_heroes);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    if (read.cut && !m_shownOnce)
+        m_loadMessages << read.note;
+}
+
+void Twildnis_haupt::showTravelRegion()
+{
+    const int code = m_settings.travelLandscape;
+    QString text;
+    if (code >= 100)
+        text = QStringLiteral("In der Stadt");
+    else if (code >= 0 && code < TGeoDat::kLandscapeCount)
+        text = m_geo.landscapes[size_t(code)].name;
+    // An empty world or a code that names no landscape still tells where the search runs.
+    if (text.isEmpty())
+        text = QStringLiteral("Landschaft %1").arg(code);
+    m_regionLabel->setText(text);
+}
+
+void Twildnis_haupt::pageChanged(int index)
+{
+    setHelpPage(this, kHelpPages[index == 1 ? 1 : 0]);
+    m_picture->setPixmap(index == 1 ? WildnisBilder::huntPicture(kPictureSize)
+                                    : WildnisBilder::herbPicture(kPictureSize));
+}
+
+void Twildnis_haupt::hoursChanged(int hours)
+{
+    if (hours > kMaxHours) {
+        // Setting the value runs both searches through this function again.
+        m_hours->setValue(kMaxHours);
+        return;
+    }
+    runHerbSearch();
+    runHunt();
+}
+
+int Twildnis_haupt::huntModifier() const
+{
+    for (size_t i = 0; i < std::size(kGrounds); ++i) {
+        if (m_grounds[i]->isChecked())
+            return huntingGroundModifier(kGrounds[i].ground);
+    }
+    return 0;
+}
+
+void Twildnis_haupt::runHerbSearch()
+{
+    const int code = m_settings.travelLandscape;
+    fillList(m_herbOccurrence, m_herbs.occurrenceList(code));
+    m_herbResult = m_herbs.search(code, m_hours->value(), m_group, m_rng);
+    showStyledText(m_herbResultView, m_herbResult);
+}
+
+void Twildnis_haupt::runHunt()
+{
+    const int code = m_settings.travelLandscape;
+    fillList(m_huntOccurrence, sortedGameList(m_encounters, code));
+    m_huntResult =
+        m_encounters.hunt(code, m_hours->value(), huntModifier(), huntersOf(m_group), m_rng);
+    showStyledText(m_huntResultView, m_huntResult);
+}
+
+void Twildnis_haupt::receiveMessage(int number, int first, int second)
+{
+    // The sender waits until this returns: nothing here may ask the user anything.
+    switch (number) {
+    case WM_SUITE_DATE: {
+        const auto date = dateOfMessage(first, second);
+        if (!date)
+            return;
+        m_settings.date = *date;
+        break;
+    }
+    case WM_SUITE_REGION:
+        m_settings.travelLandscape = first;
+        m_settings.region = regionCodeOfMessage(second);
+        showTravelRegion();
+        break;
+    case WM_SUITE_GROUP:
+        loadGroup();
+        break;
+    default:
+        return;
+    }
+    runHerbSearch();
+    runHunt();
+}
+
+void Twildnis_haupt::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // After the window is on screen, so that the user sees what the messages are about.
+    if (!m_loadMessages.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            for (const QString& text : m_loadMessages)
+                MessageService::error(this, text);
+        });
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// Pictures of Wildnis, drawn by our own code.
+namespace WildnisBilder {
+
+// "Kräutersuche": a flowering sprig against the evening sky.
+QPixmap herbPicture(int size);
+// "Jagd": antlers over hoof prints.
+QPixmap huntPicture(int size);
+// The program: the herb picture in the usual icon sizes.
+QIcon programIcon();
+
+} // namespace WildnisBilder

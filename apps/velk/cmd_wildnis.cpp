@@ -1,0 +1,244 @@
+// velk kraeuter, velk jagd
+#include "cli.h"
+
+#include "wildnis/jagd.h"
+#include "wildnis/kraut.h"
+
+#include <QDir>
+
+#include <optional>
+
+namespace {
+
+const QString kHerbUsage =
+    QStringLiteral("Aufruf: velk kraeuter CODE [--gelaende LISTE] [--stunden H] "
+                   "[--helden NAMEN|alle|keine] [--vorkommen] [--html]");
+const QString kHuntUsage =
+    QStringLiteral("Aufruf: velk jagd CODE [--stunden H] [--gebiet gut|normal|schwierig] "
+                   "[--helden NAMEN|alle|keine] [--vorkommen] [--html]");
+
+// What both commands share: the region code, the hours, the heroes and the output form.
+struct SearchArguments {
+    int code = 0;
+    int hours = 1;
+    QList<theldinfo> group; // with the heroes who take part selected
+    bool occurrence = false;
+    bool html = false;
+};
+
+// Marks the heroes named in the comma-separated list (or all, or none). False (error printed)
+// for a name the group does not hold.
+bool selectHeroes(QList<theldinfo>& group, const QString& names, CliContext& ctx)
+{
+    const QString list = names.trimmed();
+    if (list == u"alle" || list == u"keine") {
+        for (theldinfo& hero : group)
+            hero.selected = list == u"alle";
+        return true;
+    }
+    for (const QString& part : list.split(u',')) {
+        const QString name = part.trimmed();
+        bool known = false;
+        for (theldinfo& hero : group) {
+            if (hero.name == name) {
+                hero.selected = true;
+                known = true;
+            }
+        }
+        if (!known) {
+            usageError(ctx, QStringLiteral("Einen Helden namens \"%1\" gibt es in der Gruppe "
+                                           "nicht.")
+                                .arg(name));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Takes the shared options out of args; what stays must be exactly the code. nullopt (error
+// printed) for bad usage.
+std::optional<SearchArguments> takeSearchArguments(QStringList& args, const QString& usage,
+                                                   CliContext& ctx)
+{
+    SearchArguments result;
+    result.occurrence = args.removeAll(QStringLiteral("--vorkommen")) > 0;
+    result.html = args.removeAll(QStringLiteral("--html")) > 0;
+    const auto hours = intOption(args, QStringLiteral("--stunden"), 1, 1, 24, ctx);
+    if (!hours)
+        return std::nullopt;
+    result.hours = *hours;
+    bool missing = false;
+    const auto heroes = takeOption(args, QStringLiteral("--helden"), &missing);
+    if (missing) {
+        usageError(ctx, QStringLiteral("Nach --helden fehlen die Namen."));
+        return std::nullopt;
+    }
+    if (args.size() != 1 || args[0].startsWith(u"--")) {
+        usageError(ctx, usage);
+        return std::nullopt;
+    }
+    const auto code = regionCodeArgument(args[0], ctx);
+    if (!code)
+        return std::nullopt;
+    result.code = *code;
+
+    const GroupRead group = readGroup(ctx.base);
+    if (group.cut)
+        ctx.err << "velk: " << QDir::toNativeSeparators(groupFilePath(ctx.base)) << ": "
+                << group.note << '\n';
+    result.group = group.heroes;
+    if (!selectHeroes(result.group, heroes.value_or(QStringLiteral("alle")), ctx))
+        return std::nullopt;
+    return result;
+}
+
+// A file the command cannot do without; its faulty lines are told and passed over.
+bool reportLoad(const DataFileLoad& load, CliContext& ctx)
+{
+    if (!load.message.isEmpty())
+        ctx.err << "velk: " << load.message << Qt::endl;
+    return load.read;
+}
+
+void print(const StyledText& text, bool html, CliContext& ctx)
+{
+    if (html)
+        ctx.out << StyledTextFormat::toHtml(text) << '\n';
+    else
+        printStyledText(text, false, ctx);
+}
+
+void printNames(const QStringList& names, bool html, CliContext& ctx)
+{
+    StyledText lines;
+    for (const QString& name : names)
+        lines << plainLine(name);
+    print(lines, html, ctx);
+}
+
+// "wiese,wald" or "2,5" or "alle" into the catalog's terrain flags.
+bool selectTerrains(TKraut& herbs, const QString& list, CliContext& ctx)
+{
+    const auto& terrains = herbTerrains();
+    if (list.trimmed() == u"alle") {
+        for (const HerbTerrain& t : terrains)
+            herbs.setTerrain(t.number, true);
+        return true;
+    }
+    for (const QString& part : list.split(u',')) {
+        const QString word = part.trimmed().toLower();
+        const auto it = std::find_if(terrains.begin(), terrains.end(), [&](const HerbTerrain& t) {
+            return word == t.key || word == QString::number(t.number);
+        });
+        if (it == terrains.end()) {
+            QStringList known;
+            for (const HerbTerrain& t : terrains)
+                known << QStringLiteral("%1 (%2)").arg(t.key).arg(t.number);
+            usageError(ctx, QStringLiteral("Das Gelände \"%1\" gibt es nicht; erlaubt sind %2 "
+                                           "oder alle.")
+                                .arg(part.trimmed(), known.join(QStringLiteral(", "))));
+            return false;
+        }
+        herbs.setTerrain(it->number, true);
+    }
+    return true;
+}
+
+int runHerbs(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    bool missing = false;
+    const auto terrains = takeOption(args, QStringLiteral("--gelaende"), &missing);
+    if (missing)
+        return usageError(ctx, QStringLiteral("Nach --gelaende fehlt die Liste."));
+    const auto search = takeSearchArguments(args, kHerbUsage, ctx);
+    if (!search)
+        return CliUsage;
+    TKraut herbs;
+    if (!selectTerrains(herbs, terrains.value_or(QStringLiteral("alle")), ctx))
+        return CliUsage;
+    if (!reportLoad(herbs.load(ctx.base), ctx))
+        return CliFailed;
+    if (search->occurrence)
+        printNames(herbs.occurrenceList(search->code), search->html, ctx);
+    else
+        print(herbs.search(search->code, search->hours, search->group, ctx.rng), search->html,
+              ctx);
+    return CliOk;
+}
+
+int runHunt(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    bool missing = false;
+    const auto groundText = takeOption(args, QStringLiteral("--gebiet"), &missing);
+    if (missing)
+        return usageError(ctx, QStringLiteral("Nach --gebiet fehlt gut, normal oder schwierig."));
+    HuntingGround ground = HuntingGround::Normal;
+    if (groundText == u"gut")
+        ground = HuntingGround::VeryGood;
+    else if (groundText == u"schwierig")
+        ground = HuntingGround::Difficult;
+    else if (groundText && groundText != u"normal")
+        return usageError(ctx, QStringLiteral("Das Jagdgebiet \"%1\" gibt es nicht; erlaubt sind "
+                                              "gut, normal und schwierig.")
+                                   .arg(*groundText));
+    const auto search = takeSearchArguments(args, kHuntUsage, ctx);
+    if (!search)
+        return CliUsage;
+    TBegegnungen tables;
+    if (!reportLoad(tables.load(ctx.base), ctx))
+        return CliFailed;
+    if (search->occurrence)
+        printNames(sortedGameList(tables, search->code), search->html, ctx);
+    else
+        print(tables.hunt(search->code, search->hours, huntingGroundModifier(ground),
+                          huntersOf(search->group), ctx.rng),
+              search->html, ctx);
+    return CliOk;
+}
+
+const QString kSharedHelp = QStringLiteral(
+    "CODE           der Reisegebietscode: unter 100 eine Landschaft 0 bis 26, ab 100 eine\n"
+    "               Stadt (Stadtnummer mal 100 plus Landschaft)\n"
+    "--stunden H    wie lange gesucht wird, 1 bis 24 Stunden (Vorgabe 1)\n"
+    "--helden NAMEN die teilnehmenden Helden aus Daten\\gruppe.dat, durch Kommas getrennt;\n"
+    "               alle (Vorgabe) oder keine\n"
+    "--html         die Zeilen mit ihren Farben als HTML statt als Text\n"
+    "\n"
+    "Mit --seed ZAHL wiederholt sich die Ausgabe. Fehlerhafte Zeilen der Datei werden\n"
+    "übergangen; die erste wird mit ihrer Zeilennummer auf stderr gemeldet.\n");
+
+} // namespace
+
+void registerWildnisCommands(CliRegistry& registry)
+{
+    registry.add(
+        {QStringLiteral("kraeuter"),
+         QStringLiteral("kraeuter CODE [--gelaende LISTE]  sucht Kräuter wie Wildnis"),
+         kHerbUsage + QStringLiteral(
+                          "\n\n"
+                          "Die Kräutersuche der Gruppe im Reisegebiet CODE aus Daten\\kraut.dat:\n"
+                          "jeder Fund, darunter wer ihn erkannt hat (Probe auf Pflanzenkunde).\n"
+                          "Mit --vorkommen die Kräuter, die in Frage kommen, eines je Zeile.\n"
+                          "\n"
+                          "--gelaende LISTE  wo gesucht wird, durch Kommas getrennt: wiese (2),\n"
+                          "                  steppe (3), waldrand (4), wald (5), gebirge (6),\n"
+                          "                  sumpf (7), ufer (8), hoehlen (9) oder alle (Vorgabe)\n") +
+             kSharedHelp,
+         runHerbs});
+    registry.add(
+        {QStringLiteral("jagd"),
+         QStringLiteral("jagd CODE [--gebiet GEBIET]       jagt wie Wildnis"),
+         kHuntUsage + QStringLiteral(
+                          "\n\n"
+                          "Die Jagd der Gruppe im Reisegebiet CODE mit dem Wild aus\n"
+                          "Daten\\begegnungen.dat: jede Sichtung, darunter wer die Fährte fand\n"
+                          "(Probe auf Fährtensuchen). Mit --vorkommen das Wild der Landschaft,\n"
+                          "nach dem Alphabet.\n"
+                          "\n"
+                          "--gebiet GEBIET   gut (Probe um 5 erleichtert), normal (Vorgabe) oder\n"
+                          "                  schwierig (um 5 erschwert)\n") +
+             kSharedHelp,
+         runHunt});
+}
