@@ -52,6 +52,39 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
     return value;
 }
 
+std::optional<int> rangeOption(QStringList& args, const QString& name, int fallback, int min,
+                               int max, CliContext& ctx)
+{
+    bool missing = false;
+    const auto text = takeOption(args, name, &missing);
+    if (missing) {
+        usageError(ctx, QStringLiteral("Nach %1 fehlt die Zahl.").arg(name));
+        return std::nullopt;
+    }
+    if (!text)
+        return fallback;
+    const auto value = TextFile::parseInteger(*text);
+    if (!value || *value < min || *value > max) {
+        usageError(ctx, QStringLiteral("Der Wert \"%1\" für %2 muss eine ganze Zahl von %3 bis "
+                                       "%4 sein.")
+                            .arg(*text, name)
+                            .arg(min)
+                            .arg(max));
+        return std::nullopt;
+    }
+    return *value;
+}
+
+void printStyledText(const StyledText& text, bool rtf, CliContext& ctx)
+{
+    if (rtf) {
+        ctx.out << QString::fromLatin1(StyledTextFormat::toRtf(text));
+        return;
+    }
+    for (const StyledLine& line : text)
+        ctx.out << line.text << '\n';
+}
+
 std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
                                        CliContext& ctx)
 {
@@ -103,6 +136,7 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerMetrikCommands(registry);
     registerCatalogCommands(registry);
     registerHeroCommands(registry);
+    registerNameCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

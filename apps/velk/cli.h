@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "common/settings.h"
+#include "common/styledtext.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,11 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
 // Removes "--name VALUE" from args; nullopt when absent; error set when the value is missing.
 std::optional<QString> takeOption(QStringList& args, const QString& name, bool* missingValue);
 int usageError(CliContext& ctx, const QString& message);
+// "--name N" removed from args, N within min..max; fallback when absent. nullopt after an error.
+std::optional<int> rangeOption(QStringList& args, const QString& name, int fallback, int min,
+                               int max, CliContext& ctx);
+// Generator output: plain text, or RTF with "--rtf".
+void printStyledText(const StyledText& text, bool rtf, CliContext& ctx);
 // TAG MONAT JAHR as a calendar date; a day or month outside the calendar is an error.
 std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
                                        CliContext& ctx);
@@ -52,6 +58,7 @@ void registerSendCommands(CliRegistry& registry);
 void registerMetrikCommands(CliRegistry& registry);
 void registerCatalogCommands(CliRegistry& registry);
 void registerHeroCommands(CliRegistry& registry);
+void registerNameCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);
