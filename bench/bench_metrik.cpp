@@ -2,8 +2,9 @@
 // Run: build/release/bench/bench_metrik   (it starts itself offscreen for each measurement)
 #include "metrik_main.h"
 
+#include "benchsupport.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -15,20 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Median of several runs, in microseconds.
-qint64 medianMicros(int runs, const std::function<void()>& work)
-{
-    std::vector<qint64> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1000);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // One process that shows its window and ends: the time a user waits for the first window.
 qint64 startupMicros(const QString& mode)

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void names();
     void renderForms_data();
     void renderForms();
+    void personList_data();
+    void personList();
 };
 
 void TstPersonGen::readsTypeFiles()
@@ -447,6 +449,58 @@ void TstPersonGen::renderForms()
     p.cash = u"Bargeld: 2K (normal)"_qs;
     p.feature = u"spricht mit Tieren äußerst gern"_qs; // 'ß' has no capital in the code page
     QCOMPARE(lineTexts(renderPerson(type, p, cash, profession, appearance)), expected);
+}
+
+// Two types that differ in their words. Draws: the type (random only), R(100) against the
+// slider, then 0 for all that follows.
+void TstPersonGen::personList_data()
+{
+    QTest::addColumn<int>("typeIndex");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QString>("kind"); // article and noun of the description
+    QTest::newRow("slider 0, R 0: female") << 0 << 0 << QList<int>{0} << u"eine Bäuerin"_qs;
+    QTest::newRow("slider 0, R 1: male") << 0 << 0 << QList<int>{1} << u"ein Bauer"_qs;
+    QTest::newRow("slider 50, R 50: female") << 1 << 50 << QList<int>{50} << u"eine Seefrau"_qs;
+    QTest::newRow("slider 50, R 51: male") << 1 << 50 << QList<int>{51} << u"ein Seemann"_qs;
+    QTest::newRow("slider 100, R 99: female") << 0 << 100 << QList<int>{99} << u"eine Bäuerin"_qs;
+    QTest::newRow("random type") << -1 << 50 << QList<int>{1, 99} << u"ein Seemann"_qs;
+}
+
+void TstPersonGen::personList()
+{
+    QFETCH(int, typeIndex);
+    QFETCH(int, slider);
+    QFETCH(QList<int>, draws);
+    QFETCH(QString, kind);
+    QList<TPersonenGenerator> types = {bareType(30, 30), bareType(30, 30)};
+    types[0].manWord = u"Bauer"_qs;
+    types[0].womanWord = u"Bäuerin"_qs;
+    types[1].manWord = u"Seemann"_qs;
+    types[1].womanWord = u"Seefrau"_qs;
+    PersonListOptions options;
+    options.count = 1;
+    options.typeIndex = typeIndex;
+    options.genderSlider = slider;
+    options.withAppearance = true;
+    ScriptedRandom rng(draws, 0);
+    const StyledText lines = generatePersonList(types, NameTable(), rng, options);
+    QCOMPARE(lines.size(), 3);
+    const QString article = kind.section(u' ', 0, 0);
+    const QString noun = kind.section(u' ', 1);
+    QVERIFY2(lines[1].text.startsWith(article + u' ') &&
+                 lines[1].text.contains(QStringLiteral(" %1 mit ").arg(noun)),
+             qPrintable(lines[1].text));
+
+    // Three persons, none, and none without a type to make them from.
+    options.count = 3;
+    QCOMPARE(generatePersonList(types, NameTable(), rng, options).size(), 9);
+    options.count = 0;
+    QVERIFY(generatePersonList(types, NameTable(), rng, options).isEmpty());
+    options.count = 1;
+    options.typeIndex = 2;
+    QVERIFY(generatePersonList(types, NameTable(), rng, options).isEmpty());
+    QVERIFY(generatePersonList({}, NameTable(), rng, options).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstPersonGen)

@@ -3,6 +3,7 @@
 #include "common/textfile.h"
 #include "names/names.h"
 #include "retorte/persongen.h"
+#include "retorte/retortedata.h"
 
 #include <QDir>
 #include <QSet>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void nameFilesCoverEveryCustom();
     void personTypesReadToTheirEnd();
     void personsGetRealNames();
+    void retorteStartsWithoutNotes();
 
 private:
     NameTable m_names;
@@ -103,6 +105,15 @@ void TstShippedNames::personsGetRealNames()
                 QVERIFY2(!line.text.contains(u"  "), qPrintable(line.text));
         }
     }
+}
+
+// Everything Retorte reads at start is there: books, towns, names, items and person types.
+void TstShippedNames::retorteStartsWithoutNotes()
+{
+    RetorteData data;
+    const QStringList notes = loadRetorteData(data, kData);
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(u'\n')));
+    QVERIFY(data.books.towns.size() > 20);
 }
 
 QTEST_GUILESS_MAIN(TstShippedNames)

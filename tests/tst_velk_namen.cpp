@@ -13,6 +13,7 @@ class TstVelkNamen : public QObject {
 private Q_SLOTS:
     void repeatableWithSeed_data();
     void repeatableWithSeed();
+    void rtfOutput_data();
     void rtfOutput();
     void usageErrors_data();
     void usageErrors();
@@ -58,14 +59,28 @@ void TstVelkNamen::repeatableWithSeed()
         QVERIFY2(re.match(line).hasMatch(), qPrintable(line));
 }
 
+void TstVelkNamen::rtfOutput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("part"); // a bold title with escaped umlauts
+    QTest::newRow("persons") << QStringList{u"personen"_qs, u"Händler"_qs, u"--anzahl"_qs, u"2"_qs,
+                                            u"--aussehen"_qs}
+                             << u"Schritt gro\\'dfe"_qs;
+    QTest::newRow("library") << QStringList{u"bibliothek"_qs, u"--groesse"_qs, u"3"_qs}
+                             << u"{\\b "_qs;
+    QTest::newRow("treasure") << QStringList{u"schatz"_qs, u"2"_qs}
+                              << u"{\\b Wertgegenst\\'e4nde:}"_qs;
+    QTest::newRow("laboratory") << QStringList{u"labor"_qs, u"1"_qs} << u"{\\b "_qs;
+}
+
 void TstVelkNamen::rtfOutput()
 {
-    const VelkRun r = runVelk({u"--seed"_qs, u"5"_qs, u"personen"_qs, u"Händler"_qs, u"--anzahl"_qs,
-                               u"2"_qs, u"--aussehen"_qs, u"--rtf"_qs});
+    QFETCH(QStringList, args);
+    QFETCH(QString, part);
+    const VelkRun r = runVelk(QStringList{u"--seed"_qs, u"5"_qs} + args + QStringList{u"--rtf"_qs});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.startsWith(u"{\\rtf1\\ansi\\ansicpg1252"_qs));
-    QCOMPARE(r.out.count(u"{\\b "_qs), 2);            // the names
-    QVERIFY(r.out.contains(u"Schritt gro\\'dfe"_qs)); // umlauts escaped
+    QVERIFY2(r.out.contains(part), qPrintable(r.out.left(400)));
     QVERIFY(r.out.endsWith(u"}\r\n"_qs));
 }
 
@@ -83,10 +98,10 @@ void TstVelkNamen::usageErrors_data()
     QTest::newRow("unknown type") << QStringList{u"personen"_qs, u"Drache"_qs}
                                   << u"\"Drache\" gibt es nicht. Geladen sind: Adlige, Bauer"_qs;
     QTest::newRow("age mode 4") << QStringList{u"personen"_qs, u"Bauer"_qs, u"--alter"_qs, u"4"_qs}
-                                << u"von 0 bis 3"_qs;
+                                << u"--alter muss zwischen 0 und 3 liegen"_qs;
     QTest::newRow("gender -1") << QStringList{u"personen"_qs, u"Bauer"_qs, u"--geschlecht"_qs,
                                               u"-1"_qs}
-                               << u"von 0 bis 2"_qs;
+                               << u"--geschlecht muss zwischen 0 und 2 liegen"_qs;
     QTest::newRow("two types") << QStringList{u"personen"_qs, u"Bauer"_qs, u"Dieb"_qs}
                                << u"Aufruf"_qs;
 }

@@ -35,7 +35,7 @@ int runNames(const QStringList& arguments, CliContext& ctx)
     const bool female = args.removeAll(QStringLiteral("--weiblich")) > 0;
     const bool noble = args.removeAll(QStringLiteral("--adelig")) > 0;
     const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
-    const auto count = rangeOption(args, QStringLiteral("--anzahl"), 1, 0, kMaxCount, ctx);
+    const auto count = intOption(args, QStringLiteral("--anzahl"), 1, 0, kMaxCount, ctx);
     if (!count)
         return CliUsage;
     if (args.size() != 1 || args[0].startsWith(u"--"))
@@ -79,11 +79,11 @@ int runPersons(const QStringList& arguments, CliContext& ctx)
     const bool appearance = args.removeAll(QStringLiteral("--aussehen")) > 0;
     const bool profession = args.removeAll(QStringLiteral("--beruf")) > 0;
     const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
-    const auto count = rangeOption(args, QStringLiteral("--anzahl"), 10, 0, kMaxCount, ctx);
+    const auto count = intOption(args, QStringLiteral("--anzahl"), 10, 0, kMaxCount, ctx);
     const auto age =
-        count ? rangeOption(args, QStringLiteral("--alter"), 0, 0, 3, ctx) : std::nullopt;
+        count ? intOption(args, QStringLiteral("--alter"), 0, 0, 3, ctx) : std::nullopt;
     const auto gender =
-        age ? rangeOption(args, QStringLiteral("--geschlecht"), 0, 0, 2, ctx) : std::nullopt;
+        age ? intOption(args, QStringLiteral("--geschlecht"), 0, 0, 2, ctx) : std::nullopt;
     if (!gender)
         return CliUsage;
     if (args.size() != 1 || args[0].startsWith(u"--"))

@@ -364,3 +364,20 @@ StyledText renderPerson(const TPersonenGenerator& type, const TPerson& person, b
         lines << plainLine(QString());
     return lines;
 }
+
+StyledText generatePersonList(const QList<TPersonenGenerator>& types, const NameTable& names,
+                              RandomSource& rng, const PersonListOptions& options)
+{
+    StyledText lines;
+    if (types.isEmpty() || options.typeIndex >= types.size())
+        return lines;
+    for (int i = 0; i < options.count; ++i) {
+        const int index =
+            options.typeIndex < 0 ? rng.draw(static_cast<int>(types.size())) : options.typeIndex;
+        const TPersonenGenerator& type = types[index];
+        const int gender = rng.draw(100) > options.genderSlider ? 1 : 2;
+        const TPerson person = generatePerson(type, names, rng, gender, options.ageMode);
+        lines << renderPerson(type, person, true, options.withProfession, options.withAppearance);
+    }
+    return lines;
+}

@@ -99,3 +99,18 @@ TPerson generatePerson(const TPersonenGenerator& type, const NameTable& names, R
 // The person's description; the name is bold when the appearance is shown.
 StyledText renderPerson(const TPersonenGenerator& type, const TPerson& person, bool withCash,
                         bool withProfession, bool withAppearance);
+
+// What "Los" on Retorte's persons page asks for.
+struct PersonListOptions {
+    int count = 10;
+    int typeIndex = 0;     // index into the types; -1 draws a type for every person
+    int genderSlider = 50; // 0..100: a person is male when R(100) is greater than this
+    AgeMode ageMode = AnyAge;
+    bool withProfession = false;
+    bool withAppearance = false;
+};
+
+// count persons one after the other, each with its cash line when the profession is shown.
+// Empty when there are no types or the type index is outside them.
+StyledText generatePersonList(const QList<TPersonenGenerator>& types, const NameTable& names,
+                              RandomSource& rng, const PersonListOptions& options);
