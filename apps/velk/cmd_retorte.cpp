@@ -44,8 +44,7 @@ struct RetorteSetup {
     RetorteSetup(const RetorteSetup&) = delete;
     explicit RetorteSetup(CliContext& ctx)
     {
-        for (const QString& note : loadRetorteData(data, ctx.base))
-            ctx.err << "velk: Hinweis: " << note << '\n';
+        printNotes(loadRetorteData(data, ctx.base), ctx);
     }
     RetorteData data;
 };

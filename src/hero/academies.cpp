@@ -232,16 +232,21 @@ MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines,
     return academy;
 }
 
-QStringList loadProfessions(const tpfade& pfade)
+QStringList parseProfessions(const QStringList& lines)
 {
     QStringList professions;
-    const auto lines =
-        TextFile::readLines(suitePath(pfade.basis, pfade.daten, QStringLiteral("berufe.dat")));
-    for (const QString& line : lines.value_or(QStringList())) {
+    for (const QString& line : lines) {
         if (!line.isEmpty())
             professions << line;
     }
     return professions;
+}
+
+QStringList loadProfessions(const tpfade& pfade)
+{
+    const auto lines =
+        TextFile::readLines(suitePath(pfade.basis, pfade.daten, QStringLiteral("berufe.dat")));
+    return parseProfessions(lines.value_or(QStringList()));
 }
 
 ChoiceFiles<RegionalModification> loadRegionalModifications(const tpfade& pfade)

@@ -78,6 +78,7 @@ MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines,
 
 // The professions of berufe.dat in file order, without empty lines; an unreadable file gives
 // none.
+QStringList parseProfessions(const QStringList& lines);
 QStringList loadProfessions(const tpfade& pfade);
 ChoiceFiles<RegionalModification> loadRegionalModifications(const tpfade& pfade);
 ChoiceFiles<WarriorAcademy> loadWarriorAcademies(const tpfade& pfade);
