@@ -95,10 +95,13 @@ bool applyShift(THeldentyp& hero, const ShiftOffer& offer, int shift)
 std::optional<ShiftOffer> setAdventurePoints(THeldentyp& hero, int ap)
 {
     ap = std::clamp(ap, 0, kMostAdventurePoints);
-    const qint64 levels = qint64(levelForAp(ap)) - hero.level;
+    const int level = levelForAp(ap);
+    const qint64 levels = qint64(level) - hero.level;
     std::optional<ShiftOffer> offer;
     if (levels != 0)
         offer = changeLevel(hero, saturatedInt(levels));
+    // A level from a file can lie further away than one change can reach.
+    hero.level = level;
     hero.ap = ap;
     return offer;
 }

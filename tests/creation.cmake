@@ -1,0 +1,5 @@
+add_suite_test(tst_birth LABEL core SOURCES tst_birth.cpp LIBS velk_creation)
+add_suite_test(tst_youthstory LABEL core SOURCES tst_youthstory.cpp LIBS velk_creation)
+add_suite_test(tst_localvalues LABEL core SOURCES tst_localvalues.cpp LIBS velk_creation)
+add_suite_test(tst_instanthero LABEL core SOURCES tst_instanthero.cpp LIBS velk_creation)
+add_suite_test(tst_levelchange LABEL core SOURCES tst_levelchange.cpp LIBS velk_creation)
