@@ -20,3 +20,24 @@ inline double medianMicros(int runs, const std::function<void()>& work)
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
+
+struct RunTimes {
+    double median = 0; // microseconds
+    double p99 = 0;    // keeps other work on the machine out of the ratio
+    double worst = 0;
+};
+
+// Median, 99th percentile and slowest of several runs, after one run that fills the caches.
+inline RunTimes measureRuns(int runs, const std::function<void()>& work)
+{
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1000);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
+}
