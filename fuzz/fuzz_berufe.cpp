@@ -11,8 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList professions =
-        parseProfessions(TextFile::splitLines(TextFile::decode(bytes)));
+    const QStringList professions = parseProfessions(TextFile::splitLines(TextFile::decode(bytes)));
     RandomSource rng(static_cast<std::uint32_t>(size));
     for (const QString& profession : professions.mid(0, 30)) {
         THeldentyp hero;

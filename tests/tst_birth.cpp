@@ -230,7 +230,8 @@ void TstBirth::createRefusalsInOrder()
              u"Es sind vorher noch 1 schlechte Eigenschaften zu erhöhen!"_qs);
     session.raiseBadQuality(TA);
     QCOMPARE(session.createRefusal(nullptr), u"Es wurde noch kein Heldentyp ausgewählt!"_qs);
-    QCOMPARE(session.createRefusal(&unmet), u"Die Werte erfüllen noch nicht die Voraussetzungen!"_qs);
+    QCOMPARE(session.createRefusal(&unmet),
+             u"Die Werte erfüllen noch nicht die Voraussetzungen!"_qs);
     QCOMPARE(session.createRefusal(&fits), QString());
 }
 
@@ -290,9 +291,9 @@ void TstBirth::typeEntriesFromFolder()
     type.badQualities[AG] = -1004;
     QVERIFY(saveHeroType(type, suitePath(pfade.basis, pfade.heldentypen, u"a.P42"_qs)));
     // Broken after its requirements: listed as far as it was read.
-    QVERIFY(TextFile::writeLines(suitePath(pfade.basis, pfade.heldentypen, u"c.p42"_qs),
-                                 {u"Halb"_qs, u"0 0 0 0 0 0 13 "_qs, u"0 0 0 0 0 0 0 "_qs,
-                                  u"Kampf"_qs, u"keine Zahl"_qs}));
+    QVERIFY(TextFile::writeLines(
+        suitePath(pfade.basis, pfade.heldentypen, u"c.p42"_qs),
+        {u"Halb"_qs, u"0 0 0 0 0 0 13 "_qs, u"0 0 0 0 0 0 0 "_qs, u"Kampf"_qs, u"keine Zahl"_qs}));
 
     const TypeEntries all = loadTypeEntries(pfade, catalog, kBirthTypeCapacity);
     QCOMPARE(all.notes, QStringList());
@@ -378,7 +379,9 @@ void TstBirth::createHeroFromBirth()
     // Hair, eyes, estate, height (two dice), birth day 17, month Praios.
     ScriptedRandom rng({0, 0, 0, 0, 0, 16, 0});
     const QString message = ::createHeroFromBirth(*h, type, settings, rng);
-    QCOMPARE(message, u"Der Held wurde im Praios geboren. \nEtwas des göttlichen Mutes färbt auf ihn ab!"_qs);
+    QCOMPARE(
+        message,
+        u"Der Held wurde im Praios geboren. \nEtwas des göttlichen Mutes färbt auf ihn ab!"_qs);
     QCOMPARE(h->birthDay, 17);
     QCOMPARE(h->attributes[MU], 15);
     QCOMPARE(h->badQualities[AG], 4);

@@ -60,13 +60,14 @@ void TstLevelChange::changeLevel_data()
     QTest::addColumn<int>("due");      // each of the three due counts after
     QTest::addColumn<int>("astral");   // due conversions after
     QTest::addColumn<int>("maxShift"); // -1: no shift offered
-    QTest::newRow("gain 1, nothing open") << 1 << true << 0 << 0 << 0 << 30 << 2 << 3 << 1 << 1 << 5;
+    QTest::newRow("gain 1, nothing open")
+        << 1 << true << 0 << 0 << 0 << 30 << 2 << 3 << 1 << 1 << 5;
     QTest::newRow("gain 3") << 3 << true << 0 << 0 << 0 << 90 << 6 << 3 << 3 << 3 << 15;
     QTest::newRow("gain keeps the tries under way")
         << 1 << false << 4 << 1 << 2 << 34 << 3 << 2 << 1 << 0 << 5;
     QTest::newRow("loss to nothing") << -1 << true << 10 << 1 << 2 << 0 << 0 << 0 << 0 << 0 << -1;
-    QTest::newRow("loss leaves some") << -1 << false << 45 << 5 << 1 << 15 << 3 << 1 << 0 << 0
-                                      << -1;
+    QTest::newRow("loss leaves some")
+        << -1 << false << 45 << 5 << 1 << 15 << 3 << 1 << 0 << 0 << -1;
 }
 
 void TstLevelChange::changeLevel()

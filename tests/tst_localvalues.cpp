@@ -92,18 +92,17 @@ void TstLocalValues::parseFiles_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("note"); // the one note expected, empty for none
     QTest::newRow("regional, blank lines between")
-        << int(Regional) << QStringList{u"Küste"_qs, u"egal"_qs, u"0"_qs, u""_qs, u"0"_qs,
-                                        u" 2"_qs, u"3"_qs, u"1"_qs, u"-1"_qs, u""_qs}
+        << int(Regional) << QStringList{u"Küste"_qs, u"egal"_qs, u"0"_qs, u""_qs,   u"0"_qs,
+                                        u" 2"_qs,    u"3"_qs,    u"1"_qs, u"-1"_qs, u""_qs}
         << u"Küste | | 0.0:2 3.1:-1"_qs << QString();
     QTest::newRow("regional, places outside reported once")
         << int(Regional)
-        << QStringList{u"R"_qs, u""_qs,   u"9"_qs,  u"0"_qs, u"1"_qs, u"0"_qs,
-                       u"21"_qs, u"1"_qs, u"-1"_qs, u"0"_qs, u"1"_qs, u"8"_qs,
-                       u"20"_qs, u"5"_qs}
+        << QStringList{u"R"_qs, u""_qs,   u"9"_qs, u"0"_qs, u"1"_qs, u"0"_qs,  u"21"_qs,
+                       u"1"_qs, u"-1"_qs, u"0"_qs, u"1"_qs, u"8"_qs, u"20"_qs, u"5"_qs}
         << u"R | | 8.20:5"_qs << u"\"f\": 3 Angabe(n) nennen keinen Talentplatz"_qs;
     QTest::newRow("regional, malformed number stops")
-        << int(Regional) << QStringList{u"R"_qs, u""_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"0"_qs,
-                                        u"zwei"_qs, u"3"_qs}
+        << int(Regional)
+        << QStringList{u"R"_qs, u""_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"zwei"_qs, u"3"_qs}
         << u"R | | 1.1:1"_qs << u"\"f\", Zeile 7: keine ganze Zahl"_qs;
     QTest::newRow("regional, incomplete last triple")
         << int(Regional) << QStringList{u"R"_qs, u""_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"0"_qs}
@@ -115,17 +114,17 @@ void TstLocalValues::parseFiles_data()
         << int(Warrior) << QStringList{u"Schule"_qs, u"zehn"_qs, u"0"_qs, u"11"_qs, u"3"_qs}
         << u"Schule | 0 | "_qs << u"Zeile 2: keine ganze Zahl"_qs;
     QTest::newRow("mage academy")
-        << int(Mage)
-        << QStringList{u"Turm"_qs,          u"Hellsicht"_qs, u"1"_qs,       u"4"_qs,
-                       u"7"_qs,             u"2"_qs,         u"Blick"_qs,   u"Hellsicht"_qs,
-                       u"gildenmagisch"_qs, u"4"_qs,         u"Nebel"_qs,   u"Illusion"_qs,
-                       u"elfisch"_qs,       u"-2"_qs}
+        << int(Mage) << QStringList{u"Turm"_qs,    u"Hellsicht"_qs, u"1"_qs,
+                                    u"4"_qs,       u"7"_qs,         u"2"_qs,
+                                    u"Blick"_qs,   u"Hellsicht"_qs, u"gildenmagisch"_qs,
+                                    u"4"_qs,       u"Nebel"_qs,     u"Illusion"_qs,
+                                    u"elfisch"_qs, u"-2"_qs}
         << u"Turm | Hellsicht | 4.7:2 | Blick/Hellsicht/gildenmagisch=4 Nebel/Illusion/elfisch=-2"_qs
         << QString();
     QTest::newRow("mage academy, house spell without value")
-        << int(Mage)
-        << QStringList{u"Turm"_qs, u"Hellsicht"_qs, u"0"_qs, u"Blick"_qs, u"Hellsicht"_qs,
-                       u"gildenmagisch"_qs, u"4"_qs, u"Nebel"_qs, u"Illusion"_qs}
+        << int(Mage) << QStringList{u"Turm"_qs,  u"Hellsicht"_qs, u"0"_qs,
+                                    u"Blick"_qs, u"Hellsicht"_qs, u"gildenmagisch"_qs,
+                                    u"4"_qs,     u"Nebel"_qs,     u"Illusion"_qs}
         << u"Turm | Hellsicht |  | Blick/Hellsicht/gildenmagisch=4"_qs << u"unvollständig"_qs;
     QTest::newRow("mage academy, fewer triples than counted")
         << int(Mage) << QStringList{u"Turm"_qs, u"X"_qs, u"2"_qs, u"4"_qs, u"7"_qs, u"2"_qs}
@@ -258,16 +257,18 @@ void TstLocalValues::finishMage()
     ScriptedRandom rng({8}); // superstition roll 9, then a six-sided 1: "Thorwaler"
     QCOMPARE(finishHero(*h, choices, rng), QStringList());
 
-    QCOMPARE(h->notes, (QStringList{u"Aberglauben: Thorwaler"_qs, u"Besuchte Magierakademie: Turm"_qs,
-                                    u"Spezialgebiet: Hellsicht"_qs}));
+    QCOMPARE(h->notes,
+             (QStringList{u"Aberglauben: Thorwaler"_qs, u"Besuchte Magierakademie: Turm"_qs,
+                          u"Spezialgebiet: Hellsicht"_qs}));
     QCOMPARE(h->languages, (QList<Tsprache>{{u"Garethi"_qs, 0}}));
     QCOMPARE(h->nameRegion, u"Gareth"_qs);
     QCOMPARE(h->group(8).talents.last(), (TTalent{u"Schreiber"_qs, 4, 0, 0, 0}));
     QCOMPARE(h->talentValue({2, 1}), 5); // regional +3
     QCOMPARE(h->talentValue({1, 1}), 2); // academy -2
     // The known spell keeps domain and origin; the new one follows the type's spells.
-    QCOMPARE(h->spells, (QList<Tzauber>{{u"Blick"_qs, u"elfisch"_qs, u"Hellsicht"_qs, 6, 3, 3, 3},
-                                        {u"Nebel"_qs, u"elfisch"_qs, u"Illusion"_qs, -1, 3, 3, 3}}));
+    QCOMPARE(h->spells,
+             (QList<Tzauber>{{u"Blick"_qs, u"elfisch"_qs, u"Hellsicht"_qs, 6, 3, 3, 3},
+                             {u"Nebel"_qs, u"elfisch"_qs, u"Illusion"_qs, -1, 3, 3, 3}}));
     QCOMPARE(h->talentIncreasesLeft, 26);
     QCOMPARE(h->spellIncreasesLeft, 10);
     QCOMPARE(h->ritualIncreasesLeft, 2);

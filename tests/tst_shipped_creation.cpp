@@ -85,16 +85,13 @@ void TstShippedCreation::houseSpellsFromTheSpellCatalog()
     for (const MageAcademy& a : loadMageAcademies(m_pfade).entries) {
         QVERIFY2(!a.specialField.isEmpty() && !a.houseSpells.isEmpty(), qPrintable(a.name));
         for (const HouseSpell& s : a.houseSpells) {
-            const bool inCatalog =
-                std::any_of(m_catalogs.spells.begin(), m_catalogs.spells.end(),
-                            [&s](const Tzauber& c) {
-                                return c.name == s.name && c.domain == s.domain &&
-                                       c.origin == s.origin;
-                            });
+            const bool inCatalog = std::any_of(
+                m_catalogs.spells.begin(), m_catalogs.spells.end(), [&s](const Tzauber& c) {
+                    return c.name == s.name && c.domain == s.domain && c.origin == s.origin;
+                });
             QVERIFY2(inCatalog, qPrintable(s.name));
-            const bool typeKnows =
-                std::any_of(magierType->spells.begin(), magierType->spells.end(),
-                            [&s](const Tzauber& t) { return t.name == s.name; });
+            const bool typeKnows = std::any_of(magierType->spells.begin(), magierType->spells.end(),
+                                               [&s](const Tzauber& t) { return t.name == s.name; });
             (typeKnows ? known : fresh) += 1;
         }
     }

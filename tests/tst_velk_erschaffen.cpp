@@ -38,22 +38,37 @@ void TstVelkErschaffen::madeHeroesLoad_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("shows"); // a line of the printed hero
     QTest::newRow("wizard, mage with everything")
-        << QStringList{u"erschaffen"_qs,  u"--typ"_qs,         type(u"Hofmagier"),
-                       u"--beruf"_qs,     u"Schreiber"_qs,     u"--fertigkeit"_qs,
-                       u"5"_qs,           u"--akademie"_qs,    u"Akademie der Funken zu Gareth"_qs,
-                       u"--regionalmod"_qs, u"Flusstal"_qs,    u"--region"_qs,
-                       u"Gareth"_qs,      u"--muttersprache"_qs, u"Thorwalsch"_qs}
+        << QStringList{u"erschaffen"_qs,
+                       u"--typ"_qs,
+                       type(u"Hofmagier"),
+                       u"--beruf"_qs,
+                       u"Schreiber"_qs,
+                       u"--fertigkeit"_qs,
+                       u"5"_qs,
+                       u"--akademie"_qs,
+                       u"Akademie der Funken zu Gareth"_qs,
+                       u"--regionalmod"_qs,
+                       u"Flusstal"_qs,
+                       u"--region"_qs,
+                       u"Gareth"_qs,
+                       u"--muttersprache"_qs,
+                       u"Thorwalsch"_qs}
         << u"  Besuchte Magierakademie: Akademie der Funken zu Gareth"_qs;
     QTest::newRow("wizard, given values, female warrior")
-        << QStringList{u"erschaffen"_qs, u"--typ"_qs,      type(u"Söldner"),
-                       u"--werte"_qs,    u"12 10 10 10 10 14 13 2 2 2 3 4 5 4"_qs,
-                       u"--akademie"_qs, u"Axtbrüder vom Bergland"_qs, u"--weiblich"_qs}
+        << QStringList{u"erschaffen"_qs,
+                       u"--typ"_qs,
+                       type(u"Söldner"),
+                       u"--werte"_qs,
+                       u"12 10 10 10 10 14 13 2 2 2 3 4 5 4"_qs,
+                       u"--akademie"_qs,
+                       u"Axtbrüder vom Bergland"_qs,
+                       u"--weiblich"_qs}
         << u"Offene Steigerungen: Talente 35, Zauber 0, Rituale 0"_qs;
     QTest::newRow("instant hero of level 30")
         << QStringList{u"instantheld"_qs, u"--typ"_qs, type(u"Söldner"), u"--stufe"_qs, u"30"_qs}
         << u"Abenteuerpunkte: 43500 (nächste Stufe ab 46500)"_qs;
     QTest::newRow("instant mage, spells from domains")
-        << QStringList{u"instantheld"_qs, u"--typ"_qs,   type(u"Hofmagier"), u"--stufe"_qs,
+        << QStringList{u"instantheld"_qs, u"--typ"_qs,     type(u"Hofmagier"),  u"--stufe"_qs,
                        u"7"_qs,           u"--gebiete"_qs, u"Heilung,Kampf"_qs, u"--prozent"_qs,
                        u"100"_qs,         u"--weiblich"_qs}
         << u"Waffen (0):"_qs;
@@ -90,7 +105,8 @@ void TstVelkErschaffen::usageErrors_data()
     QTest::newRow("no type") << QStringList{u"erschaffen"_qs} << u"Aufruf: velk erschaffen"_qs;
     QTest::newRow("skill 6") << mage + QStringList{u"--fertigkeit"_qs, u"6"_qs}
                              << u"3, 4 oder 5"_qs;
-    QTest::newRow("13 values") << mage + QStringList{u"--werte"_qs, u"1 2 3 4 5 6 7 8 9 10 11 12 13"_qs}
+    QTest::newRow("13 values") << mage + QStringList{u"--werte"_qs,
+                                                     u"1 2 3 4 5 6 7 8 9 10 11 12 13"_qs}
                                << u"14 Zahlen"_qs;
     QTest::newRow("value above 14")
         << mage + QStringList{u"--werte"_qs, u"15 13 13 10 10 10 10 4 4 4 4 4 4 4"_qs}
@@ -105,8 +121,8 @@ void TstVelkErschaffen::usageErrors_data()
         << u"Die Magierakademie \"Reiterschule im Seenland\" gibt es nicht"_qs;
     QTest::newRow("unknown regional modification")
         << mage + QStringList{u"--regionalmod"_qs, u"Mond"_qs} << u"Die Regionalmodifikation"_qs;
-    QTest::newRow("region in other case") << mage + QStringList{u"--region"_qs, u"GARETH"_qs}
-                                          << u"Die Geburtsregion \"GARETH\""_qs;
+    QTest::newRow("region in other case")
+        << mage + QStringList{u"--region"_qs, u"GARETH"_qs} << u"Die Geburtsregion \"GARETH\""_qs;
     QTest::newRow("unknown mother tongue")
         << mage + QStringList{u"--muttersprache"_qs, u"Zhayad"_qs} << u"Die Muttersprache"_qs;
     QTest::newRow("level 0") << instant + QStringList{u"0"_qs}
@@ -119,9 +135,9 @@ void TstVelkErschaffen::usageErrors_data()
                                << u"Wenigstens EIN Zaubergebiet wäre praktisch!"_qs;
     QTest::newRow("unknown domain") << instant + QStringList{u"3"_qs, u"--gebiete"_qs, u"kampf"_qs}
                                     << u"Das Zaubergebiet \"kampf\" gibt es nicht"_qs;
-    QTest::newRow("percent 55")
-        << instant + QStringList{u"3"_qs, u"--gebiete"_qs, u"Kampf"_qs, u"--prozent"_qs, u"55"_qs}
-        << u"10, 20, ... oder 100 Prozent"_qs;
+    QTest::newRow("percent 55") << instant + QStringList{u"3"_qs, u"--gebiete"_qs, u"Kampf"_qs,
+                                                         u"--prozent"_qs, u"55"_qs}
+                                << u"10, 20, ... oder 100 Prozent"_qs;
     QTest::newRow("spell mode with domains")
         << instant + QStringList{u"3"_qs, u"--zauber"_qs, u"typ"_qs, u"--gebiete"_qs, u"Kampf"_qs}
         << u"--zauber kennt nur"_qs;
@@ -158,15 +174,14 @@ void TstVelkErschaffen::adventurePoints()
                       u"--ausgabe"_qs, hero})
                  .status,
              0);
-    const VelkRun tooFar =
-        runVelk({u"held"_qs, u"ap"_qs, hero, u"600"_qs, u"--verschiebung"_qs, u"16"_qs,
-                 u"--ausgabe"_qs, raised});
+    const VelkRun tooFar = runVelk({u"held"_qs, u"ap"_qs, hero, u"600"_qs, u"--verschiebung"_qs,
+                                    u"16"_qs, u"--ausgabe"_qs, raised});
     QCOMPARE(tooFar.status, 2);
     QVERIFY2(tooFar.err.contains(u"zwischen -15 und 15"_qs), qPrintable(tooFar.err));
     QVERIFY(!QFile::exists(raised));
 
-    const VelkRun r = runVelk(
-        {u"held"_qs, u"ap"_qs, hero, u"600"_qs, u"--verschiebung"_qs, u"-15"_qs, u"--ausgabe"_qs, raised});
+    const VelkRun r = runVelk({u"held"_qs, u"ap"_qs, hero, u"600"_qs, u"--verschiebung"_qs,
+                               u"-15"_qs, u"--ausgabe"_qs, raised});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     // Hofmagier: 20 talent and 25 spell increases per level, 5 of them shiftable.
@@ -181,14 +196,16 @@ void TstVelkErschaffen::adventurePoints()
 
     // Back to level 1: nothing is left to shift, and nothing falls below 0.
     const VelkRun down = runVelk({u"held"_qs, u"ap"_qs, raised, u"0"_qs});
-    QVERIFY2(down.out.contains(u"Stufe: 1\nOffene Talentsteigerungen: 35\n"_qs), qPrintable(down.out));
+    QVERIFY2(down.out.contains(u"Stufe: 1\nOffene Talentsteigerungen: 35\n"_qs),
+             qPrintable(down.out));
     QVERIFY(down.out.contains(u"Fällige Energiewürfe: 0\n"_qs));
 }
 
 void TstVelkErschaffen::youthStory()
 {
-    const QStringList args{u"--seed"_qs, u"4"_qs, u"jugend"_qs, u"Ida Wendel"_qs, u"--weiblich"_qs,
-                           u"--geburt"_qs, u"5"_qs, u"13"_qs, u"-12"_qs};
+    const QStringList args{u"--seed"_qs,     u"4"_qs,          u"jugend"_qs,
+                           u"Ida Wendel"_qs, u"--weiblich"_qs, u"--geburt"_qs,
+                           u"5"_qs,          u"13"_qs,         u"-12"_qs};
     const VelkRun r = runVelk(args);
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.startsWith(u"Die ersten Jahre von Ida Wendel\n\nGeboren wurde sie am 5. "
@@ -196,8 +213,7 @@ void TstVelkErschaffen::youthStory()
     QVERIFY(r.out.contains(u"\nDie Kindheit:\n"_qs) && r.out.contains(u"\nDie Jugend:\n"_qs));
     const QString file = m_dir.filePath(u"jugend.txt"_qs);
     QCOMPARE(runVelk(args + QStringList{u"--ausgabe"_qs, file}).status, 0);
-    QCOMPARE(TestSupport::readBytes(file),
-             QString(r.out).replace(u"\n"_qs, u"\r\n"_qs).toLatin1());
+    QCOMPARE(TestSupport::readBytes(file), QString(r.out).replace(u"\n"_qs, u"\r\n"_qs).toLatin1());
 }
 
 void TstVelkErschaffen::requirements()

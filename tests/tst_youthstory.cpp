@@ -116,8 +116,8 @@ void TstYouthStory::fileName_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("male") << u"Alrik"_qs << true << u"Jugend des Alrik.txt"_qs;
     QTest::newRow("female") << u"Linje"_qs << false << u"Jugend der Linje.txt"_qs;
-    QTest::newRow("title, slash, quotes") << u"Dr. Alrik/Bo \"Bär\""_qs << true
-                                          << u"Jugend des Dr_ Alrik_Bo 'Bär'.txt"_qs;
+    QTest::newRow("title, slash, quotes")
+        << u"Dr. Alrik/Bo \"Bär\""_qs << true << u"Jugend des Dr_ Alrik_Bo 'Bär'.txt"_qs;
 }
 
 void TstYouthStory::fileName()

@@ -59,8 +59,9 @@ QString listText(const QStringList& names)
 int unknownChoice(CliContext& ctx, const QString& what, const QString& name,
                   const QStringList& known)
 {
-    return usageError(ctx, QStringLiteral("%1 \"%2\" gibt es nicht. Vorhanden: %3.")
-                               .arg(what, name, listText(known)));
+    return usageError(
+        ctx,
+        QStringLiteral("%1 \"%2\" gibt es nicht. Vorhanden: %3.").arg(what, name, listText(known)));
 }
 
 QStringList regionsOf(const NameTable& names)
@@ -105,8 +106,8 @@ std::optional<QString> birthRegion(const NameTable& names, const std::optional<Q
     return given;
 }
 
-std::optional<QString> motherTongue(const QStringList& choices,
-                                    const std::optional<QString>& given, CliContext& ctx)
+std::optional<QString> motherTongue(const QStringList& choices, const std::optional<QString>& given,
+                                    CliContext& ctx)
 {
     const QString tongue = given.value_or(kDefaultMotherTongue);
     if (choices.contains(tongue))
@@ -177,8 +178,7 @@ std::optional<T> choiceByName(const ChoiceFiles<T>& files, const std::optional<Q
     return std::nullopt;
 }
 
-bool finishAndWrite(const THeldentyp& hero, const std::optional<QString>& output,
-                    CliContext& ctx)
+bool finishAndWrite(const THeldentyp& hero, const std::optional<QString>& output, CliContext& ctx)
 {
     printHero(ctx.out, hero);
     return !output || saveHeroFile(hero, *output, ctx);
@@ -193,11 +193,11 @@ int runCreate(const QStringList& arguments, CliContext& ctx)
     if (!opt.missing().isEmpty())
         return usageError(ctx, QStringLiteral("Nach %1 fehlt der Wert.").arg(opt.missing()));
     if (!args.isEmpty() || !opt.value(u"--typ"))
-        return usageError(ctx, QStringLiteral(
-                                   "Aufruf: velk erschaffen --typ DATEI.p42 [--werte \"MU KL IN CH "
-                                   "FF GE KK AG HA RA TA NG GG JZ\"] [--beruf TEXT] [--fertigkeit "
-                                   "3|4|5] [--akademie NAME] [--regionalmod NAME] [--region NAME] "
-                                   "[--muttersprache NAME] [--weiblich] [--ausgabe DATEI.h42]"));
+        return usageError(
+            ctx, QStringLiteral("Aufruf: velk erschaffen --typ DATEI.p42 [--werte \"MU KL IN CH "
+                                "FF GE KK AG HA RA TA NG GG JZ\"] [--beruf TEXT] [--fertigkeit "
+                                "3|4|5] [--akademie NAME] [--regionalmod NAME] [--region NAME] "
+                                "[--muttersprache NAME] [--weiblich] [--ausgabe DATEI.h42]"));
     LocalChoices choices;
     if (const auto skill = opt.value(u"--fertigkeit")) {
         if (*skill != u"3" && *skill != u"4" && *skill != u"5")
@@ -222,9 +222,8 @@ int runCreate(const QStringList& arguments, CliContext& ctx)
         choices.mageAcademy = choiceByName(loadMageAcademies(pfade), opt.value(u"--akademie"),
                                            QStringLiteral("Die Magierakademie"), ctx, &refused);
     else
-        choices.warriorAcademy =
-            choiceByName(loadWarriorAcademies(pfade), opt.value(u"--akademie"),
-                         QStringLiteral("Die Kriegerakademie"), ctx, &refused);
+        choices.warriorAcademy = choiceByName(loadWarriorAcademies(pfade), opt.value(u"--akademie"),
+                                              QStringLiteral("Die Kriegerakademie"), ctx, &refused);
     const auto region = birthRegion(data.names, opt.value(u"--region"), ctx);
     if (refused || !region)
         return CliUsage;
@@ -233,7 +232,8 @@ int runCreate(const QStringList& arguments, CliContext& ctx)
     auto hero = std::make_unique<THeldentyp>();
     if (!birthValues(opt.value(u"--werte"), *data.type, *hero, ctx))
         return CliUsage;
-    const auto tongue = motherTongue(motherTongueChoices(*hero), opt.value(u"--muttersprache"), ctx);
+    const auto tongue =
+        motherTongue(motherTongueChoices(*hero), opt.value(u"--muttersprache"), ctx);
     if (!tongue)
         return CliUsage;
     choices.motherTongue = *tongue;
@@ -370,8 +370,7 @@ int runYouth(const QStringList& arguments, CliContext& ctx)
     if (output) {
         if (!TextFile::writeLines(*output, lines)) {
             ctx.err << "velk: Die Jugend konnte nicht erzeugt werden: \""
-                    << QDir::toNativeSeparators(*output)
-                    << "\" konnte NICHT gespeichert werden!\n";
+                    << QDir::toNativeSeparators(*output) << "\" konnte NICHT gespeichert werden!\n";
             return CliFailed;
         }
         return CliOk;
@@ -392,7 +391,8 @@ void registerCreationCommands(CliRegistry& registry)
          QStringLiteral(
              "Aufruf: velk erschaffen --typ DATEI.p42 [--werte \"MU KL IN CH FF GE KK AG HA RA "
              "TA NG GG JZ\"]\n"
-             "          [--beruf TEXT] [--fertigkeit 3|4|5] [--akademie NAME] [--regionalmod NAME]\n"
+             "          [--beruf TEXT] [--fertigkeit 3|4|5] [--akademie NAME] [--regionalmod "
+             "NAME]\n"
              "          [--region NAME] [--muttersprache NAME] [--weiblich] [--ausgabe DATEI.h42]\n"
              "\n"
              "Erschafft einen Helden wie \"Helden erschaffen\" in Wiege, ohne Fenster:\n"

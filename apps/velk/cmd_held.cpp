@@ -181,7 +181,8 @@ bool saveHeroFile(const THeldentyp& hero, const QString& path, CliContext& ctx)
 {
     if (saveHero(hero, path))
         return true;
-    ctx.err << "velk: \"" << QDir::toNativeSeparators(path) << "\" konnte NICHT gespeichert werden!\n";
+    ctx.err << "velk: \"" << QDir::toNativeSeparators(path)
+            << "\" konnte NICHT gespeichert werden!\n";
     return false;
 }
 
@@ -292,35 +293,36 @@ int runShow(const QStringList& arguments, CliContext& ctx, ShowKind kind)
 
 void registerHeroCommands(CliRegistry& registry)
 {
-    registry.add({QStringLiteral("held"),
-                  QStringLiteral("held zeigen|ap DATEI.h42 ...    zeigt einen Helden, setzt seine "
-                                 "Abenteuerpunkte"),
-                  QStringLiteral(
-                      "Aufruf: velk held zeigen DATEI.h42 [--json]\n"
-                      "       velk held ap DATEI.h42 PUNKTE [--verschiebung X] [--ausgabe DATEI.h42]\n"
-                      "\n"
-                      "held zeigen liest eine Heldendatei und zeigt Eigenschaften, schlechte\n"
-                      "Eigenschaften, Energien, abgeleitete Werte, Talente nach Gruppen, Zauber,\n"
-                      "Waffen, Rüstungen, Sprachen, Gegenstände und Notizen. Die Talentnamen der\n"
-                      "Gruppen 1 bis 7 stammen aus talente.dat im Datenordner des Basisordners.\n"
-                      "Mit --json werden alle Felder als JSON ausgegeben.\n"
-                      "\n"
-                      "held ap setzt die Abenteuerpunkte wie das Feld \"AbenteuerPunkte\" im\n"
-                      "Heldenbogen (0 bis 32000; darüber oder darunter wird berichtigt): Ändert sich\n"
-                      "die Stufe, wachsen oder schrumpfen die offenen Steigerungen und die fälligen\n"
-                      "Eigenschafts-, Senkungs-, Energie- und AE-Schritte. Nach einem Anstieg lassen\n"
-                      "sich mit --verschiebung X bis zu X Talentsteigerungen in Zaubersteigerungen\n"
-                      "umwandeln (negativ: umgekehrt), höchstens so viele, wie der Held je Stufe\n"
-                      "verschieben darf. Gezeigt werden Stufe, offene Steigerungen und fällige\n"
-                      "Schritte; mit --ausgabe wird der Held in die Datei geschrieben.\n"
-                      "\n"
-                      "Eine Datei, die nicht gelesen werden kann oder fehlerhaft ist, endet mit\n"
-                      "Status 1, falsche Angaben mit Status 2 (dann wird nichts geschrieben).\n"),
-                  [](const QStringList& args, CliContext& ctx) {
-                      if (!args.isEmpty() && args.first() == u"ap")
-                          return runAdventurePoints(args.mid(1), ctx);
-                      return runShow(args, ctx, ShowKind::Hero);
-                  }});
+    registry.add(
+        {QStringLiteral("held"),
+         QStringLiteral("held zeigen|ap DATEI.h42 ...    zeigt einen Helden, setzt seine "
+                        "Abenteuerpunkte"),
+         QStringLiteral(
+             "Aufruf: velk held zeigen DATEI.h42 [--json]\n"
+             "       velk held ap DATEI.h42 PUNKTE [--verschiebung X] [--ausgabe DATEI.h42]\n"
+             "\n"
+             "held zeigen liest eine Heldendatei und zeigt Eigenschaften, schlechte\n"
+             "Eigenschaften, Energien, abgeleitete Werte, Talente nach Gruppen, Zauber,\n"
+             "Waffen, Rüstungen, Sprachen, Gegenstände und Notizen. Die Talentnamen der\n"
+             "Gruppen 1 bis 7 stammen aus talente.dat im Datenordner des Basisordners.\n"
+             "Mit --json werden alle Felder als JSON ausgegeben.\n"
+             "\n"
+             "held ap setzt die Abenteuerpunkte wie das Feld \"AbenteuerPunkte\" im\n"
+             "Heldenbogen (0 bis 32000; darüber oder darunter wird berichtigt): Ändert sich\n"
+             "die Stufe, wachsen oder schrumpfen die offenen Steigerungen und die fälligen\n"
+             "Eigenschafts-, Senkungs-, Energie- und AE-Schritte. Nach einem Anstieg lassen\n"
+             "sich mit --verschiebung X bis zu X Talentsteigerungen in Zaubersteigerungen\n"
+             "umwandeln (negativ: umgekehrt), höchstens so viele, wie der Held je Stufe\n"
+             "verschieben darf. Gezeigt werden Stufe, offene Steigerungen und fällige\n"
+             "Schritte; mit --ausgabe wird der Held in die Datei geschrieben.\n"
+             "\n"
+             "Eine Datei, die nicht gelesen werden kann oder fehlerhaft ist, endet mit\n"
+             "Status 1, falsche Angaben mit Status 2 (dann wird nichts geschrieben).\n"),
+         [](const QStringList& args, CliContext& ctx) {
+             if (!args.isEmpty() && args.first() == u"ap")
+                 return runAdventurePoints(args.mid(1), ctx);
+             return runShow(args, ctx, ShowKind::Hero);
+         }});
     registry.add(
         {QStringLiteral("heldentyp"),
          QStringLiteral("heldentyp zeigen DATEI.p42 [--json] zeigt einen Heldentyp"),

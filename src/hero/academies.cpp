@@ -70,8 +70,8 @@ bool readTriples(LineReader& in, int count, const QString& fileName,
         if (r == IntRead::Ok)
             r = readInt(in, m.modifier);
         if (r != IntRead::Ok) {
-            addNote(notes, r == IntRead::End ? incompleteNote(fileName)
-                                             : malformedNote(fileName, in));
+            addNote(notes,
+                    r == IntRead::End ? incompleteNote(fileName) : malformedNote(fileName, in));
             ok = false;
             break;
         }
@@ -201,8 +201,7 @@ WarriorAcademy parseWarriorAcademy(const QString& fileName, const QStringList& l
     return academy;
 }
 
-MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines,
-                             QStringList* notes)
+MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines, QStringList* notes)
 {
     MageAcademy academy;
     LineReader in(lines);
@@ -212,8 +211,8 @@ MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines,
     const IntRead counted = readInt(in, count);
     if (counted == IntRead::Malformed)
         addNote(notes, malformedNote(fileName, in));
-    if (counted != IntRead::Ok || !readTriples(in, std::max(count, 0), fileName,
-                                               academy.modifiers, notes))
+    if (counted != IntRead::Ok ||
+        !readTriples(in, std::max(count, 0), fileName, academy.modifiers, notes))
         return academy;
     while (in.skipBlankLines()) {
         HouseSpell spell;
@@ -222,8 +221,8 @@ MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines,
         spell.origin = in.textLine();
         const IntRead value = readInt(in, spell.value);
         if (value != IntRead::Ok) {
-            addNote(notes, value == IntRead::End ? incompleteNote(fileName)
-                                                 : malformedNote(fileName, in));
+            addNote(notes,
+                    value == IntRead::End ? incompleteNote(fileName) : malformedNote(fileName, in));
             break;
         }
         spell.valueText = lines[in.position() - 1];

@@ -73,8 +73,7 @@ RegionalModification parseRegionalModification(const QString& fileName, const QS
                                                QStringList* notes);
 WarriorAcademy parseWarriorAcademy(const QString& fileName, const QStringList& lines,
                                    QStringList* notes);
-MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines,
-                             QStringList* notes);
+MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines, QStringList* notes);
 
 // The professions of berufe.dat in file order, without empty lines; an unreadable file gives
 // none.

@@ -49,7 +49,9 @@ const MonthBonus& monthBonus(int month)
         {-1, {{6, 7}, {6, 10}}, u"Er lernt etwas von Seelenheilung und Kochen!"},
         {-1, {{3, 8}}, u"Er durchschaut die Menschen leichter!"},
         {-1, {{5, 1}}, u"Die Alchimie fällt ihm daher leichter!"},
-        {-1, {{4, 1}, {1, 18}}, u"Er findet die Fährten des Wildes leichter und trifft auch besser!"},
+        {-1,
+         {{4, 1}, {1, 18}},
+         u"Er findet die Fährten des Wildes leichter und trifft auch besser!"},
         {CH, {}, u"Es ist ein besonders schöner Held!"},
         {-1, {{6, 17}, {2, 7}}, u"Deshalb ist er besonders lautlos und ein besserer Dieb!"},
         {-1, {{6, 6}, {6, 8}}, u"Mit Krankheiten und Wunden kennt er sich besser aus!"},
@@ -94,8 +96,8 @@ TypeEntries loadTypeEntries(const tpfade& pfade, const TTalente& catalog, int ca
         const QString path = QDir(folder).filePath(files[i]);
         const auto lines = TextFile::readLines(path);
         if (!lines) {
-            result.notes << QStringLiteral("Der Heldentyp \"%1\" kann nicht gelesen werden.")
-                                .arg(files[i]);
+            result.notes
+                << QStringLiteral("Der Heldentyp \"%1\" kann nicht gelesen werden.").arg(files[i]);
             continue;
         }
         // A type that loads only in part is listed as far as it was read.

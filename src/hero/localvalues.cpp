@@ -23,8 +23,9 @@ int applyHouseSpells(THeldentyp& hero, const QList<HouseSpell>& houseSpells)
 {
     int left = 0;
     for (const HouseSpell& house : houseSpells) {
-        const auto known = std::find_if(hero.spells.begin(), hero.spells.end(),
-                                        [&house](const Tzauber& s) { return s.name == house.name; });
+        const auto known =
+            std::find_if(hero.spells.begin(), hero.spells.end(),
+                         [&house](const Tzauber& s) { return s.name == house.name; });
         if (known != hero.spells.end()) {
             known->value = house.value;
             known->increasesPerLevel = kHouseSpellIncreasesPerLevel;

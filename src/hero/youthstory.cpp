@@ -75,40 +75,38 @@ public:
 
 private:
     RandomSource& m_rng;
-    QString m_first; // F
+    QString m_first;   // F
     QString m_pronoun; // P
     QStringList m_lines;
 };
 
 void Story::omen()
 {
-    const QString& P = m_pronoun;
-    switch (rollDie(m_rng, 20)) {
-    case 1: line(u"Es war eine Zwillingsgeburt!"_qs); break;
-    case 2: line(u"Gleichzeitig war der erste Sonnenstrahl nach einem Unwetter zu sehen!"_qs); break;
-    case 3: line(u"Sonne und Regen formten dabei einen prächtigen Regenbogen!"_qs); break;
-    case 4: line(u"Sternschnuppen und Kometen zeigten sich dabei am Himmel!"_qs); break;
-    case 5: line(u"Gleichzeitig ging Ucuri, der Siegesstern, auf!"_qs); break;
-    case 6: line(u"Dabei färbte sich ein naher Bach blutrot!"_qs); break;
-    case 7: line(u"Gleichzeitig starb in der Nähe ein Tier!"_qs); break;
-    case 8:
-        line(u"Dabei hatte "_qs + P +
-             u" eine Locke am Hinterkopf - angeblich ein Zeichen der Götter!"_qs);
-        break;
-    case 9: line(u"Die Mutter verfiel nach der Geburt für mehrere Stunden in Apathie!"_qs); break;
-    case 10:
-        line(u"Der Vater stieß beim Anblick des Säuglings ein hysterisches Gelächter aus!"_qs);
-        break;
-    case 11:
-        line(u"Während der Geburt war aus nächster Nähe stetes, unheimliches Gepolter zu hören!"_qs);
-        break;
-    case 16: line(u"Die Wölfe und Hunde in der Nähe begannen zu heulen!"_qs); break;
-    case 17: line(u"Gewitter und Hagelsturm tobten den ganzen Tag!"_qs); break;
-    case 18: line(u"Gleichzeitig fuhr aus heiterem Himmel ein Blitz nieder!"_qs); break;
-    case 19: line(u"Eine Sonnsnfinsternis überschattete die Geburt!"_qs); break;
-    case 20: line(u"Auf die Geburt folgte ein Erdbeben!"_qs); break;
-    default: break; // 12 to 15: no omen
-    }
+    // Rolls 12 to 15 show no omen.
+    static const char16_t* const omens[20] = {
+        u"Es war eine Zwillingsgeburt!",
+        u"Gleichzeitig war der erste Sonnenstrahl nach einem Unwetter zu sehen!",
+        u"Sonne und Regen formten dabei einen prächtigen Regenbogen!",
+        u"Sternschnuppen und Kometen zeigten sich dabei am Himmel!",
+        u"Gleichzeitig ging Ucuri, der Siegesstern, auf!",
+        u"Dabei färbte sich ein naher Bach blutrot!",
+        u"Gleichzeitig starb in der Nähe ein Tier!",
+        u"Dabei hatte {P} eine Locke am Hinterkopf - angeblich ein Zeichen der Götter!",
+        u"Die Mutter verfiel nach der Geburt für mehrere Stunden in Apathie!",
+        u"Der Vater stieß beim Anblick des Säuglings ein hysterisches Gelächter aus!",
+        u"Während der Geburt war aus nächster Nähe stetes, unheimliches Gepolter zu hören!",
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        u"Die Wölfe und Hunde in der Nähe begannen zu heulen!",
+        u"Gewitter und Hagelsturm tobten den ganzen Tag!",
+        u"Gleichzeitig fuhr aus heiterem Himmel ein Blitz nieder!",
+        u"Eine Sonnsnfinsternis überschattete die Geburt!",
+        u"Auf die Geburt folgte ein Erdbeben!",
+    };
+    if (const char16_t* omen = omens[rollDie(m_rng, 20) - 1])
+        line(QString::fromUtf16(omen).replace(u"{P}"_qs, m_pronoun));
 }
 
 void Story::parentage()
@@ -134,12 +132,17 @@ void Story::childhoodEvent(int event)
     const QString& P = m_pronoun;
     RandomSource& rng = m_rng;
     switch (event) {
-    case 1: line(u"Später wird "_qs + P + u" Zeuge eines zwölfgöttlichen Wunders!"_qs); break;
+    case 1:
+        line(u"Später wird "_qs + P + u" Zeuge eines zwölfgöttlichen Wunders!"_qs);
+        break;
     case 2:
         line(F + u" findet einen Gönner. Er verwöhnt "_qs + F + u" und gibt vielleicht"_qs);
         line(u"einen Teil seines Erfahrungsschatzes als "_qs +
              rolled(rng, 6,
-                    {{1, u"Dieb"}, {3, u"Geweihter"}, {4, u"Zauberer"}, {5, u"Gaukler"},
+                    {{1, u"Dieb"},
+                     {3, u"Geweihter"},
+                     {4, u"Zauberer"},
+                     {5, u"Gaukler"},
                      {6, u"Kriegerveteran"}}) +
              u" weiter."_qs);
         break;
@@ -159,12 +162,14 @@ void Story::childhoodEvent(int event)
         line(u"In der Nähe der Wohnstätte findet "_qs + P + u' ' + found);
         break;
     }
-    case 4: line(u"Die Eltern werden vom Fürsten für eine besondere Tat geehrt."_qs); break;
+    case 4:
+        line(u"Die Eltern werden vom Fürsten für eine besondere Tat geehrt."_qs);
+        break;
     case 5: {
         const QString friendship =
             rolled(rng, 6, {{1, u"unfreien"}, {3, u"armen"}, {5, u"reichen"}, {6, u"adeligen"}});
-        const QString lasting = rollDie(rng, 2) == 1 ? u"lebenslang."_qs
-                                                     : number(rollDie(rng, 6)) + u" Jahre."_qs;
+        const QString lasting =
+            rollDie(rng, 2) == 1 ? u"lebenslang."_qs : number(rollDie(rng, 6)) + u" Jahre."_qs;
         line(u"Später findet "_qs + P + u" einen "_qs + friendship +
              u" Freund. Die Freundschaft hält "_qs + lasting);
         break;
@@ -174,8 +179,12 @@ void Story::childhoodEvent(int event)
              rolled(rng, 6,
                     {{2, u"Lesen."}, {4, u"Rechnen."}, {5, u"Malen."}, {6, u"Musizieren."}}));
         break;
-    case 7: line(u"Die Familie zieht in ein anderes Dorf."_qs); break;
-    case 8: line(u"Eine Wahrsagerin sagt "_qs + F + u" eine große Zukunft voraus."_qs); break;
+    case 7:
+        line(u"Die Familie zieht in ein anderes Dorf."_qs);
+        break;
+    case 8:
+        line(u"Eine Wahrsagerin sagt "_qs + F + u" eine große Zukunft voraus."_qs);
+        break;
     case 9:
         line(u"Ein alter Recke erzählt viel von seinen Heldentaten. Davon ist "_qs + F);
         line(u"sehr beeindruckt und möchte ihm nacheifern."_qs);
@@ -190,15 +199,24 @@ void Story::childhoodEvent(int event)
     case 11: {
         QString end;
         switch (rollDie(rng, 6)) {
-        case 1: end = u" aber nicht zurück und schlägt sich allein durch."_qs; break;
-        case 2: end = u" aber nicht zurück und wächst bei Gauklern auf."_qs; break;
-        case 3: end = u" aber nicht zurück und wächst bei Pflegeeltern auf."_qs; break;
-        default: end = u" aber nach "_qs + number(rollDie(rng, 6) + 3) + u" Tagen zurück."_qs;
+        case 1:
+            end = u" aber nicht zurück und schlägt sich allein durch."_qs;
+            break;
+        case 2:
+            end = u" aber nicht zurück und wächst bei Gauklern auf."_qs;
+            break;
+        case 3:
+            end = u" aber nicht zurück und wächst bei Pflegeeltern auf."_qs;
+            break;
+        default:
+            end = u" aber nach "_qs + number(rollDie(rng, 6) + 3) + u" Tagen zurück."_qs;
         }
         line(F + u" läuft von zu Hause fort, kehrt"_qs + end);
         break;
     }
-    case 12: line(u"Später wird "_qs + P + u" verschleppt und wächst bei Pflegeeltern auf."_qs); break;
+    case 12:
+        line(u"Später wird "_qs + P + u" verschleppt und wächst bei Pflegeeltern auf."_qs);
+        break;
     case 13:
         line(u"Freunde verführen "_qs + F + u" dazu, etwas verbotenes zu tun, doch "_qs + P +
              rolled(rng, 6,
@@ -215,12 +233,16 @@ void Story::childhoodEvent(int event)
              rolled(rng, 6,
                     {{4, u", wird aber freigesprochen."}, {6, u" und wird auch bestraft."}}));
         break;
-    case 16: line(u"Später wird "_qs + P + u" von einem wilden Tier schwer verletzt!"_qs); break;
+    case 16:
+        line(u"Später wird "_qs + P + u" von einem wilden Tier schwer verletzt!"_qs);
+        break;
     case 17:
         line(u"Ein Krieg oder Aufstand zieht über das Land. Dabei wird "_qs +
              rolled(rng, 2, {{1, u"die Mutter getötet."}, {2, u"der Vater getötet."}}));
         break;
-    case 18: line(u"Die Familie kommt bei einer Seuche ums Leben!"_qs); break;
+    case 18:
+        line(u"Die Familie kommt bei einer Seuche ums Leben!"_qs);
+        break;
     default:
         line(u"Die Familie kommt bei einem Überfall von "_qs +
              rolled(rng, 3, {{1, u"Orks"}, {2, u"Ogern"}, {3, u"Räubern"}}) + u" ums Leben. "_qs +
@@ -258,7 +280,9 @@ void Story::youthEvent(int event)
         case 1:
             line(u"Später wird "_qs + P + u" durch eine Warnung im Traum vor Unglück bewahrt."_qs);
             break;
-        case 2: line(u"Später begegnet "_qs + P + u" einem längst verstorbenen Bekannten!"_qs); break;
+        case 2:
+            line(u"Später begegnet "_qs + P + u" einem längst verstorbenen Bekannten!"_qs);
+            break;
         case 3:
             line(u"Später träumt "_qs + P + u" von einer Queste. Der Gedanke bleibt..."_qs);
             break;
@@ -266,11 +290,17 @@ void Story::youthEvent(int event)
             line(u"Später steht "_qs + P +
                  u" einem wilden Tier gegenüber, aber es greift nicht an."_qs);
             break;
-        case 5: line(u"Später begegnet "_qs + P + u" einem Kobold."_qs); break;
-        default: line(u"Später sieht "_qs + P + u" ein Einhorn!"_qs); break;
+        case 5:
+            line(u"Später begegnet "_qs + P + u" einem Kobold."_qs);
+            break;
+        default:
+            line(u"Später sieht "_qs + P + u" ein Einhorn!"_qs);
+            break;
         }
         break;
-    case 6: line(u"Eine Weile lang geht "_qs + P + u" in eine Handwerkerlehre."_qs); break;
+    case 6:
+        line(u"Eine Weile lang geht "_qs + P + u" in eine Handwerkerlehre."_qs);
+        break;
     case 7:
         line(u"Die Eltern können ihre Kinder nicht mehr ernähren. "_qs + F);
         line(rolled(rng, 6,
@@ -287,8 +317,9 @@ void Story::youthEvent(int event)
                      {6, u"ist in die selbe Person verliebt."}}));
         break;
     case 9:
-        line(F + u" soll verheiratet werden, ist aber mit dem Partner nicht einverstanden, "
-                 u"worauf "_qs +
+        line(F +
+             u" soll verheiratet werden, ist aber mit dem Partner nicht einverstanden, "
+             u"worauf "_qs +
              P);
         line(u"wegläuft und "_qs + rolled(rng, 6,
                                           {{5, u"sich fortan allein durchschlägt."},
@@ -296,10 +327,13 @@ void Story::youthEvent(int event)
         break;
     case 10:
         line(u"Die Familie kommt bei einem Überfall von "_qs +
-             rolled(rng, 3,
-                    {{1, u"Orks ums Leben!"}, {2, u"Ogern ums Leben!"}, {3, u"Räubern ums Leben!"}}));
+             rolled(
+                 rng, 3,
+                 {{1, u"Orks ums Leben!"}, {2, u"Ogern ums Leben!"}, {3, u"Räubern ums Leben!"}}));
         break;
-    default: line(F + u" wird von einem wilden Tier schwer verletzt."_qs); break;
+    default:
+        line(F + u" wird von einem wilden Tier schwer verletzt."_qs);
+        break;
     }
 }
 
