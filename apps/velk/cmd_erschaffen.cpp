@@ -386,7 +386,7 @@ void registerCreationCommands(CliRegistry& registry)
 {
     registry.add(
         {QStringLiteral("erschaffen"),
-         QStringLiteral("erschaffen --typ DATEI.p42 ...  erschafft einen Helden wie der "
+         QStringLiteral("erschaffen --typ DATEI.p42 ...   erschafft einen Helden wie der "
                         "Erschaffungsassistent"),
          QStringLiteral(
              "Aufruf: velk erschaffen --typ DATEI.p42 [--werte \"MU KL IN CH FF GE KK AG HA RA "
@@ -415,7 +415,7 @@ void registerCreationCommands(CliRegistry& registry)
              "Katalog, der nicht gelesen werden kann, mit Status 1.\n"),
          runCreate});
     registry.add({QStringLiteral("voraussetzungen"),
-                  QStringLiteral("voraussetzungen DATEI.p42       zeigt die Voraussetzungen eines "
+                  QStringLiteral("voraussetzungen DATEI.p42        zeigt die Voraussetzungen eines "
                                  "Heldentyps"),
                   QStringLiteral("Aufruf: velk voraussetzungen DATEI.p42\n"
                                  "\n"
@@ -428,7 +428,7 @@ void registerCreationCommands(CliRegistry& registry)
                   runRequirements});
     registry.add(
         {QStringLiteral("jugend"),
-         QStringLiteral("jugend NAME --geburt T M J ...  erzählt die Jugend eines Helden"),
+         QStringLiteral("jugend NAME --geburt T M J ...   erzählt die Jugend eines Helden"),
          QStringLiteral(
              "Aufruf: velk jugend NAME [--weiblich] --geburt TAG MONAT JAHR [--ausgabe DATEI]\n"
              "\n"
@@ -443,7 +443,7 @@ void registerCreationCommands(CliRegistry& registry)
          runYouth});
     registry.add(
         {QStringLiteral("instantheld"),
-         QStringLiteral("instantheld --typ DATEI.p42 --stufe N ... erschafft einen Instant-Helden"),
+         QStringLiteral("instantheld --typ ... --stufe N  erschafft einen Instant-Helden"),
          QStringLiteral(
              "Aufruf: velk instantheld --typ DATEI.p42 --stufe N [--region NAME]\n"
              "          [--muttersprache NAME] [--weiblich]\n"

@@ -295,7 +295,7 @@ void registerHeroCommands(CliRegistry& registry)
 {
     registry.add(
         {QStringLiteral("held"),
-         QStringLiteral("held zeigen|ap DATEI.h42 ...    zeigt einen Helden, setzt seine "
+         QStringLiteral("held zeigen|ap DATEI.h42 ...     zeigt einen Helden, setzt seine "
                         "Abenteuerpunkte"),
          QStringLiteral(
              "Aufruf: velk held zeigen DATEI.h42 [--json]\n"
