@@ -3,6 +3,7 @@
 // for a type whose every list is full. Limit: 5 ms.
 // Run: build/release/bench/bench_instanthero   (reads data/ of the source tree)
 #include "benchsupport.h"
+#include "herobench.h"
 
 #include "common/paths.h"
 #include "hero/instanthero.h"
@@ -56,13 +57,10 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     tpfade pfade;
-    pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
     NameTable names;
-    if (!loadCatalogs(catalogs, pfade).ok) {
-        out << "Die Kataloge in data/ fehlen.\n";
+    if (!loadShippedCatalogs(catalogs, pfade, out))
         return 1;
-    }
     loadNameFiles(names, suitePath(pfade.basis, pfade.namen));
     const SpellChoice typeSpells;
     const SpellChoice allDomains{true, spellDomains(catalogs.spells), 100};

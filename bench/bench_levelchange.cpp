@@ -4,6 +4,7 @@
 // its extreme. Limit: 5 ms each.
 // Run: build/release/bench/bench_levelchange   (reads data/ and tests/fixtures/ of the source tree)
 #include "benchsupport.h"
+#include "herobench.h"
 
 #include "common/paths.h"
 #include "hero/levelchange.h"
@@ -49,12 +50,9 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     tpfade pfade;
-    pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
-    if (!loadCatalogs(catalogs, pfade).ok) {
-        out << "Die Kataloge in data/ fehlen.\n";
+    if (!loadShippedCatalogs(catalogs, pfade, out))
         return 1;
-    }
     QList<std::pair<QString, std::shared_ptr<THeldentyp>>> heroes;
     for (const QString& root : {QStringLiteral(VELK_SOURCE_DIR "/data/Helden"),
                                 QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures")}) {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-// Median of several runs, in microseconds (fractions for work below one microsecond).
-inline double medianMicros(int runs, const std::function<void()>& work)
+// The times of several runs in microseconds (fractions for work below one microsecond), sorted.
+inline std::vector<double> sortedMicros(int runs, const std::function<void()>& work)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -18,7 +18,13 @@ inline double medianMicros(int runs, const std::function<void()>& work)
         times.push_back(double(timer.nsecsElapsed()) / 1000);
     }
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return times;
+}
+
+// Median of several runs, in microseconds.
+inline double medianMicros(int runs, const std::function<void()>& work)
+{
+    return sortedMicros(runs, work)[std::size_t(runs / 2)];
 }
 
 struct RunTimes {
@@ -31,13 +37,6 @@ struct RunTimes {
 inline RunTimes measureRuns(int runs, const std::function<void()>& work)
 {
     work();
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1000);
-    }
-    std::sort(times.begin(), times.end());
+    const std::vector<double> times = sortedMicros(runs, work);
     return {times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
 }

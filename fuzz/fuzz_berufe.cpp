@@ -1,12 +1,10 @@
 // Fuzz target for the professions file (Daten\berufe.dat): any bytes must load, and a hero must
 // finish with any profession read from them.
+#include "creation_fuzz.h"
+
 #include "common/random.h"
-#include "common/textfile.h"
 #include "hero/academies.h"
 #include "hero/localvalues.h"
-
-#include <cstddef>
-#include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

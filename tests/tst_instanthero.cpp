@@ -12,18 +12,6 @@
 
 namespace {
 
-NameTable oneRegion()
-{
-    NameTable names;
-    tnamlist list;
-    list.region = u"Gareth"_qs;
-    list.maleFirstNames = {u"Alrik"_qs};
-    list.femaleFirstNames = {u"Linje"_qs};
-    list.familyNames = {u"Weber"_qs};
-    names.lists << list;
-    return names;
-}
-
 std::unique_ptr<TPrototyp> defaultType()
 {
     auto type = std::make_unique<TPrototyp>();
@@ -142,7 +130,7 @@ void TstInstantHero::startsTheHero()
     h->items.resize(2); // left by an earlier hero
     RandomSource rng(8);
     startInstantHero(*h, *type, {u"Gareth"_qs, u"Thorwalsch"_qs, false, level}, SuiteSettings{},
-                     oneRegion(), rng);
+                     HeroTestData::oneRegion(), rng);
     QCOMPARE(h->level, level);
     QCOMPARE(h->ap, ap);
     QCOMPARE(h->name, u"Linje Weber"_qs);
@@ -181,7 +169,7 @@ void TstInstantHero::finishingPath()
     auto h = std::make_unique<THeldentyp>();
     RandomSource rng(4);
     startInstantHero(*h, *type, {u"Gareth"_qs, u"Garethi"_qs, true, 1}, SuiteSettings{},
-                     oneRegion(), rng);
+                     HeroTestData::oneRegion(), rng);
     QCOMPARE(needsSpellChoice(*h), choosesSpells);
     // The weapon choice looks past a random start, so two swords always give one.
     const QList<Twaffe> weapons{{u"Langschwert"_qs, u"W6+4"_qs, u"0/0"_qs, {}, 11},

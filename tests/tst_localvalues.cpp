@@ -222,13 +222,7 @@ void TstLocalValues::reduction()
 
 void TstLocalValues::exampleName()
 {
-    NameTable names;
-    tnamlist list;
-    list.region = u"Gareth"_qs;
-    list.maleFirstNames = {u"Alrik"_qs};
-    list.femaleFirstNames = {u"Linje"_qs};
-    list.familyNames = {u"Weber"_qs};
-    names.lists << list;
+    const NameTable names = HeroTestData::oneRegion();
     THeldentyp h;
     h.male = false;
     RandomSource rng(2);
