@@ -66,12 +66,7 @@ int main(int argc, char* argv[])
     const SpellChoice allDomains{true, spellDomains(catalogs.spells), 100};
     int failures = 0;
     const auto report = [&](const QString& what, const RunTimes& t) {
-        const bool ok = t.p99 <= kLimitMicros;
-        failures += ok ? 0 : 1;
-        out << what.leftJustified(44) << " Median " << qRound(t.median) << " µs, 99 % "
-            << qRound(t.p99) << " µs, schlechtester " << qRound(t.worst)
-            << " µs, Verhältnis 99 % zur Grenze " << QString::number(t.p99 / kLimitMicros, 'f', 3)
-            << " (Grenze " << kLimitMicros << " µs) " << (ok ? "ok" : "ZU LANGSAM") << '\n';
+        failures += reportTimes(out, what.leftJustified(44), t, kLimitMicros) ? 0 : 1;
     };
 
     const QString folder = suitePath(pfade.basis, pfade.heldentypen);

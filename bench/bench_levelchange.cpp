@@ -68,12 +68,8 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     const auto report = [&](const QString& what, const QString& file, const RunTimes& t) {
-        const bool ok = t.p99 <= kLimitMicros;
-        failures += ok ? 0 : 1;
-        out << what.leftJustified(24) << file.leftJustified(48) << " Median " << qRound(t.median)
-            << " µs, 99 % " << qRound(t.p99) << " µs, schlechtester " << qRound(t.worst)
-            << " µs, Verhältnis 99 % zur Grenze " << QString::number(t.p99 / kLimitMicros, 'f', 3)
-            << " (Grenze " << kLimitMicros << " µs) " << (ok ? "ok" : "ZU LANGSAM") << '\n';
+        const QString label = what.leftJustified(24) + file.leftJustified(48);
+        failures += reportTimes(out, label, t, kLimitMicros) ? 0 : 1;
     };
     for (const auto& [name, hero] : heroes) {
         auto copy = std::make_unique<THeldentyp>();

@@ -2,6 +2,8 @@
 
 // Timing shared by the benchmarks.
 #include <QElapsedTimer>
+#include <QString>
+#include <QTextStream>
 
 #include <algorithm>
 #include <functional>
@@ -39,4 +41,16 @@ inline RunTimes measureRuns(int runs, const std::function<void()>& work)
     work();
     const std::vector<double> times = sortedMicros(runs, work);
     return {times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
+}
+
+// One line: label, median, 99th percentile, slowest run and the ratio of the 99th percentile to
+// the limit. True when the limit holds.
+inline bool reportTimes(QTextStream& out, const QString& label, const RunTimes& t, double limit)
+{
+    const bool ok = t.p99 <= limit;
+    out << label << " Median " << qRound(t.median) << " µs, 99 % " << qRound(t.p99)
+        << " µs, schlechtester " << qRound(t.worst) << " µs, Verhältnis 99 % zur Grenze "
+        << QString::number(t.p99 / limit, 'f', 3) << " (Grenze " << limit << " µs) "
+        << (ok ? "ok" : "ZU LANGSAM") << '\n';
+    return ok;
 }
