@@ -8,7 +8,6 @@
 #include <QDir>
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -35,8 +34,8 @@ QString badRaisesDueText(int count)
 }
 
 struct MonthBonus {
-    int attribute; // -1: none
-    std::initializer_list<TalentRef> talents;
+    int attribute;        // -1: none
+    TalentRef talents[3]; // unused places stay {0, 0}, which names no talent
     const char16_t* sentence;
 };
 
