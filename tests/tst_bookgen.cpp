@@ -25,10 +25,7 @@ TBookData spellData()
 
 void setGroup(TBookData& data, int group, const QStringList& names)
 {
-    tgtal& g = data.talents[group - 1];
-    g.count = int(names.size());
-    for (int k = 0; k < names.size(); ++k)
-        g.names[k] = names[k];
+    data.talents[group - 1].names = names;
 }
 
 TBookData talentData()
@@ -129,7 +126,7 @@ void TstBookgen::loadsBookData()
     data.towns << u"left over"_qs;
     const QStringList got = loadBookData(data, base);
     QCOMPARE(data.spells.size(), spells);
-    QCOMPARE(data.talents[2].count, societyTalents);
+    QCOMPARE(data.talents[2].names.size(), societyTalents);
     QCOMPARE(data.towns.size(), towns);
     QCOMPARE(got.size(), notes.size());
     for (int i = 0; i < notes.size(); ++i)

@@ -371,10 +371,10 @@ QStringList loadBookData(TBookData& data, const QString& base)
     error.clear();
     if (loadTalentFile(talents, suitePath(base, folder, QStringLiteral("talente.dat")), error)) {
         for (int g = 0; g < kTalentGroups; ++g) {
-            data.talents[g].count = talents[g].count();
-            data.talents[g].groupName = talents[g].groupName;
-            for (int k = 0; k < talents[g].count(); ++k)
-                data.talents[g].names[k] = talents[g].talents[k].name;
+            const TTalentgruppe& group = talents[std::size_t(g)];
+            data.talents[g].groupName = group.groupName;
+            for (const TTalent& talent : group.talents)
+                data.talents[g].names << talent.name;
         }
     } else {
         notes << error + QStringLiteral(" Sachbücher lehren keine Talente.");
@@ -441,16 +441,15 @@ tbuch mundaneBook(const BookSources& sources, RandomSource& rng)
         title += QString::fromUtf16(kFields[f].subjects[s]);
 
     const tgtal& group = sources.data.talents[kFields[f].group - 1];
-    const int count = std::clamp(group.count, 0, int(group.names.size()));
     QStringList talents;
-    for (int k = 0; k < count; ++k)
-        talents << shortName(group.names[k]);
+    for (const QString& name : group.names)
+        talents << shortName(name);
     LearningList list;
     if (talents.isEmpty())
         return {title, {}};
     // Before each draw a fresh R(5): the list ends once it holds more items than that roll.
     while (list.count() <= rng.draw(5)) {
-        const QString& name = talents[rng.draw(count)];
+        const QString& name = talents[rng.draw(int(talents.size()))];
         // With nothing in the list yet the loop could only end by adding a name.
         if (!list.tryAdd(name, rng) && list.count() == 0 && !list.anyAddable(talents))
             break;

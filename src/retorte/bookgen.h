@@ -24,9 +24,8 @@ struct tbzauber {
 };
 
 struct tgtal {
-    int count = 0;
     QString groupName;
-    std::array<QString, kTalentsPerGroup> names{};
+    QStringList names; // the talent names of the group, in catalog order
 };
 
 // What the book generator reads once at start: the spell and talent catalogs of the fixed
