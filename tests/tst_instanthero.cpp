@@ -3,6 +3,7 @@
 #include "herotestdata.h"
 
 #include "hero/birth.h"
+#include "hero/herorules.h"
 #include "hero/instanthero.h"
 
 #include <QTest>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void spellsFromDomains();
     void spellsFromDomainsStopAtCapacity();
     void spellDomainsOnce();
+    void motherTongues_data();
+    void motherTongues();
 };
 
 void TstInstantHero::forcedValues_data()
@@ -226,6 +229,26 @@ void TstInstantHero::spellsFromDomainsStopAtCapacity()
 void TstInstantHero::spellDomainsOnce()
 {
     QCOMPARE(spellDomains(spellCatalog()), (QStringList{u"Feuer"_qs, u"Wasser"_qs, u"feuer"_qs}));
+}
+
+void TstInstantHero::motherTongues_data()
+{
+    QTest::addColumn<int>("ff");
+    QTest::addColumn<QStringList>("firstTwo"); // the window preselects the second
+    QTest::newRow("FF 11") << 11 << QStringList{u"Echsisch"_qs, u"Garethi"_qs};
+    QTest::newRow("FF 12") << 12 << QStringList{u"Atak"_qs, u"Echsisch"_qs};
+}
+
+void TstInstantHero::motherTongues()
+{
+    QFETCH(int, ff);
+    QFETCH(QStringList, firstTwo);
+    THeldentyp h;
+    h.attributes[FF] = ff;
+    const QStringList choices = motherTongueChoices(h);
+    QCOMPARE(choices.mid(0, 2), firstTwo);
+    QCOMPARE(choices.size(), ff > 11 ? 15 : 14); // the common languages, no rare ones
+    QVERIFY(choices.contains(u"Norbardisch (Alaanii)"_qs));
 }
 
 QTEST_GUILESS_MAIN(TstInstantHero)
