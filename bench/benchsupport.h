@@ -58,13 +58,16 @@ inline bool reportTimes(QTextStream& out, const QString& label, const RunTimes& 
 }
 
 // The time a user waits for the first window: the benchmark starts itself with mode as its one
-// argument, offscreen, and the child shows its window and ends. Median of 21 starts.
+// argument, offscreen (or on the platform QT_QPA_PLATFORM names, so that the start can be
+// measured under X11 with a window manager), and the child shows its window and ends. Median of
+// 21 starts.
 inline double startupMicros(const QString& mode)
 {
     return medianMicros(21, [&mode] {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), {mode});
         p.waitForFinished(30000);

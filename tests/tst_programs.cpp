@@ -87,6 +87,7 @@ void TstPrograms::secondStartRaisesTheFirstAndEnds_data()
     QTest::newRow("Metrik") << u"Metrik"_qs;
     QTest::newRow("Retorte") << u"Retorte"_qs;
     QTest::newRow("Gruppe") << u"Gruppe"_qs;
+    QTest::newRow("Locator") << u"Locator"_qs;
 }
 
 void TstPrograms::secondStartRaisesTheFirstAndEnds()

@@ -158,6 +158,7 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerRetorteCommands(registry);
     registerNameCommands(registry);
     registerGroupCommands(registry);
+    registerGeoCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

@@ -70,6 +70,7 @@ void registerTravelCommands(CliRegistry& registry);
 void registerRetorteCommands(CliRegistry& registry);
 void registerNameCommands(CliRegistry& registry);
 void registerGroupCommands(CliRegistry& registry);
+void registerGeoCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "common/settings.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The suite messages and the table that says which windows receive them.
 inline constexpr int WM_SUITE_DATE = 40000;   // (month - 1) * 30 + (day - 1), year
@@ -41,3 +45,13 @@ QString messageRoutesPath(const QString& base);
 // everything after the first blank). Empty lines and lines before the first "#" are ignored.
 // A missing file or a bad number is an error: the program must not start.
 MessageRoutesResult loadMessageRoutes(const QString& base);
+
+// The parameters of the messages, as every sender and receiver reads them.
+// Date: first = (month - 1) * 30 + day - 1, second = the year.
+int dateMessageParameter(const SuiteDate& date);
+// nullopt when the parameters name no day of the calendar (a month outside 1..13 or a day
+// past the end of the nameless days).
+std::optional<SuiteDate> dateOfMessage(int first, int second);
+// Region: second = 256 x the Windows-1252 code of the region code's first letter + the second's.
+int regionMessageParameter(const QString& regionCode);
+QString regionCodeOfMessage(int second);
