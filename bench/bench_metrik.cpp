@@ -1,20 +1,63 @@
-// Start-up and reaction time of Metrik against a bare Qt window, as ratios.
-// Run: build/release/bench/bench_metrik   (it starts itself offscreen for each measurement)
+// Metrik's start-up as the user waits for it, against a bare Qt window, and its reaction times.
+//
+//   cmake --build build/release --target bench_metrik && build/release/bench/bench_metrik
+//
+// With Xvfb and openbox installed it runs its own X server with that window manager and times
+// each program from process start until its window is mapped (xcb platform, the real base
+// folder of the build). Without them it times offscreen, from process start until the first
+// window is shown, and says so.
 #include "metrik_main.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#ifdef VELK_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
+
+constexpr int kStartRuns = 15;
+constexpr double kStartLimit = 1.2;
+constexpr qint64 kReactionLimitMicros = 4000;
+const QString kBuiltBase = QStringLiteral(VELK_BASE_DIR "/");
+
+struct Timing {
+    std::vector<double> ms;
+    double median() const
+    {
+        std::vector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    }
+    QString text() const
+    {
+        const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
+        return QStringLiteral("%1 ms (%2–%3)")
+            .arg(median(), 0, 'f', 1)
+            .arg(*lo, 0, 'f', 1)
+            .arg(*hi, 0, 'f', 1);
+    }
+};
 
 // Median of several runs, in microseconds.
 qint64 medianMicros(int runs, const std::function<void()>& work)
@@ -30,46 +73,236 @@ qint64 medianMicros(int runs, const std::function<void()>& work)
     return times[times.size() / 2];
 }
 
-// One process that shows its window and ends: the time a user waits for the first window.
-qint64 startupMicros(const QString& mode)
+#ifdef VELK_HAVE_XCB
+
+double nowMs()
 {
-    return medianMicros(21, [&mode] {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {mode});
-        p.waitForFinished(30000);
-    });
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-int showOnce(bool metrik)
+// An X server of our own with openbox on it, so other windows on the machine do not count.
+class XServer {
+public:
+    ~XServer()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+        for (QProcess* p : {&m_wm, &m_server}) {
+            p->terminate();
+            p->waitForFinished(3000);
+        }
+    }
+
+    bool start()
+    {
+        // Xvfb picks a free display and writes its number once it accepts clients.
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        if (!m_server.waitForReadyRead(10000))
+            return false;
+        m_display = u':' + QString::fromLatin1(m_server.readLine().trimmed());
+        m_connection = xcb_connect(qPrintable(m_display), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return false;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.start(QStringLiteral("openbox"), {});
+        if (!waitForWindowManager())
+            return false;
+        // Every window mapped on the root from now on is reported to us.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+        return true;
+    }
+
+    const QString& display() const { return m_display; }
+
+    // Starts the program and returns the time until its first window is mapped.
+    std::optional<double> timeToMapped(const QString& program, const QStringList& environment)
+    {
+        drainEvents();
+        const QByteArray path = QFile::encodeName(program);
+        std::vector<QByteArray> envBytes;
+        for (const QString& e : environment)
+            envBytes.push_back(e.toLocal8Bit());
+        std::vector<char*> envp;
+        for (QByteArray& e : envBytes)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        char* argv[] = {const_cast<char*>(path.constData()), nullptr};
+
+        const double start = nowMs();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, envp.data()) != 0)
+            return std::nullopt;
+        std::optional<double> mapped;
+        while (!mapped) {
+            pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            if (poll(&fd, 1, 20000) <= 0)
+                break;
+            while (xcb_generic_event_t* e = xcb_poll_for_event(m_connection)) {
+                // With a window manager the frame around the program's window is what maps
+                // on the root; override-redirect windows (menus, tips) do not count.
+                if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY && !mapped &&
+                    !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect)
+                    mapped = nowMs() - start;
+                free(e);
+            }
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return mapped;
+    }
+
+private:
+    bool waitForWindowManager()
+    {
+        const QByteArray name = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, name.size(), name.constData()), nullptr);
+        if (!atom)
+            return false;
+        bool ready = false;
+        for (int i = 0; i < 200 && !ready; ++i) {
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                m_connection,
+                xcb_get_property(m_connection, 0, m_root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+                nullptr);
+            ready = reply && xcb_get_property_value_length(reply) > 0;
+            free(reply);
+            if (!ready)
+                QThread::msleep(25);
+        }
+        free(atom);
+        return ready;
+    }
+
+    void drainEvents()
+    {
+        QThread::msleep(50); // the window manager tidies up after the last program
+        while (xcb_generic_event_t* e = xcb_poll_for_event(m_connection))
+            free(e);
+    }
+
+    QProcess m_server;
+    QProcess m_wm;
+    QString m_display;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = 0;
+};
+
+#endif
+
+// Offscreen fallback: a child that builds the window, shows it and ends once it is exposed.
+int showOnce(const QString& kind)
 {
-    std::unique_ptr<QWidget> window;
-    if (metrik)
-        window = std::make_unique<Tmetrik_haupt>();
-    else
-        window = std::make_unique<QWidget>();
-    window->show();
-    QApplication::processEvents();
-    return 0;
+    struct QuitOnExpose : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Expose && watched->isWindowType())
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            return false;
+        }
+    } quitOnExpose;
+    qApp->installEventFilter(&quitOnExpose);
+    if (kind == u"bare") {
+        QWidget window;
+        window.show();
+        return QApplication::exec();
+    }
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ProgramFrame frame(metrikProgram());
+    if (frame.start(kBuiltBase) != ProgramFrame::Start::Shown)
+        return 1;
+    return QApplication::exec();
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc == 2) {
+    if (argc == 3 && qstrcmp(argv[1], "--show") == 0) {
         QApplication app(argc, argv);
-        return showOnce(qstrcmp(argv[1], "metrik") == 0);
+        return showOnce(QString::fromLatin1(argv[2]));
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    const qint64 bare = startupMicros(QStringLiteral("bare"));
-    const qint64 metrik = startupMicros(QStringLiteral("metrik"));
+    const QString bare =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
+    const QString metrik = kBuiltBase + QStringLiteral("Metrik");
+    QTemporaryDir runtime; // the programs' sockets, away from any running suite
+    Timing bareTimes, metrikTimes;
+    QString how;
 
+#ifdef VELK_HAVE_XCB
+    XServer x;
+    const bool haveX = !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
+                       !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() &&
+                       x.start();
+    if (haveX) {
+        how = QStringLiteral("Xvfb + openbox, xcb, bis das Fenster abgebildet ist");
+        QStringList env = QProcessEnvironment::systemEnvironment().toStringList();
+        env.erase(std::remove_if(env.begin(), env.end(),
+                                 [](const QString& e) {
+                                     return e.startsWith(u"DISPLAY=") ||
+                                            e.startsWith(u"QT_QPA_PLATFORM=") ||
+                                            e.startsWith(u"XDG_RUNTIME_DIR=");
+                                 }),
+                  env.end());
+        env << u"DISPLAY="_qs + x.display() << u"QT_QPA_PLATFORM=xcb"_qs
+            << u"XDG_RUNTIME_DIR="_qs + runtime.path();
+        const QString sockets = runtime.path() + QStringLiteral("/velk");
+        for (int i = -2; i < kStartRuns; ++i) { // two rounds to warm the caches
+            const auto b = x.timeToMapped(bare, env);
+            const auto m = x.timeToMapped(metrik, env);
+            // A killed Metrik leaves its socket behind; a user's next start finds none.
+            QDir(sockets).removeRecursively();
+            if (!b || !m) {
+                out << "Ein Programm hat kein Fenster gezeigt.\n";
+                return 1;
+            }
+            if (i >= 0) {
+                bareTimes.ms.push_back(*b);
+                metrikTimes.ms.push_back(*m);
+            }
+        }
+    }
+#else
+    const bool haveX = false;
+#endif
+    if (!haveX) {
+        how = QStringLiteral("offscreen (Xvfb/openbox fehlen), bis das Fenster gezeigt ist");
+        auto once = [](const QString& kind) {
+            QElapsedTimer timer;
+            timer.start();
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--show"), kind});
+            p.waitForFinished(30000);
+            return timer.nsecsElapsed() / 1e6;
+        };
+        for (int i = -2; i < kStartRuns; ++i) {
+            const double b = once(QStringLiteral("bare"));
+            const double m = once(QStringLiteral("metrik"));
+            if (i >= 0) {
+                bareTimes.ms.push_back(b);
+                metrikTimes.ms.push_back(m);
+            }
+        }
+    }
+
+    // Reactions inside the running window.
     Tmetrik_haupt window;
     window.show();
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("ZapEdit1"));
@@ -87,11 +320,15 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
     });
 
-    out << "Erstes Fenster: Metrik " << metrik / 1000 << " ms, leeres Qt-Fenster " << bare / 1000
-        << " ms, Verhältnis "
-        << QString::number(double(metrik) / double(std::max<qint64>(bare, 1)), 'f', 2)
-        << " (Grenze 2,00)\n";
-    out << "Wert/Einheit ändern: " << change << " µs (Grenze 16000 µs)\n";
-    out << "Kategorie wechseln: " << switchCategory << " µs (Grenze 16000 µs)\n";
+    const double ratio = metrikTimes.median() / std::max(bareTimes.median(), 0.001);
+    out << "Start (" << how << ", Median aus " << kStartRuns << " Läufen im Wechsel):\n"
+        << "  leeres Qt-Fenster " << bareTimes.text() << "\n"
+        << "  Metrik            " << metrikTimes.text() << "\n"
+        << "  Verhältnis " << QString::number(ratio, 'f', 2).replace(u'.', u',') << " (Grenze "
+        << QString::number(kStartLimit, 'f', 2).replace(u'.', u',') << ")"
+        << (ratio <= kStartLimit ? "" : "  ÜBERSCHRITTEN") << "\n";
+    out << "Wert/Einheit ändern: " << change << " µs (Grenze " << kReactionLimitMicros << " µs)\n";
+    out << "Kategorie wechseln: " << switchCategory << " µs (Grenze " << kReactionLimitMicros
+        << " µs)\n";
     return 0;
 }

@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# xvfb, openbox, x11-utils and xdotool: window tests under a window manager that draws frames.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-          libgl-dev fonts-dejavu-core)
+          libgl-dev fonts-dejavu-core xvfb openbox x11-utils xdotool)
 
 install_missing() {
     local missing=()
