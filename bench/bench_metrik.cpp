@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -127,10 +129,16 @@ public:
     const QString& display() const { return m_display; }
 
     // Starts the program and returns the time until its first window is mapped.
-    std::optional<double> timeToMapped(const QString& program, const QStringList& environment)
+    std::optional<double> timeToMapped(const QStringList& command, const QStringList& environment)
     {
         drainEvents();
-        const QByteArray path = QFile::encodeName(program);
+        std::vector<QByteArray> argBytes;
+        for (const QString& a : command)
+            argBytes.push_back(QFile::encodeName(a));
+        std::vector<char*> argv;
+        for (QByteArray& a : argBytes)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
         std::vector<QByteArray> envBytes;
         for (const QString& e : environment)
             envBytes.push_back(e.toLocal8Bit());
@@ -138,11 +146,10 @@ public:
         for (QByteArray& e : envBytes)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        char* argv[] = {const_cast<char*>(path.constData()), nullptr};
 
         const double start = nowMs();
         pid_t pid = 0;
-        if (posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, envp.data()) != 0)
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
             return std::nullopt;
         std::optional<double> mapped;
         while (!mapped) {
@@ -214,9 +221,10 @@ int showOnce(const QString& kind)
         }
     } quitOnExpose;
     qApp->installEventFilter(&quitOnExpose);
-    if (kind == u"bare") {
-        QWidget window;
-        window.show();
+    if (kind != u"metrik") {
+        const auto window = kind == u"text" ? std::make_unique<QLabel>(QStringLiteral("Velk"))
+                                            : std::make_unique<QWidget>();
+        window->show();
         return QApplication::exec();
     }
     QTemporaryDir runtime;
@@ -243,7 +251,7 @@ int main(int argc, char* argv[])
         QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
     const QString metrik = kBuiltBase + QStringLiteral("Metrik");
     QTemporaryDir runtime; // the programs' sockets, away from any running suite
-    Timing bareTimes, metrikTimes;
+    Timing bareTimes, textTimes, metrikTimes;
     QString how;
 
 #ifdef VELK_HAVE_XCB
@@ -265,16 +273,18 @@ int main(int argc, char* argv[])
             << u"XDG_RUNTIME_DIR="_qs + runtime.path();
         const QString sockets = runtime.path() + QStringLiteral("/velk");
         for (int i = -2; i < kStartRuns; ++i) { // two rounds to warm the caches
-            const auto b = x.timeToMapped(bare, env);
-            const auto m = x.timeToMapped(metrik, env);
+            const auto b = x.timeToMapped({bare}, env);
+            const auto t = x.timeToMapped({bare, QStringLiteral("--text")}, env);
+            const auto m = x.timeToMapped({metrik}, env);
             // A killed Metrik leaves its socket behind; a user's next start finds none.
             QDir(sockets).removeRecursively();
-            if (!b || !m) {
+            if (!b || !t || !m) {
                 out << "Ein Programm hat kein Fenster gezeigt.\n";
                 return 1;
             }
             if (i >= 0) {
                 bareTimes.ms.push_back(*b);
+                textTimes.ms.push_back(*t);
                 metrikTimes.ms.push_back(*m);
             }
         }
@@ -294,9 +304,11 @@ int main(int argc, char* argv[])
         };
         for (int i = -2; i < kStartRuns; ++i) {
             const double b = once(QStringLiteral("bare"));
+            const double t = once(QStringLiteral("text"));
             const double m = once(QStringLiteral("metrik"));
             if (i >= 0) {
                 bareTimes.ms.push_back(b);
+                textTimes.ms.push_back(t);
                 metrikTimes.ms.push_back(m);
             }
         }
@@ -322,8 +334,9 @@ int main(int argc, char* argv[])
 
     const double ratio = metrikTimes.median() / std::max(bareTimes.median(), 0.001);
     out << "Start (" << how << ", Median aus " << kStartRuns << " Läufen im Wechsel):\n"
-        << "  leeres Qt-Fenster " << bareTimes.text() << "\n"
-        << "  Metrik            " << metrikTimes.text() << "\n"
+        << "  leeres Qt-Fenster      " << bareTimes.text() << "\n"
+        << "  Qt-Fenster mit Text    " << textTimes.text() << "  (lädt die Schriften)\n"
+        << "  Metrik                 " << metrikTimes.text() << "\n"
         << "  Verhältnis " << QString::number(ratio, 'f', 2).replace(u'.', u',') << " (Grenze "
         << QString::number(kStartLimit, 'f', 2).replace(u'.', u',') << ")"
         << (ratio <= kStartLimit ? "" : "  ÜBERSCHRITTEN") << "\n";
