@@ -13,12 +13,6 @@
 #include <QScreen>
 #include <QTranslator>
 
-#ifdef Q_OS_LINUX
-#include <dlfcn.h>
-
-#include <thread>
-#endif
-
 ProgramFrame::ProgramFrame(ProgramSpec spec, QObject* parent)
     : QObject(parent), m_spec(std::move(spec))
 {
@@ -207,46 +201,9 @@ bool ProgramFrame::handleKey(QWidget* receiver, QKeyEvent* event)
     return false;
 }
 
-namespace {
-
-// Reading the system's font configuration is the largest single cost of a start, and the first
-// window needs it. It needs nothing from Qt, so it runs on a second core while Qt connects to
-// the display; Qt then finds it done. (fontconfig comes with Qt's xcb platform and allows this
-// from any thread.)
-class FontConfigWarmUp {
-public:
-    FontConfigWarmUp()
-    {
-#ifdef Q_OS_LINUX
-        if (auto init = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit")))
-            m_thread = std::thread(init);
-#endif
-    }
-    ~FontConfigWarmUp()
-    {
-        wait();
-    }
-    void wait()
-    {
-#ifdef Q_OS_LINUX
-        if (m_thread.joinable())
-            m_thread.join();
-#endif
-    }
-
-private:
-#ifdef Q_OS_LINUX
-    std::thread m_thread;
-#endif
-};
-
-} // namespace
-
 int runProgram(int argc, char* argv[], const ProgramSpec& spec)
 {
-    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
-    fonts.wait();
     ProgramFrame frame(spec);
     switch (frame.start(baseFolderOf(QCoreApplication::applicationFilePath()))) {
     case ProgramFrame::Start::Raised:
