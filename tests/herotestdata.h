@@ -3,10 +3,24 @@
 // A small talent catalog and a hero with every field set, shared by the hero tests.
 
 #include "hero/hero.h"
+#include "hero/herojson.h"
 
+#include <QJsonArray>
 #include <QStringList>
 
 namespace HeroTestData {
+
+// "talentGroups/1/talents/0/name": a field of the JSON form of a loaded object.
+inline QJsonValue fieldAt(const QJsonObject& root, const QString& path)
+{
+    QJsonValue v = root;
+    for (const QString& part : path.split(u'/')) {
+        bool isIndex = false;
+        const int index = part.toInt(&isIndex);
+        v = isIndex ? v.toArray().at(index) : v.toObject().value(part);
+    }
+    return v;
+}
 
 inline TTalentgruppe makeGroup(const QString& name, int perLevel, const QStringList& talents,
                                int kind = 0)
@@ -14,11 +28,8 @@ inline TTalentgruppe makeGroup(const QString& name, int perLevel, const QStringL
     TTalentgruppe g;
     g.groupName = name;
     g.kind = kind;
-    g.count = int(talents.size());
-    for (int k = 0; k < g.count; ++k) {
-        g.names[std::size_t(k)] = talents[k];
-        g.increasesPerLevel[std::size_t(k)] = perLevel;
-    }
+    for (const QString& name : talents)
+        g.talents << TTalent{name, 0, 0, perLevel, 0};
     return g;
 }
 
@@ -59,23 +70,16 @@ inline THeldentyp fullHero(const TTalente& cat)
     h.badQualities = {4, 3, 2, 5, 6, 1, 7};
     h.talentGroups = cat;
     for (int g = 0; g < kTalentGroups; ++g) {
-        for (int k = 0; k < cat[std::size_t(g)].count; ++k) {
-            const auto i = std::size_t(k);
-            h.talentGroups[std::size_t(g)].values[i] = (g * 3 + k) % 15 - 2;
-            h.talentGroups[std::size_t(g)].increasesLeft[i] = k % 3;
-            h.talentGroups[std::size_t(g)].triesLeft[i] = k % 4;
+        QList<TTalent>& talents = h.talentGroups[std::size_t(g)].talents;
+        for (int k = 0; k < talents.size(); ++k) {
+            talents[k].value = (g * 3 + k) % 15 - 2;
+            talents[k].increasesLeft = k % 3;
+            talents[k].triesLeft = k % 4;
         }
     }
     h.talentGroups[7].groupName = QStringLiteral("Sondertalente/Berufe");
-    h.talentGroups[7].count = 1;
-    h.talentGroups[7].names[0] = QStringLiteral("Seilerei (FF/GE/KK)");
-    h.talentGroups[7].values[0] = 4;
-    h.talentGroups[7].increasesPerLevel[0] = 1;
-    h.talentGroups[8].count = 2;
-    h.talentGroups[8].names[0] = QStringLiteral("Geisterruf");
-    h.talentGroups[8].names[1] = QStringLiteral("Regentanz");
-    h.talentGroups[8].values = {3, -1};
-    h.talentGroups[8].increasesPerLevel = {2, 2};
+    h.talentGroups[7].talents = {{u"Seilerei (FF/GE/KK)"_qs, 4, 0, 1, 0}};
+    h.talentGroups[8].talents = {{u"Geisterruf"_qs, 3, 0, 2, 0}, {u"Regentanz"_qs, -1, 0, 2, 0}};
     h.le = 34;
     h.ae = 12;
     h.ke = 5;
@@ -89,9 +93,8 @@ inline THeldentyp fullHero(const TTalente& cat)
     h.aeGrowthDice = QStringLiteral("2W6");
     h.leAeSeparate = true;
     h.mageType = true;
-    h.spellCount = 2;
-    h.spells[0] = {u"Funkenflug"_qs, u"Gildenmagie"_qs, u"Feuer"_qs, 3, 1, 1, 3};
-    h.spells[1] = {u"Nebelhand"_qs, u"Hexerei"_qs, u"Illusion"_qs, -5, 2, 0, 0};
+    h.spells = {{u"Funkenflug"_qs, u"Gildenmagie"_qs, u"Feuer"_qs, 3, 1, 1, 3},
+                {u"Nebelhand"_qs, u"Hexerei"_qs, u"Illusion"_qs, -5, 2, 0, 0}};
     h.specialAbilities = {u"Dämmersicht"_qs, u"Kräuterkunde"_qs};
     h.ritualIncreasesPerLevel = 3;
     h.hasRituals = true;
@@ -126,25 +129,22 @@ inline THeldentyp fullHero(const TTalente& cat)
         h.parryValues[std::size_t(k)] = 7 + k % 4;
         h.printCombatTalent[std::size_t(k)] = k % 3 == 0;
     }
-    h.weaponCount = 2;
-    h.weapons[0] = {u"Jagdspeer"_qs, u"W6+4"_qs, u"4/2"_qs, {}, 12, 4, 13, 80, 0};
-    h.weapons[1] = {u"Kurzbogen"_qs, u"W6+3"_qs, {}, u"+1/0/-1/-3/-5"_qs, 17, 6, 0, 30, 50};
-    h.armourCount = 1;
-    h.armours[0] = {u"Lederwams"_qs, 2, 1, 120};
+    h.weapons = {{u"Jagdspeer"_qs, u"W6+4"_qs, u"4/2"_qs, {}, 12, 4, 13, 80, 0},
+                 {u"Kurzbogen"_qs, u"W6+3"_qs, {}, u"+1/0/-1/-3/-5"_qs, 17, 6, 0, 30, 50}};
+    h.armours = {{u"Lederwams"_qs, 2, 1, 120}};
     h.printTemplate = QStringLiteral("Standard.rtf");
     h.shortListMinTalent = 6;
     h.shortListMinSpell = 4;
     h.notes = {u"Aberglauben: Katzen, Bäume"_qs, u"Schuldet dem Wirt zwei Dukaten"_qs};
-    h.languageCount = 2;
-    h.languages[0] = {u"Garethi"_qs, 4};
-    h.languages[1] = {u"Thorwalsch"_qs, 2};
-    h.itemCount = 3;
-    h.items[0].name = QStringLiteral("Seil, 10 Schritt");
-    h.items[0].weight = 60;
-    h.items[1].name = QStringLiteral("Zunderkästchen");
-    h.items[1].weight = 5;
-    h.items[2].name = QStringLiteral("Wasserschlauch");
-    h.items[2].weight = 40;
+    h.languages = {{u"Garethi"_qs, 4}, {u"Thorwalsch"_qs, 2}};
+    for (const auto& [name, weight] :
+         {std::pair{u"Seil, 10 Schritt"_qs, 60}, std::pair{u"Zunderkästchen"_qs, 5},
+          std::pair{u"Wasserschlauch"_qs, 40}}) {
+        tgegenstand item;
+        item.name = name;
+        item.weight = weight;
+        h.items << item;
+    }
     return h;
 }
 

@@ -26,10 +26,13 @@ struct VelkRun {
     QString err;
 };
 
-inline VelkRun runVelk(const QStringList& args)
+// input goes to velk's standard input, which is closed after it.
+inline VelkRun runVelk(const QStringList& args, const QByteArray& input = {})
 {
     QProcess p;
     p.start(QStringLiteral(VELK_BASE_DIR "/velk"), args);
+    p.write(input);
+    p.closeWriteChannel();
     VelkRun r;
     if (!p.waitForFinished(30000))
         return r;

@@ -70,15 +70,15 @@ void TstCatalogs::fileGroupsAndFixedGroups()
     for (int g = 0; g < 7; ++g) {
         const TTalentgruppe& group = c.talents[g];
         QCOMPARE(group.groupName, names[g]);
-        QCOMPARE(group.count, counts[g]);
+        QCOMPARE(group.count(), counts[g]);
         QCOMPARE(group.kind, 0);
-        for (int k = 0; k < group.count; ++k) {
-            QCOMPARE(group.increasesPerLevel[k], g + 1); // the group's number, as the file gives it
-            QCOMPARE(group.values[k], 0);
+        for (const TTalent& t : group.talents) {
+            QCOMPARE(t.increasesPerLevel, g + 1); // the group's number, as the file gives it
+            QCOMPARE(t.value, 0);
         }
     }
-    QCOMPARE(c.talents[0].names[1], u"Ringen (MU/GE/KK)"_qs);
-    QCOMPARE(c.talents[4].names[20], u"Wissen 21 (KL/KL/IN)"_qs);
+    QCOMPARE(c.talents[0].talents[1].name, u"Ringen (MU/GE/KK)"_qs);
+    QCOMPARE(c.talents[4].talents[20].name, u"Wissen 21 (KL/KL/IN)"_qs);
 
     TTalentgruppe special;
     special.groupName = u"Sondertalente/Berufe"_qs;

@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace HeroTestData;
 
@@ -32,18 +34,6 @@ void verifyWindowsText(const QByteArray& bytes, const QByteArray& encodedWord)
     QVERIFY(!bytes.contains("\xc3"));
 }
 
-// "talentGroups/1/talents/0/name": a field of the JSON form of a loaded object.
-QJsonValue fieldAt(const QJsonObject& root, const QString& path)
-{
-    QJsonValue v = root;
-    for (const QString& part : path.split(u'/')) {
-        bool isIndex = false;
-        const int index = part.toInt(&isIndex);
-        v = isIndex ? v.toArray().at(index) : v.toObject().value(part);
-    }
-    return v;
-}
-
 // The objects the fixtures are loaded into: filled with other data, so that a field the
 // loader forgets or a count it leaves stale shows.
 TPrototyp usedType(const TTalente& cat)
@@ -51,7 +41,7 @@ TPrototyp usedType(const TTalente& cat)
     TPrototyp t;
     resetToDefaultHeroType(t, cat);
     t.ae = 77;
-    t.spellCount = 1;
+    t.spells = {Tzauber{}};
     t.spells[0].name = QStringLiteral("Alter Zauber");
     t.specialAbilities = {u"alt"_qs, u"älter"_qs};
     return t;
@@ -63,7 +53,7 @@ QString catalogNameOfFirstCombatTalent()
     pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
     loadCatalogs(catalogs, pfade);
-    return catalogs.talents[0].names[0];
+    return catalogs.talents[0].talents[0].name;
 }
 
 } // namespace
@@ -145,9 +135,9 @@ void TstHeroFiles::writtenLinesKeepTheLayout()
     QVERIFY(fileLines);
     QStringList expected = *fileLines;
     // Except the talent names of groups 1 to 7, which are the catalog's.
-    expected[6] = cat[0].names[0];
-    expected[8] = cat[0].names[1];
-    expected[13] = cat[1].names[0];
+    expected[6] = cat[0].talents[0].name;
+    expected[8] = cat[0].talents[1].name;
+    expected[13] = cat[1].talents[0].name;
 
     QString error;
     QStringList written;
@@ -244,8 +234,22 @@ void TstHeroFiles::fixtures_data()
         false);
     row("malformed weapon counts read ones", "hero/malformed-weapon/held.h42", false, "Zeile",
         "weaponCount", 1);
+    // Each capacity: full loads, one more is refused.
+    const char* full = "hero/at-capacity/held.h42";
+    row("21 talents load", full, true, "", "talentGroups/1/count", 21);
+    row("21st talent named by the file", full, true, "", "talentGroups/1/talents/20/name",
+        u"Talent 21"_qs);
+    row("301 spells load", full, true, "", "spellCount", 301);
+    row("301st spell", full, true, "", "spells/300/name", u"Zauber 301"_qs);
+    row("5 weapons load", full, true, "", "weaponCount", 5);
+    row("5 armours load", full, true, "", "armourCount", 5);
+    row("26 languages load", full, true, "", "languageCount", 26);
+    row("30 items load", full, true, "", "itemCount", 30);
+    row("30th item", full, true, "", "items/29/name", u"Stein 30"_qs);
     row("6 weapons rejected", "hero/too-many-weapons/held.h42", false, "6 Waffen", "weaponCount",
         2);
+    row("6 armours rejected", "hero/too-many-armours/held.h42", false, "6 Rüstungen", "armourCount",
+        1);
     row("27 languages rejected", "hero/too-many-languages/held.h42", false, "27 Sprachen",
         "languageCount", 2);
     row("31 items: 30 kept", "hero/too-many-items/held.h42", false, "31 Gegenstände", "itemCount",
@@ -300,38 +304,54 @@ void TstHeroFiles::talentAndSpellLists()
     const TTalente cat = catalog();
     THeldentyp hero = fullHero(cat);
     TTalentgruppe& g = hero.group(2);
-    const int n = g.count;
+    const int n = g.count();
 
     // Removing from the middle moves every field of the later talents up.
     const TTalentgruppe before = g;
     QVERIFY(removeTalent(hero, 2, 1));
-    QCOMPARE(g.count, n - 1);
-    QCOMPARE(g.names[1], before.names[2]);
-    QCOMPARE(g.values[1], before.values[2]);
-    QCOMPARE(g.increasesLeft[1], before.increasesLeft[2]);
-    QCOMPARE(g.increasesPerLevel[1], before.increasesPerLevel[2]);
-    QCOMPARE(g.triesLeft[1], before.triesLeft[2]);
+    QCOMPARE(g.count(), n - 1);
+    QCOMPARE(g.talents[1], before.talents[2]);
 
     // The last talent: only the count falls; a talent appended there starts at 0.
-    QVERIFY(removeTalent(hero, 2, g.count - 1));
+    QVERIFY(removeTalent(hero, 2, g.count() - 1));
     QVERIFY(appendTalent(hero, 2, u"Gauklerei"_qs, 3));
-    QCOMPARE(g.count, n - 1);
-    QCOMPARE(g.names[std::size_t(n - 2)], u"Gauklerei"_qs);
-    QCOMPARE(g.values[std::size_t(n - 2)], 0);
-    QCOMPARE(g.increasesPerLevel[std::size_t(n - 2)], 3);
-    QCOMPARE(g.triesLeft[std::size_t(n - 2)], 0);
+    QCOMPARE(g.count(), n - 1);
+    QCOMPARE(g.talents[n - 2], (TTalent{u"Gauklerei"_qs, 0, 0, 3, 0}));
 
-    QVERIFY(!removeTalent(hero, 2, g.count));
+    QVERIFY(!removeTalent(hero, 2, g.count()));
     QVERIFY(!removeTalent(hero, 10, 0));
-    while (g.count < kTalentsPerGroup)
+    while (g.count() < kTalentsPerGroup)
         QVERIFY(appendTalent(hero, 2, u"X"_qs, 1));
     QVERIFY(!appendTalent(hero, 2, u"zu viel"_qs, 1));
-    QCOMPARE(g.count, kTalentsPerGroup);
+    QCOMPARE(g.count(), kTalentsPerGroup);
+
+    // Talents by group and position, as the group import and the rules read them.
+    QCOMPARE(hero.talentAt({2, 1}), &g.talents[0]);
+    QCOMPARE(hero.talentAt({2, g.count() + 1}), nullptr);
+    QCOMPARE(hero.talentAt({10, 1}), nullptr);
+    QCOMPARE(hero.talentValue({2, 2}), g.talents[1].value);
+    QCOMPARE(hero.talentValue({2, g.count() + 1}), 0);
+    QCOMPARE(hero.findTalent(1, u"Schwert"), hero.talentAt({1, 12}));
+    QCOMPARE(hero.findTalent(1, u"Gauklerei"), nullptr);
 
     QVERIFY(removeSpell(hero, 0));
-    QCOMPARE(hero.spellCount, 1);
+    QCOMPARE(hero.spells.size(), 1);
     QCOMPARE(hero.spells[0].name, u"Nebelhand"_qs);
     QVERIFY(!removeSpell(hero, 1));
+
+    // Every list of a hero takes entries up to its capacity and refuses the next one.
+    THeldentyp h;
+    const std::tuple<const char*, std::function<bool()>, int> lists[] = {
+        {"spells", [&] { return appendSpell(h, Tzauber{}); }, kHeroSpellCapacity},
+        {"weapons", [&] { return appendWeapon(h, Twaffe{}); }, kHeroWeaponCapacity},
+        {"armours", [&] { return appendArmour(h, Truestung{}); }, kHeroArmourCapacity},
+        {"languages", [&] { return appendLanguage(h, Tsprache{}); }, kHeroLanguageCapacity},
+        {"items", [&] { return appendItem(h, tgegenstand{}); }, kHeroItemCapacity}};
+    for (const auto& [what, append, capacity] : lists) {
+        for (int k = 0; k < capacity; ++k)
+            QVERIFY2(append(), what);
+        QVERIFY2(!append(), what);
+    }
 }
 
 void TstHeroFiles::shippedFilesLoad()
@@ -354,19 +374,19 @@ void TstHeroFiles::shippedFilesLoad()
                  qPrintable(name + u": "_qs + error));
         // Names are taken by position, so the groups must match the catalog's.
         for (int g = 0; g < 7; ++g) {
-            QCOMPARE(type.talentGroups[std::size_t(g)].count,
-                     catalogs.talents[std::size_t(g)].count);
+            QCOMPARE(type.talentGroups[std::size_t(g)].count(),
+                     catalogs.talents[std::size_t(g)].count());
             QCOMPARE(type.talentGroups[std::size_t(g)].groupName,
                      catalogs.talents[std::size_t(g)].groupName);
         }
-        for (const Tzauber& spell : type.usedSpells()) {
+        for (const Tzauber& spell : type.spells) {
             QVERIFY2(std::any_of(catalogs.spells.begin(), catalogs.spells.end(),
                                  [&](const Tzauber& s) { return s.name == spell.name; }),
                      qPrintable(name + u": "_qs + spell.name));
         }
-        mage = mage || (type.mageType && type.ae > 0 && type.spellCount > 0);
-        rituals = rituals ||
-                  (type.hasRituals && type.group(9).count > 0 && type.ritualIncreasesPerLevel > 0);
+        mage = mage || (type.mageType && type.ae > 0 && !type.spells.isEmpty());
+        rituals = rituals || (type.hasRituals && type.group(9).count() > 0 &&
+                              type.ritualIncreasesPerLevel > 0);
         karma = karma || type.ke > 0;
         for (int code : type.badQualities) {
             if (code != 0)

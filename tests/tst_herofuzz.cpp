@@ -1,5 +1,5 @@
-// Damaged hero and hero type files: the loaders must never write outside the arrays, never
-// leave a count beyond its capacity, and the rules must cope with whatever values they read.
+// Damaged hero and hero type files: the loaders must never let a list grow beyond its
+// capacity, and the rules (the level-up too) must cope with whatever values they read.
 #include "herotestdata.h"
 
 #include "common/textfile.h"
@@ -30,23 +30,22 @@ QStringList linesOf(const QByteArray& bytes)
 bool countsInRange(const TBasis& b)
 {
     for (const TTalentgruppe& g : b.talentGroups) {
-        if (g.count < 0 || g.count > kTalentsPerGroup)
+        if (g.count() > kTalentsPerGroup)
             return false;
     }
-    return b.spellCount >= 0 && b.spellCount <= kHeroSpellCapacity;
+    return b.spells.size() <= kHeroSpellCapacity;
 }
 
 bool countsInRange(const THeldentyp& h)
 {
-    return countsInRange(static_cast<const TBasis&>(h)) && h.weaponCount >= 0 &&
-           h.weaponCount <= kHeroWeaponCapacity && h.armourCount >= 0 &&
-           h.armourCount <= kHeroArmourCapacity && h.languageCount >= 0 &&
-           h.languageCount <= kHeroLanguageCapacity && h.itemCount >= 0 &&
-           h.itemCount <= kHeroItemCapacity;
+    return countsInRange(static_cast<const TBasis&>(h)) &&
+           h.weapons.size() <= kHeroWeaponCapacity && h.armours.size() <= kHeroArmourCapacity &&
+           h.languages.size() <= kHeroLanguageCapacity && h.items.size() <= kHeroItemCapacity;
 }
 
-// Everything that reads a loaded hero without drawing: the sanitizers watch each of them.
-void useHero(THeldentyp& h)
+// Everything that reads a loaded hero, then a level-up: the sanitizers watch each of them, and
+// the level-up must end whatever values it meets.
+void useHero(THeldentyp& h, RandomSource& rng)
 {
     const int sum = endurance(h) ^ magicResistance(h) ^ attackBase(h) ^ parryBase(h) ^
                     rangedBase(h) ^ dodgeBase(h) ^ armourProtection(h) ^ armourEncumbrance(h) ^
@@ -58,6 +57,7 @@ void useHero(THeldentyp& h)
     languageList(h, true);
     heroLines(h);
     recomputeAge(h, SuiteDate{1, 1, 30});
+    levelUp(h, 1, rng);
 }
 
 } // namespace
@@ -78,6 +78,8 @@ private:
     void loadTypeLines(const QStringList& lines);
 
     TTalente m_catalog;
+    RandomSource m_rng{99};
+    THeldentyp m_typeHero;
     QByteArray m_heroFile;
     QByteArray m_typeFile;
     std::unique_ptr<THeldentyp> m_hero;
@@ -91,9 +93,7 @@ void TstHeroFuzz::initTestCase()
     m_heroFile = fileBytes(heroLines(*m_hero));
     m_type = std::make_unique<TPrototyp>();
     resetToDefaultHeroType(*m_type, m_catalog);
-    m_type->spellCount = 2;
-    m_type->spells[0] = m_hero->spells[0];
-    m_type->spells[1] = m_hero->spells[1];
+    m_type->spells = m_hero->spells;
     m_type->specialAbilities = {u"Dämmersicht"_qs};
     m_typeFile = fileBytes(heroTypeLines(*m_type));
 }
@@ -104,7 +104,7 @@ void TstHeroFuzz::loadHeroLines(const QStringList& lines)
     const bool ok = readHero(*m_hero, lines, m_catalog, &error);
     QVERIFY(ok == error.isEmpty());
     QVERIFY(countsInRange(*m_hero));
-    useHero(*m_hero);
+    useHero(*m_hero, m_rng);
 }
 
 void TstHeroFuzz::loadTypeLines(const QStringList& lines)
@@ -114,6 +114,9 @@ void TstHeroFuzz::loadTypeLines(const QStringList& lines)
     QVERIFY(ok == error.isEmpty());
     QVERIFY(countsInRange(*m_type));
     heroTypeLines(*m_type);
+    // A hero made from whatever was read levels up as well.
+    newHeroFromType(m_typeHero, *m_type, SuiteSettings{}, m_rng);
+    levelUp(m_typeHero, 1, m_rng);
 }
 
 void TstHeroFuzz::everyTruncation()

@@ -2,6 +2,7 @@
 
 #include "common/calendar.h"
 #include "common/paths.h"
+#include "hero/herojson.h"
 #include "hero/herorules.h"
 
 #include <QSet>
@@ -15,6 +16,27 @@ Q_DECLARE_METATYPE(Derived)
 namespace {
 
 using Attributes = QList<int>;
+
+const QString kFixtures = QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/");
+
+// A seeded source that gives up after a number of draws, so that a rule looping on file values
+// fails the test at once instead of running for minutes. With `ones` every die shows 1.
+class DrawLimit : public RandomSource {
+public:
+    struct Exceeded {};
+    DrawLimit(qint64 limit, bool ones) : RandomSource(7), m_limit(limit), m_ones(ones) {}
+    int draw(int n) override
+    {
+        if (++m_used > m_limit)
+            throw Exceeded{};
+        return m_ones ? 0 : RandomSource::draw(n);
+    }
+
+private:
+    qint64 m_limit;
+    bool m_ones;
+    qint64 m_used = 0;
+};
 
 // A hero without talents, spells or energy dice draws, so each rule test scripts exactly the
 // draws of the rule it looks at.
@@ -34,20 +56,17 @@ std::unique_ptr<THeldentyp> plainHero()
 void fillGroup(THeldentyp& h, int group, const QList<int>& values)
 {
     TTalentgruppe& g = h.group(group);
-    g.count = int(values.size());
-    for (int k = 0; k < g.count; ++k) {
-        const auto i = std::size_t(k);
-        g.values[i] = values[k];
-        g.increasesLeft[i] = 1;
-        g.increasesPerLevel[i] = 1;
-        g.triesLeft[i] = 3;
-    }
+    g.talents.clear();
+    for (int value : values)
+        g.talents << TTalent{u"T"_qs, value, 1, 1, 3};
 }
 
 QList<int> groupValues(const THeldentyp& h, int group)
 {
-    const TTalentgruppe& g = h.group(group);
-    return QList<int>(g.values.begin(), g.values.begin() + g.count);
+    QList<int> values;
+    for (const TTalent& t : h.group(group).talents)
+        values << t.value;
+    return values;
 }
 
 } // namespace
@@ -80,6 +99,8 @@ private Q_SLOTS:
     void levelUpGivesUpAfterSixFailedSearches();
     void levelUpSpendsSpellIncreases();
     void levelUpEndsWithResetState();
+    void levelUpOfHostileFiles_data();
+    void levelUpOfHostileFiles();
     void languageList_data();
     void languageList();
     void superstitions_data();
@@ -89,6 +110,9 @@ private Q_SLOTS:
     void chooseWeapons();
     void eyeColour_data();
     void eyeColour();
+    void requirementCodes_data();
+    void requirementCodes();
+    void dieTableRuns();
     void heroFileName_data();
     void heroFileName();
     void newHeroFromDefaultType();
@@ -155,17 +179,17 @@ void TstHeroRules::increaseRoll()
     auto h = plainHero();
     fillGroup(*h, 3, {0, value});
     TTalentgruppe& g = h->group(3);
-    g.increasesLeft[1] = left;
-    g.increasesPerLevel[1] = perLevel;
-    g.triesLeft[1] = tries;
-    h->spellCount = 2;
-    h->spells[1] = {u"Funke"_qs, {}, {}, value, perLevel, left, tries};
+    TTalent& t = g.talents[1];
+    t.increasesLeft = left;
+    t.increasesPerLevel = perLevel;
+    t.triesLeft = tries;
+    h->spells = {Tzauber{}, {u"Funke"_qs, {}, {}, value, perLevel, left, tries}};
 
     ScriptedRandom talentRng(draws, 99);
     QCOMPARE(rollTalentIncrease(*h, 3, 2, talentRng), rose);
-    QCOMPARE(g.values[1], newValue);
-    QCOMPARE(g.increasesLeft[1], newLeft);
-    QCOMPARE(g.triesLeft[1], newTries);
+    QCOMPARE(t.value, newValue);
+    QCOMPARE(t.increasesLeft, newLeft);
+    QCOMPARE(t.triesLeft, newTries);
     QCOMPARE(talentRng.drawsUsed(), drawsUsed);
 
     ScriptedRandom spellRng(draws, 99);
@@ -210,7 +234,7 @@ void TstHeroRules::combatValues()
 
     auto h = plainHero();
     fillGroup(*h, 1, QList<int>(20, 0));
-    h->group(1).values[std::size_t(position - 1)] = value;
+    h->group(1).talents[position - 1].value = value;
     h->attackValues.fill(99);
     h->parryValues.fill(99);
     recomputeCombatValues(*h);
@@ -218,7 +242,7 @@ void TstHeroRules::combatValues()
     QCOMPARE(h->parryValues[std::size_t(position - 1)], parry);
 
     // Positions the group does not hold stay as they are.
-    h->group(1).count = position - 1;
+    h->group(1).talents.resize(position - 1);
     h->attackValues.fill(99);
     recomputeCombatValues(*h);
     QCOMPARE(h->attackValues[std::size_t(position - 1)], 99);
@@ -282,7 +306,7 @@ void TstHeroRules::derivedValues_data()
     QTest::newRow("next level") << false << Derived(nextLevelAp) << 1000;
 
     // Odd hero: MU -7 KL 0 IN -2 CH 0 FF 1 GE 3 KK 2, level 0, no armour, BE reduction 2,
-    // groups 4 and 1 hold no talents (their unused entries carry 50).
+    // groups 4 and 1 hold no talents.
     QTest::newRow("odd: division truncates") << true << Derived(magicResistance) << -2;
     QTest::newRow("odd: dodge truncates") << true << Derived(dodgeBase) << -1;
     QTest::newRow("odd: attack rounds -0.4") << true << Derived(attackBase) << 0;
@@ -304,9 +328,7 @@ void TstHeroRules::derivedValues()
         h->badQualities[AG] = 3;
         h->level = 4;
         h->mrBonus = -2;
-        h->armourCount = 2;
-        h->armours[0] = {u"Wams"_qs, 2, 1, 100};
-        h->armours[1] = {u"Helm"_qs, 3, 2, 60};
+        h->armours = {{u"Wams"_qs, 2, 1, 100}, {u"Helm"_qs, 3, 2, 60}};
         h->beReduction = 1;
         fillGroup(*h, 4, {10, 8, 0, 0, 0, 0, 14, 0, 12});
         fillGroup(*h, 2, {0, 0, 0, 0, 0, 0, 6});
@@ -319,9 +341,6 @@ void TstHeroRules::derivedValues()
         h->attributes = {-7, 0, -2, 0, 1, 3, 2};
         h->level = 0;
         h->beReduction = 2;
-        h->group(4).values.fill(50);
-        h->group(1).values.fill(50);
-        h->armours[0] = {u"nicht getragen"_qs, 9, 9, 9};
     }
     QCOMPARE(rule(*h), expected);
 }
@@ -543,7 +562,7 @@ void TstHeroRules::levelUpSearchesCyclically()
     for (int g : {1, 3}) {
         for (int p = 1; p <= 3; ++p) {
             const bool raised = g == raisedGroup && p == raisedPosition;
-            QCOMPARE(h->group(g).values[std::size_t(p - 1)], raised ? 1 : 0);
+            QCOMPARE(h->group(g).talents[p - 1].value, raised ? 1 : 0);
         }
     }
 }
@@ -555,14 +574,14 @@ void TstHeroRules::levelUpGivesUpAfterSixFailedSearches()
     // failed search ends the spending although many increases are left.
     auto h = plainHero();
     fillGroup(*h, 1, {5});
-    h->group(1).increasesLeft[0] = 50;
-    h->group(1).increasesPerLevel[0] = 0;
+    h->group(1).talents[0].increasesLeft = 50;
+    h->group(1).talents[0].increasesPerLevel = 0;
     h->talentIncreasesLeft = 100;
     ScriptedRandom rng({0, 0}, 0); // start at group 1 position 1; every die shows 1
     levelUp(*h, 0, rng);
     // 2 start draws, 5 finds of 3 rolls with 2 dice, 1 draw for the ritual start.
     QCOMPARE(rng.drawsUsed(), 2 + 5 * 3 * 2 + 1);
-    QCOMPARE(h->group(1).values[0], 5);
+    QCOMPARE(h->group(1).talents[0].value, 5);
 
     // Nothing to raise at all: the spending still ends.
     auto empty = plainHero();
@@ -576,9 +595,7 @@ void TstHeroRules::levelUpGivesUpAfterSixFailedSearches()
 void TstHeroRules::levelUpSpendsSpellIncreases()
 {
     auto h = plainHero();
-    h->spellCount = 2;
-    h->spells[0] = {u"Funke"_qs, {}, {}, -5, 1, 1, 3};
-    h->spells[1] = {u"Nebel"_qs, {}, {}, 0, 1, 1, 3};
+    h->spells = {{u"Funke"_qs, {}, {}, -5, 1, 1, 3}, {u"Nebel"_qs, {}, {}, 0, 1, 1, 3}};
     h->spellIncreasesLeft = 3;
     // Talent and ritual starts, then per increase the spell and two dice.
     ScriptedRandom rng({0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0}, 0);
@@ -608,15 +625,67 @@ void TstHeroRules::levelUpEndsWithResetState()
     QCOMPARE(h->ritualIncreasesLeft, 0);
     QCOMPARE(h->pendingEnergyRolls, 0);
     for (const TTalentgruppe& g : h->talentGroups) {
-        for (int k = 0; k < kTalentsPerGroup; ++k) {
-            QCOMPARE(g.increasesLeft[std::size_t(k)], 0);
-            QCOMPARE(g.triesLeft[std::size_t(k)], 0);
+        for (const TTalent& t : g.talents) {
+            QCOMPARE(t.increasesLeft, 0);
+            QCOMPARE(t.triesLeft, 0);
         }
     }
     auto recomputed = std::make_unique<THeldentyp>(*h);
     recomputeCombatValues(*recomputed);
     QVERIFY(recomputed->attackValues == h->attackValues);
     QVERIFY(recomputed->parryValues == h->parryValues);
+}
+
+void TstHeroRules::levelUpOfHostileFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("ones"); // every die shows 1: no roll ever succeeds
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("expected");
+
+    // Values of -2147483647 with 2147483647 open increases, tries and pools: each roll
+    // succeeds, and a value rises as far as one from the lowest value a screen gives (-20)
+    // can rise before it stops at 18.
+    const char* far = "hero/far-below/held.h42";
+    QTest::newRow("far below: talent")
+        << far << 1 << false << "talentGroups/0/talents/2/value" << -2147483647 + 38;
+    QTest::newRow("far below: ritual")
+        << far << 1 << false << "talentGroups/8/talents/1/value" << -2147483647 + 38;
+    QTest::newRow("far below: spell") << far << 1 << false << "spells/2/value" << -2147483647 + 38;
+    // Values at 17 that never rise, with endless tries: the pools are cut.
+    const char* stuck = "hero/never-rising/held.h42";
+    QTest::newRow("never rising: talent")
+        << stuck << 1 << true << "talentGroups/0/talents/0/value" << 17;
+    QTest::newRow("never rising: spell") << stuck << 1 << true << "spells/0/value" << 17;
+    // Growth dice of 100000 dice each, rolled for 29 levels.
+    QTest::newRow("huge growth dice")
+        << "hero/huge-growth-dice/held.h42" << 29 << false << "talentIncreasesLeft" << 0;
+    QTest::newRow("more levels than any hero has")
+        << "hero/valid/held.h42" << std::numeric_limits<int>::max() << false
+        << "talentIncreasesLeft" << 0;
+}
+
+void TstHeroRules::levelUpOfHostileFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(int, levels);
+    QFETCH(bool, ones);
+    QFETCH(QString, field);
+    QFETCH(int, expected);
+
+    const TTalente cat = HeroTestData::catalog();
+    auto h = std::make_unique<THeldentyp>();
+    QString error;
+    QVERIFY2(loadHero(*h, kFixtures + file, cat, &error), qPrintable(error));
+    // A level-up of any file stays far below two million draws.
+    DrawLimit rng(2'000'000, ones);
+    try {
+        levelUp(*h, levels, rng);
+    } catch (const DrawLimit::Exceeded&) {
+        QFAIL("the level-up drew more than two million times");
+    }
+    QCOMPARE(HeroTestData::fieldAt(heroToJson(*h), field).toInt(), expected);
 }
 
 void TstHeroRules::languageList_data()
@@ -686,8 +755,7 @@ void TstHeroRules::languageList()
     auto h = plainHero();
     h->attributes[FF] = ff;
     if (!motherTongue.isEmpty()) {
-        h->languageCount = 1;
-        h->languages[0] = {motherTongue, 5};
+        h->languages = {{motherTongue, 5}};
     }
     const QStringList list = ::languageList(*h, rare);
     QCOMPARE(list.size(), size);
@@ -815,20 +883,20 @@ void TstHeroRules::chooseWeapons()
         {u"Bogen"_qs, u"W6+3"_qs, {}, u"0/0/-1/-2"_qs, 17, 5, 0, 30, 60}};
     auto h = plainHero();
     fillGroup(*h, 1, combat);
-    h->weaponCount = 2;
+    h->weapons = {Twaffe{}, Twaffe{}};
     h->weapons[0].name = QStringLiteral("alt");
     ScriptedRandom rng(draws, 99);
     ::chooseWeapons(*h, catalog, rng);
     QStringList names;
-    for (const Twaffe& w : h->usedWeapons())
+    for (const Twaffe& w : h->weapons)
         names << w.name;
     QCOMPARE(names, weapons);
     QCOMPARE(rng.drawsUsed(), draws.size());
-    for (const Twaffe& w : h->usedWeapons())
+    for (const Twaffe& w : h->weapons)
         QVERIFY(catalog.contains(w)); // a full copy of the catalog entry
 
     ::chooseWeapons(*h, {}, rng);
-    QCOMPARE(h->weaponCount, 0);
+    QCOMPARE(h->weapons.size(), 0);
 }
 
 void TstHeroRules::eyeColour_data()
@@ -877,6 +945,66 @@ void TstHeroRules::eyeColour()
     QCOMPARE(rng.drawsUsed(), roll > 0 ? 1 : 0);
 }
 
+void TstHeroRules::requirementCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown"); // operator and bound
+    QTest::addColumn<QList<int>>("allowed");
+    QTest::addColumn<QList<int>>("refused");
+
+    QTest::newRow("none") << 0 << QString() << QList<int>{-5, 0, 30} << QList<int>{};
+    QTest::newRow("at least 12") << 12 << u">=12"_qs << QList<int>{12, 13} << QList<int>{11};
+    QTest::newRow("at least 1000") << 1000 << u">=1000"_qs << QList<int>{1000} << QList<int>{999};
+    QTest::newRow("more than 1") << 1001 << u">1"_qs << QList<int>{2} << QList<int>{1};
+    QTest::newRow("more than 13") << 1013 << u">13"_qs << QList<int>{14} << QList<int>{13};
+    QTest::newRow("at most 5") << -5 << u"<=5"_qs << QList<int>{5, -3} << QList<int>{6};
+    QTest::newRow("at most 1000") << -1000 << u"<=1000"_qs << QList<int>{1000} << QList<int>{1001};
+    QTest::newRow("less than 4") << -1004 << u"<4"_qs << QList<int>{3} << QList<int>{4};
+    QTest::newRow("largest code") << std::numeric_limits<int>::max() << u">2147482647"_qs
+                                  << QList<int>{std::numeric_limits<int>::max()}
+                                  << QList<int>{2147482647};
+    QTest::newRow("smallest code") << std::numeric_limits<int>::min() << u"<2147482648"_qs
+                                   << QList<int>{2147482647} << QList<int>{};
+}
+
+void TstHeroRules::requirementCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+    QFETCH(QList<int>, allowed);
+    QFETCH(QList<int>, refused);
+    const Requirement r = Requirement::fromCode(code);
+    QCOMPARE(r.kind == Requirement::None ? QString() : r.operatorText() + QString::number(r.bound),
+             shown);
+    for (int value : allowed)
+        QVERIFY2(r.allows(value), qPrintable(QString::number(value)));
+    for (int value : refused)
+        QVERIFY2(!r.allows(value), qPrintable(QString::number(value)));
+}
+
+void TstHeroRules::dieTableRuns()
+{
+    TPrototyp type;
+    resetToDefaultHeroType(type, HeroTestData::catalog());
+    const QList<DieRun> hair = {{1, 5, u"schwarz"_qs},       {6, 11, u"blond"_qs},
+                                {12, 14, u"dunkelblond"_qs}, {15, 16, u"braun"_qs},
+                                {17, 19, u"rot"_qs},         {20, 20, u"albino"_qs}};
+    QCOMPARE(::dieTableRuns(type.hairColours), hair);
+
+    // Equal texts apart are runs of their own; an empty entry is a run like any other.
+    std::array<QString, kDieTableSize> table;
+    table.fill(u"arm"_qs);
+    table[0] = u"reich"_qs;
+    table[9] = QString();
+    table[19] = u"reich"_qs;
+    const QList<DieRun> runs = {{1, 1, u"reich"_qs},
+                                {2, 9, u"arm"_qs},
+                                {10, 10, QString()},
+                                {11, 19, u"arm"_qs},
+                                {20, 20, u"reich"_qs}};
+    QCOMPARE(::dieTableRuns(table), runs);
+}
+
 void TstHeroRules::heroFileName_data()
 {
     QTest::addColumn<QString>("name");
@@ -892,6 +1020,7 @@ void TstHeroRules::heroFileName_data()
     QTest::newRow("drive colon") << u"C:Alrik"_qs << u"C_Alrik.h42"_qs;
     QTest::newRow("control character") << u"A\nB"_qs << u"A_B.h42"_qs;
     QTest::newRow("umlauts stay") << u"Jörg Säbelhand"_qs << u"Jörg Säbelhand.h42"_qs;
+    QTest::newRow("wildcards and pipes") << u"Wer?*<Ich>|"_qs << u"Wer___Ich__.h42"_qs;
 }
 
 void TstHeroRules::heroFileName()
@@ -947,8 +1076,7 @@ void TstHeroRules::newHeroTakesScriptedRolls()
     resetToDefaultHeroType(type, cat);
     type.specialAbilities = {u"Nachtsicht"_qs, u"Zähigkeit"_qs};
     type.allSpecialAbilitiesAtOnce = allAtOnce;
-    type.spellCount = 1;
-    type.spells[0] = {u"Funke"_qs, u"Gildenmagie"_qs, u"Feuer"_qs, -5, 1, 0, 0};
+    type.spells = {{u"Funke"_qs, u"Gildenmagie"_qs, u"Feuer"_qs, -5, 1, 0, 0}};
     type.ae = 20;
     type.hasRituals = true;
     type.weightOffset = 100;
@@ -974,11 +1102,11 @@ void TstHeroRules::newHeroTakesScriptedRolls()
     QVERIFY(h->title.isEmpty() && h->deity.isEmpty() && h->birthplace.isEmpty());
     QCOMPARE(h->ae, 20);
     QVERIFY(h->hasRituals);
-    QCOMPARE(h->spellCount, 1);
+    QCOMPARE(h->spells.size(), 1);
     QCOMPARE(h->spells[0].name, u"Funke"_qs);
-    QCOMPARE(h->weaponCount, 0);
-    QCOMPARE(h->armourCount, 0);
-    QCOMPARE(h->languageCount, 0);
+    QCOMPARE(h->weapons.size(), 0);
+    QCOMPARE(h->armours.size(), 0);
+    QCOMPARE(h->languages.size(), 0);
     QCOMPARE(h->ap, 0);
     QCOMPARE(h->talentIncreasesLeft, 0);
     QVERIFY(std::none_of(h->printCombatTalent.begin(), h->printCombatTalent.end(),
@@ -988,7 +1116,7 @@ void TstHeroRules::newHeroTakesScriptedRolls()
     QCOMPARE(h->specialAbilities, allAtOnce ? QStringList{} : type.specialAbilities);
     // Set by the later creation steps, not here.
     QCOMPARE(h->name, HeroTestData::fullHero(cat).name);
-    QCOMPARE(h->itemCount, 3);
+    QCOMPARE(h->items.size(), 3);
 }
 
 void TstHeroRules::recomputeAge_data()

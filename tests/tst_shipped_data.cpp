@@ -113,8 +113,9 @@ void TstShippedData::talentPositions()
     QFETCH(int, position);
     QFETCH(QString, name);
     const TTalentgruppe& g = m_catalogs.talents[group - 1];
-    QVERIFY2(position <= g.count, qPrintable(g.groupName));
-    QVERIFY2(g.names[position - 1].startsWith(name), qPrintable(g.names[position - 1]));
+    QVERIFY2(position <= g.count(), qPrintable(g.groupName));
+    const QString& found = g.talents[position - 1].name;
+    QVERIFY2(found.startsWith(name), qPrintable(found));
 }
 
 void TstShippedData::talentNamesCarryTheirChecks()
@@ -126,24 +127,22 @@ void TstShippedData::talentNamesCarryTheirChecks()
     for (int g = 0; g < 7; ++g) {
         const TTalentgruppe& group = m_catalogs.talents[g];
         QVERIFY(!group.groupName.isEmpty());
-        QVERIFY(group.count > 0);
-        QVERIFY(group.increasesPerLevel[0] > 0);
-        for (int k = 0; k < group.count; ++k) {
-            QVERIFY2(checks.match(group.names[k]).hasMatch(), qPrintable(group.names[k]));
-            QVERIFY2(!seen.contains(group.names[k]), qPrintable(group.names[k]));
-            seen << group.names[k];
+        QVERIFY(group.count() > 0);
+        QVERIFY(group.talents[0].increasesPerLevel > 0);
+        for (const TTalent& t : group.talents) {
+            QVERIFY2(checks.match(t.name).hasMatch(), qPrintable(t.name));
+            QVERIFY2(!seen.contains(t.name), qPrintable(t.name));
+            seen << t.name;
         }
     }
-    QCOMPARE(m_catalogs.talents[0].count, 20);
+    QCOMPARE(m_catalogs.talents[0].count(), Talents::kLastCombatPosition);
 }
 
 void TstShippedData::weaponsFillEveryCategory()
 {
-    // The categories of the weapon page, by the file's 0-based talent value.
-    const QList<int> categories = {0, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19};
     QMap<int, int> perCategory;
     for (const Twaffe& w : m_catalogs.weapons) {
-        QVERIFY2(categories.contains(w.talent), qPrintable(w.name));
+        QVERIFY2(!weaponCategory(w.talent + 1).isEmpty(), qPrintable(w.name));
         QVERIFY2(isDiceExpression(w.damage), qPrintable(w.name));
         QVERIFY2(w.isRanged() ? w.range > 0 && !w.rangeModifiers.isEmpty()
                               : w.strengthBonus > 0 && !w.comparison.isEmpty(),
@@ -151,8 +150,10 @@ void TstShippedData::weaponsFillEveryCategory()
         QVERIFY(w.weight > 0);
         ++perCategory[w.talent];
     }
-    for (int c : categories)
-        QVERIFY2(perCategory.value(c) > 0, qPrintable(QString::number(c)));
+    for (int position = 1; position <= Talents::kLastCombatPosition; ++position) {
+        if (!weaponCategory(position).isEmpty())
+            QVERIFY2(perCategory.value(position - 1) > 0, qPrintable(weaponCategory(position)));
+    }
     QVERIFY(m_catalogs.armours.size() >= 10);
     for (const Truestung& a : m_catalogs.armours)
         QVERIFY2(a.protection > 0 && a.encumbrance >= 0 && a.weight > 0, qPrintable(a.name));

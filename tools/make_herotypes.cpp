@@ -66,17 +66,15 @@ QStringList table(std::initializer_list<std::pair<int, const char*>> ranges)
 
 bool setTalent(TPrototyp& t, const TalentStart& s)
 {
-    TTalentgruppe& g = t.group(s.group);
-    for (int k = 0; k < g.count; ++k) {
-        if (g.names[std::size_t(k)].startsWith(s.start)) {
-            g.values[std::size_t(k)] = s.value;
-            if (s.increasesPerLevel >= 0)
-                g.increasesPerLevel[std::size_t(k)] = s.increasesPerLevel;
-            return true;
-        }
+    TTalent* talent = t.findTalent(s.group, s.start);
+    if (!talent) {
+        err << "Talent fehlt im Katalog: " << s.start << Qt::endl;
+        return false;
     }
-    err << "Talent fehlt im Katalog: " << s.start << Qt::endl;
-    return false;
+    talent->value = s.value;
+    if (s.increasesPerLevel >= 0)
+        talent->increasesPerLevel = s.increasesPerLevel;
+    return true;
 }
 
 bool buildType(TPrototyp& t, const TypeRecipe& s, const Catalogs& c)
@@ -105,7 +103,7 @@ bool buildType(TPrototyp& t, const TypeRecipe& s, const Catalogs& c)
     for (const Ritual& r : s.rituals) {
         if (!appendTalent(t, kRitualGroup, r.name, r.increasesPerLevel))
             return false;
-        t.group(kRitualGroup).values[std::size_t(t.group(kRitualGroup).count - 1)] = r.value;
+        t.group(kRitualGroup).talents.last().value = r.value;
     }
     t.hasRituals = !s.rituals.isEmpty();
     t.ritualIncreasesPerLevel = s.ritualIncreases;
@@ -119,7 +117,8 @@ bool buildType(TPrototyp& t, const TypeRecipe& s, const Catalogs& c)
         Tzauber spell = *it;
         spell.value = sp.value;
         spell.increasesPerLevel = sp.increasesPerLevel;
-        t.spells[std::size_t(t.spellCount++)] = spell;
+        if (!appendSpell(t, spell))
+            return false;
     }
     t.specialAbilities = s.abilities;
     t.allSpecialAbilitiesAtOnce = s.allAtOnce;
@@ -466,14 +465,12 @@ bool writeSampleHero(const TPrototyp& type, const Catalogs& c, const QString& fo
     hero->birthplace = QStringLiteral("Hirschfurten");
     hero->attributes = {13, 10, 11, 10, 11, 13, 14};
     hero->badQualities = {5, 3, 2, 4, 4, 5, 6};
-    hero->languageCount = 2;
-    hero->languages[0] = {u"Garethi"_qs, 4};
-    hero->languages[1] = {u"Thorwalsch"_qs, 2};
+    hero->languages = {{u"Garethi"_qs, 4}, {u"Thorwalsch"_qs, 2}};
     // The first level's increases, then two more levels as the instant hero does.
     for (TTalentgruppe& g : hero->talentGroups) {
-        for (int k = 0; k < g.count; ++k) {
-            g.increasesLeft[std::size_t(k)] = g.increasesPerLevel[std::size_t(k)];
-            g.triesLeft[std::size_t(k)] = 3;
+        for (TTalent& talent : g.talents) {
+            talent.increasesLeft = talent.increasesPerLevel;
+            talent.triesLeft = 3;
         }
     }
     hero->talentIncreasesLeft = hero->talentIncreasesPerLevel;
@@ -483,14 +480,14 @@ bool writeSampleHero(const TPrototyp& type, const Catalogs& c, const QString& fo
     superstitionNotes(*hero, rng);
     hero->notes << QStringLiteral("Trägt eine Narbe über der linken Braue.");
     chooseWeapons(*hero, c.weapons, rng);
-    hero->armours[0] = findArmour(c.armours, QStringLiteral("Lederharnisch"));
-    hero->armourCount = 1;
+    hero->armours = {findArmour(c.armours, QStringLiteral("Lederharnisch"))};
     const std::pair<const char*, int> items[] = {
         {"Rucksack", 40}, {"Wolldecke", 60}, {"Feldflasche", 30}, {"Wetzstein", 5}};
     for (const auto& [name, weight] : items) {
-        tgegenstand& item = hero->items[std::size_t(hero->itemCount++)];
+        tgegenstand item;
         item.name = QString::fromUtf8(name);
         item.weight = weight;
+        hero->items << item;
     }
     recomputeAge(*hero, settings.date);
     return saveHero(*hero, QDir(folder).filePath(QStringLiteral("Beispielheld.h42")));

@@ -52,6 +52,16 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
     return value;
 }
 
+void printStyledText(const StyledText& text, bool rtf, CliContext& ctx)
+{
+    if (rtf) {
+        ctx.out << QString::fromLatin1(StyledTextFormat::toRtf(text));
+        return;
+    }
+    for (const StyledLine& line : text)
+        ctx.out << line.text << '\n';
+}
+
 std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
                                        CliContext& ctx)
 {
@@ -94,6 +104,39 @@ std::optional<QString> takeOption(QStringList& args, const QString& name, bool* 
     return value;
 }
 
+std::optional<int> intOption(QStringList& args, const QString& name, int fallback, int min, int max,
+                             CliContext& ctx)
+{
+    bool missing = false;
+    const auto text = takeOption(args, name, &missing);
+    if (missing) {
+        usageError(ctx, QStringLiteral("Nach %1 fehlt die Zahl.").arg(name));
+        return std::nullopt;
+    }
+    if (!text)
+        return fallback;
+    const auto value = intArgument(*text, QStringLiteral("Der Wert von %1").arg(name), ctx);
+    if (value && (*value < min || *value > max)) {
+        usageError(
+            ctx, QStringLiteral("%1 muss zwischen %2 und %3 liegen.").arg(name).arg(min).arg(max));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> regionCodeArgument(const QString& text, CliContext& ctx)
+{
+    const auto code = intArgument(text, QStringLiteral("Der Reisegebietscode"), ctx);
+    if (code && (*code < 0 || *code % 100 > 26)) {
+        usageError(ctx, QStringLiteral("Den Reisegebietscode %1 gibt es nicht: unter 100 eine "
+                                       "Landschaft 0 bis 26, ab 100 eine Stadt (Stadtnummer mal "
+                                       "100 plus Landschaft 0 bis 26).")
+                            .arg(*code));
+        return std::nullopt;
+    }
+    return code;
+}
+
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err)
 {
@@ -103,6 +146,10 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerMetrikCommands(registry);
     registerCatalogCommands(registry);
     registerHeroCommands(registry);
+    registerEncounterCommands(registry);
+    registerTravelCommands(registry);
+    registerRetorteCommands(registry);
+    registerNameCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

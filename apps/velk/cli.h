@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "common/settings.h"
+#include "common/styledtext.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,15 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
 // Removes "--name VALUE" from args; nullopt when absent; error set when the value is missing.
 std::optional<QString> takeOption(QStringList& args, const QString& name, bool* missingValue);
 int usageError(CliContext& ctx, const QString& message);
+// Removes "--name N" from args: fallback when absent, nullopt (error printed) when the value is
+// missing, no integer or outside min..max.
+std::optional<int> intOption(QStringList& args, const QString& name, int fallback, int min, int max,
+                             CliContext& ctx);
+// A travel region code: below 100 a landscape 0..26, from 100 on a town (town number × 100 plus
+// the landscape around it).
+std::optional<int> regionCodeArgument(const QString& text, CliContext& ctx);
+// Generator output: plain text, or RTF with "--rtf".
+void printStyledText(const StyledText& text, bool rtf, CliContext& ctx);
 // TAG MONAT JAHR as a calendar date; a day or month outside the calendar is an error.
 std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
                                        CliContext& ctx);
@@ -52,6 +62,10 @@ void registerSendCommands(CliRegistry& registry);
 void registerMetrikCommands(CliRegistry& registry);
 void registerCatalogCommands(CliRegistry& registry);
 void registerHeroCommands(CliRegistry& registry);
+void registerEncounterCommands(CliRegistry& registry);
+void registerTravelCommands(CliRegistry& registry);
+void registerRetorteCommands(CliRegistry& registry);
+void registerNameCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);

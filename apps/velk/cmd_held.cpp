@@ -17,18 +17,11 @@ QString yesNo(bool value)
     return value ? QStringLiteral("ja") : QStringLiteral("nein");
 }
 
-// A requirement code of a hero type as the editor shows it.
 QString requirementText(int code)
 {
-    if (code == 0)
-        return QStringLiteral("–");
-    if (code > 1000)
-        return QStringLiteral("> %1").arg(qint64(code) - 1000);
-    if (code > 0)
-        return QStringLiteral(">= %1").arg(code);
-    if (code >= -1000)
-        return QStringLiteral("<= %1").arg(-qint64(code));
-    return QStringLiteral("< %1").arg(-qint64(code) - 1000);
+    const Requirement r = Requirement::fromCode(code);
+    return r.kind == Requirement::None ? QStringLiteral("–")
+                                       : r.operatorText() + u' ' + QString::number(r.bound);
 }
 
 template <typename Format>
@@ -62,15 +55,13 @@ void printBasis(QTextStream& out, const TBasis& b, bool isType)
     out << "Talente:\n";
     for (int gi = 0; gi < kTalentGroups; ++gi) {
         const TTalentgruppe& g = b.talentGroups[std::size_t(gi)];
-        out << "  " << gi + 1 << ". " << g.groupName << " (" << g.count << ")\n";
-        for (int k = 0; k < std::clamp(g.count, 0, kTalentsPerGroup); ++k) {
-            const auto i = std::size_t(k);
-            out << "    " << g.names[i] << ": " << g.values[i] << " (" << g.increasesPerLevel[i]
+        out << "  " << gi + 1 << ". " << g.groupName << " (" << g.count() << ")\n";
+        for (const TTalent& t : g.talents)
+            out << "    " << t.name << ": " << t.value << " (" << t.increasesPerLevel
                 << " je Stufe)\n";
-        }
     }
-    out << "Zauber (" << b.spellCount << "):\n";
-    for (const Tzauber& s : b.usedSpells())
+    out << "Zauber (" << b.spells.size() << "):\n";
+    for (const Tzauber& s : b.spells)
         out << "  " << s.name << " (" << s.origin << ", " << s.domain << "): " << s.value << " ("
             << s.increasesPerLevel << " je Stufe)\n";
     out << (isType ? "Sonderfertigkeiten:\n" : "Erlernbare Sonderfertigkeiten:\n");
@@ -78,18 +69,15 @@ void printBasis(QTextStream& out, const TBasis& b, bool isType)
         out << "  " << ability << '\n';
 }
 
-// "1–5 schwarz, 6–11 blond": the W20 table with equal neighbours joined.
+// "1–5 schwarz, 6–11 blond".
 QString dieTableText(const std::array<QString, kDieTableSize>& table)
 {
     QStringList parts;
-    int from = 0;
-    for (int k = 1; k <= kDieTableSize; ++k) {
-        if (k < kDieTableSize && table[std::size_t(k)] == table[std::size_t(from)])
-            continue;
-        const QString range =
-            from + 1 == k ? QString::number(k) : QStringLiteral("%1–%2").arg(from + 1).arg(k);
-        parts << range + u' ' + table[std::size_t(from)];
-        from = k;
+    for (const DieRun& run : dieTableRuns(table)) {
+        const QString range = run.from == run.to
+                                  ? QString::number(run.from)
+                                  : QStringLiteral("%1–%2").arg(run.from).arg(run.to);
+        parts << range + u' ' + run.text;
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -126,15 +114,14 @@ void printHero(QTextStream& out, const THeldentyp& h)
         << "\nRüstungsschutz: " << armourProtection(h) << "\nBehinderung: " << armourEncumbrance(h)
         << "\nTragkraft: " << carryingCapacity(h) << " Uz\n";
     out << "Kampfwerte (AT/PA):\n";
-    const TTalentgruppe& combat = h.group(1);
-    for (int k = 0; k < std::min(std::clamp(combat.count, 0, kTalentsPerGroup), kCombatPositions);
-         ++k) {
+    const QList<TTalent>& combat = h.group(Talents::kCombatGroup).talents;
+    for (int k = 0; k < std::min<int>(combat.size(), Talents::kLastCombatPosition); ++k) {
         const auto i = std::size_t(k);
-        out << "  " << combat.names[i] << ": " << h.attackValues[i] << '/' << h.parryValues[i]
+        out << "  " << combat[k].name << ": " << h.attackValues[i] << '/' << h.parryValues[i]
             << '\n';
     }
-    out << "Waffen (" << h.weaponCount << "):\n";
-    for (const Twaffe& w : h.usedWeapons()) {
+    out << "Waffen (" << h.weapons.size() << "):\n";
+    for (const Twaffe& w : h.weapons) {
         out << "  " << w.name << ": TP " << w.damage;
         if (w.isRanged())
             out << ", Entfernungsmod. " << w.rangeModifiers << ", RW " << w.range;
@@ -142,15 +129,15 @@ void printHero(QTextStream& out, const THeldentyp& h)
             out << ", KK-Bonus " << w.strengthBonus << ", WV " << w.comparison;
         out << ", BF " << w.breakFactor << ", " << w.weight << " Uz\n";
     }
-    out << "Rüstungen (" << h.armourCount << "):\n";
-    for (const Truestung& a : h.usedArmours())
+    out << "Rüstungen (" << h.armours.size() << "):\n";
+    for (const Truestung& a : h.armours)
         out << "  " << a.name << ": RS " << a.protection << ", BE " << a.encumbrance << ", "
             << a.weight << " Uz\n";
-    out << "Sprachen (" << h.languageCount << "):\n";
-    for (const Tsprache& l : h.usedLanguages())
+    out << "Sprachen (" << h.languages.size() << "):\n";
+    for (const Tsprache& l : h.languages)
         out << "  " << l.name << ": " << l.value << '\n';
-    out << "Gegenstände (" << h.itemCount << "):\n";
-    for (const tgegenstand& item : h.usedItems())
+    out << "Gegenstände (" << h.items.size() << "):\n";
+    for (const tgegenstand& item : h.items)
         out << "  " << item.name << " (" << item.weight << " Uz)\n";
     out << "Notizen:\n";
     for (const QString& note : h.notes)

@@ -13,45 +13,6 @@ const QString kUsage =
     QStringLiteral("Aufruf: velk katalog talente|zauber|waffen|ruestungen|gegenstaende "
                    "[--sortierung name|gebiet|ursprung]");
 
-// The weapon page's names of the categories, by the file's 0-based talent value.
-QString weaponCategory(int talent)
-{
-    switch (talent) {
-    case 0:
-        return QStringLiteral("Nahkampf");
-    case 4:
-        return QStringLiteral("Äxte & Beile");
-    case 5:
-        return QStringLiteral("Messer & Dolche");
-    case 6:
-        return QStringLiteral("Infanteriewaffen");
-    case 8:
-        return QStringLiteral("Kettenwaffen");
-    case 9:
-        return QStringLiteral("Peitschen");
-    case 10:
-        return QStringLiteral("Scharfe Hiebwaffen");
-    case 11:
-        return QStringLiteral("Schwerter");
-    case 12:
-        return QStringLiteral("Speere & Stäbe");
-    case 13:
-        return QStringLiteral("Stichwaffen");
-    case 14:
-        return QStringLiteral("Stumpfe Hiebwaffen");
-    case 15:
-        return QStringLiteral("Zweihänder");
-    case 17:
-        return QStringLiteral("Schußwaffen");
-    case 18:
-        return QStringLiteral("Wurfwaffen");
-    case 19:
-        return QStringLiteral("Schleudern");
-    default:
-        return QStringLiteral("-");
-    }
-}
-
 void row(QTextStream& out, const QStringList& fields)
 {
     out << fields.join(u'\t') << '\n';
@@ -63,9 +24,9 @@ int printTalents(const Catalogs& c, QTextStream& out)
               u"Steigerungen je Stufe"_qs});
     for (int g = 0; g < kTalentGroups; ++g) {
         const TTalentgruppe& group = c.talents[g];
-        for (int k = 0; k < group.count; ++k)
+        for (int k = 0; k < group.count(); ++k)
             row(out, {QString::number(g + 1), QString::number(k + 1), group.groupName,
-                      group.names[k], QString::number(group.increasesPerLevel[k])});
+                      group.talents[k].name, QString::number(group.talents[k].increasesPerLevel)});
     }
     return CliOk;
 }
@@ -86,8 +47,9 @@ int printWeapons(const Catalogs& c, QTextStream& out)
               u"Entfernungsmod."_qs, u"RW"_qs, u"BF"_qs, u"Uz"_qs});
     for (const Twaffe& w : c.weapons) {
         const bool ranged = w.isRanged();
-        row(out, {QString::number(w.talent), weaponCategory(w.talent), w.name, w.damage,
-                  ranged ? QString() : QString::number(w.strengthBonus),
+        const QString category = weaponCategory(w.talent + 1);
+        row(out, {QString::number(w.talent), category.isEmpty() ? u"-"_qs : category, w.name,
+                  w.damage, ranged ? QString() : QString::number(w.strengthBonus),
                   ranged ? QString() : w.comparison, ranged ? w.rangeModifiers : QString(),
                   ranged ? QString::number(w.range) : QString(), QString::number(w.breakFactor),
                   QString::number(w.weight)});

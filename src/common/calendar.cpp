@@ -1,19 +1,7 @@
 #include "common/calendar.h"
 
 #include "common/constants.h"
-
-namespace {
-// Floor division and a non-negative remainder, for days before the epoch.
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    const qint64 q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-qint64 floorMod(qint64 a, qint64 b)
-{
-    return a - floorDiv(a, b) * b;
-}
-} // namespace
+#include "common/numbers.h"
 
 namespace Calendar {
 int daysInMonth(int month)

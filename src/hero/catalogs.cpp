@@ -113,11 +113,8 @@ bool readTalents(TTalente& talents, const QString& path, QString& error)
         }
         TTalentgruppe group;
         group.groupName = name;
-        group.count = count;
-        for (int k = 0; k < count; ++k) {
-            group.names[k] = file.text();
-            group.increasesPerLevel[k] = perLevel;
-        }
+        for (int k = 0; k < count; ++k)
+            group.talents << TTalent{file.text(), 0, 0, perLevel, 0};
         // Blocks 8 and 9 are read but replaced by the fixed groups.
         if (block < kGroupsFromFile)
             talents[block] = group;
@@ -260,7 +257,21 @@ CatalogLoadResult loadCatalogs(Catalogs& catalogs, const tpfade& pfade)
     return result;
 }
 
-void sortSpells(std::span<Tzauber> spells, SpellSort mode)
+bool loadTalentFile(TTalente& talents, const QString& path, QString& error)
+{
+    return readTalents(talents, path, error);
+}
+
+bool loadSpellFile(QList<Tzauber>& spells, const QString& path, QStringList& notes, QString& error)
+{
+    const auto lines = readOptional(path, error);
+    if (!lines)
+        return false;
+    CatalogFile file(path, *lines);
+    return readSpells(spells, file, notes);
+}
+
+void sortSpells(QList<Tzauber>& spells, SpellSort mode)
 {
     // German collation without regard to case, whatever the process locale is; sort keys keep
     // the quadratic exchange sort cheap on a large catalog.
@@ -297,7 +308,42 @@ void sortSpells(std::span<Tzauber> spells, SpellSort mode)
         }
     }
     for (size_t i = 0; i < entries.size(); ++i)
-        spells[i] = std::move(entries[i].spell);
+        spells[qsizetype(i)] = std::move(entries[i].spell);
+}
+
+QString weaponCategory(int position)
+{
+    static const std::array<const char16_t*, Talents::kLastCombatPosition> names = {
+        u"Nahkampf",
+        nullptr,
+        nullptr,
+        nullptr,
+        u"Äxte & Beile",
+        u"Messer & Dolche",
+        u"Infanteriewaffen",
+        nullptr,
+        u"Kettenwaffen",
+        u"Peitschen",
+        u"Scharfe Hiebwaffen",
+        u"Schwerter",
+        u"Speere & Stäbe",
+        u"Stichwaffen",
+        u"Stumpfe Hiebwaffen",
+        u"Zweihänder",
+        nullptr,
+        u"Schußwaffen",
+        u"Wurfwaffen",
+        u"Schleudern"};
+    if (position < 1 || position > Talents::kLastCombatPosition)
+        return {};
+    const char16_t* name = names[std::size_t(position - 1)];
+    return name ? QString::fromUtf16(name) : QString();
+}
+
+bool isMeleeWeaponCategory(int position)
+{
+    return position != Talents::kCloseCombat && position < Talents::kFirstRanged &&
+           !weaponCategory(position).isEmpty();
 }
 
 Twaffe findWeapon(const QList<Twaffe>& weapons, int talent, const QString& name)

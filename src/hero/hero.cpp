@@ -39,8 +39,8 @@ void writeHeroSections(const THeldentyp& h, LineWriter& out)
                 false);
     out.numbers(QList<int>(h.attackValues.begin(), h.attackValues.end()), true);
     out.numbers(QList<int>(h.parryValues.begin(), h.parryValues.end()), true);
-    out.numbers({h.weaponCount, h.armourCount}, false);
-    for (const Twaffe& w : h.usedWeapons()) {
+    out.numbers({int(h.weapons.size()), int(h.armours.size())}, false);
+    for (const Twaffe& w : h.weapons) {
         out.integer(w.talent);
         out.text(w.name);
         out.text(w.damage);
@@ -54,7 +54,7 @@ void writeHeroSections(const THeldentyp& h, LineWriter& out)
             out.text(w.comparison);
         }
     }
-    for (const Truestung& a : h.usedArmours()) {
+    for (const Truestung& a : h.armours) {
         out.text(a.name);
         out.integer(a.protection);
         out.integer(a.encumbrance);
@@ -69,13 +69,13 @@ void writeHeroSections(const THeldentyp& h, LineWriter& out)
     out.integer(int(h.notes.size()));
     for (const QString& note : h.notes)
         out.text(note);
-    out.integer(h.languageCount);
-    for (const Tsprache& language : h.usedLanguages()) {
+    out.integer(int(h.languages.size()));
+    for (const Tsprache& language : h.languages) {
         out.text(language.name);
         out.integer(language.value);
     }
-    out.integer(h.itemCount);
-    for (const tgegenstand& item : h.usedItems()) {
+    out.integer(int(h.items.size()));
+    for (const tgegenstand& item : h.items) {
         out.text(item.name);
         out.integer(item.weight);
     }
@@ -116,22 +116,18 @@ bool readArmour(LineReader& in, Truestung& a, QString* error)
 // holds are reported, after the ones that fit are read.
 bool readItems(LineReader& in, THeldentyp& h, QString* error)
 {
-    h.itemCount = 0;
+    h.items.clear();
     int n = 0;
     if (!R::integer(in, n, nullptr))
         return true;
     const int fitting = std::clamp(n, 0, kHeroItemCapacity);
     for (int k = 0; k < fitting; ++k) {
-        tgegenstand& item = h.items[std::size_t(k)];
-        const QString name = in.textLine();
-        int weight = 0;
-        if (!R::integer(in, weight, nullptr))
+        // Only name and weight are stored; the rest of an item record stays empty.
+        tgegenstand item;
+        item.name = in.textLine();
+        if (!R::integer(in, item.weight, nullptr))
             return true;
-        // Only name and weight are stored; the rest of an item record starts empty.
-        item = tgegenstand{};
-        item.name = name;
-        item.weight = weight;
-        h.itemCount = k + 1;
+        h.items << item;
     }
     if (n > kHeroItemCapacity) {
         R::setError(error,
@@ -190,18 +186,20 @@ bool readHeroSections(LineReader& in, THeldentyp& h, QString* error)
             return false;
         }
     }
-    // Counts grow with every entry read completely, so a fault never counts stale entries.
-    h.weaponCount = 0;
-    h.armourCount = 0;
-    for (int k = 0; k < std::max(counts[0], 0); ++k) {
-        if (!readWeapon(in, h.weapons[std::size_t(k)], error))
+    // An entry joins its list once it is read completely, so a fault leaves no half entry.
+    h.weapons.clear();
+    h.armours.clear();
+    for (int k = 0; k < counts[0]; ++k) {
+        Twaffe weapon;
+        if (!readWeapon(in, weapon, error))
             return false;
-        h.weaponCount = k + 1;
+        h.weapons << weapon;
     }
-    for (int k = 0; k < std::max(counts[1], 0); ++k) {
-        if (!readArmour(in, h.armours[std::size_t(k)], error))
+    for (int k = 0; k < counts[1]; ++k) {
+        Truestung armour;
+        if (!readArmour(in, armour, error))
             return false;
-        h.armourCount = k + 1;
+        h.armours << armour;
     }
     const QList<int> flags = in.numberListLine(kCombatPositions);
     for (int k = 0; k < kCombatPositions; ++k)
@@ -216,13 +214,13 @@ bool readHeroSections(LineReader& in, THeldentyp& h, QString* error)
     int languages = 0;
     if (!R::count(in, languages, kHeroLanguageCapacity, QStringLiteral("Sprachen"), error))
         return false;
-    h.languageCount = 0;
+    h.languages.clear();
     for (int k = 0; k < languages; ++k) {
-        Tsprache& language = h.languages[std::size_t(k)];
+        Tsprache language;
         language.name = in.textLine();
         if (!R::integer(in, language.value, error))
             return false;
-        h.languageCount = k + 1;
+        h.languages << language;
     }
     return readItems(in, h, error);
 }
@@ -243,6 +241,38 @@ QString rollFromTable(RandomSource& rng, std::initializer_list<EyeRow> rows)
 }
 
 } // namespace
+
+namespace {
+
+template <typename T> bool appendBounded(QList<T>& list, const T& entry, int capacity)
+{
+    if (list.size() >= capacity)
+        return false;
+    list << entry;
+    return true;
+}
+
+} // namespace
+
+bool appendWeapon(THeldentyp& hero, const Twaffe& weapon)
+{
+    return appendBounded(hero.weapons, weapon, kHeroWeaponCapacity);
+}
+
+bool appendArmour(THeldentyp& hero, const Truestung& armour)
+{
+    return appendBounded(hero.armours, armour, kHeroArmourCapacity);
+}
+
+bool appendLanguage(THeldentyp& hero, const Tsprache& language)
+{
+    return appendBounded(hero.languages, language, kHeroLanguageCapacity);
+}
+
+bool appendItem(THeldentyp& hero, const tgegenstand& item)
+{
+    return appendBounded(hero.items, item, kHeroItemCapacity);
+}
 
 QStringList heroLines(const THeldentyp& hero)
 {
@@ -304,7 +334,6 @@ void newHeroFromType(THeldentyp& hero, const TPrototyp& type, const SuiteSetting
     hero.hasRituals = type.hasRituals;
     hero.ritualIncreasesPerLevel = type.ritualIncreasesPerLevel;
     hero.spells = type.spells;
-    hero.spellCount = type.spellCount;
 
     hero.birthDay = rollDie(rng, 30);
     hero.birthMonth = rollDie(rng, 12);
@@ -319,9 +348,9 @@ void newHeroFromType(THeldentyp& hero, const TPrototyp& type, const SuiteSetting
     hero.ritualIncreasesLeft = 0;
     hero.talentIncreasesLeft = 0;
     hero.spellIncreasesLeft = 0;
-    hero.weaponCount = 0;
-    hero.armourCount = 0;
-    hero.languageCount = 0;
+    hero.weapons.clear();
+    hero.armours.clear();
+    hero.languages.clear();
     hero.printCombatTalent.fill(false);
 
     if (type.allSpecialAbilitiesAtOnce) {
@@ -373,7 +402,7 @@ QString fileSafeName(const QString& name)
 {
     QString safe = name;
     for (QChar& c : safe) {
-        if (c == u'/' || c == u'.' || c == u'\\' || c == u':' || c.unicode() < 0x20)
+        if (QStringView(u"/.\\:*?<>|").contains(c) || c.unicode() < 0x20)
             c = u'_';
         else if (c == u'"')
             c = u'\'';

@@ -9,10 +9,12 @@
 #include <QStringList>
 
 #include <array>
-#include <span>
 
-// A hero. attributes and badQualities hold values; specialAbilities are those the hero can
-// still learn, acquiredAbilities those it has.
+// The HERO (a player character), despite its name; the hero type is TPrototyp (herotype.h).
+// attributes and badQualities hold values; specialAbilities are those the hero can still
+// learn, acquiredAbilities those it has. Like the spells, the weapons, armours, languages and
+// items hold at most their capacity (kHeroWeaponCapacity ...): the loaders refuse more and the
+// append helpers below return false when a list is full, so readers never check.
 struct THeldentyp : TBasis {
     QString name;
     QString nameRegion;
@@ -35,52 +37,37 @@ struct THeldentyp : TBasis {
     QString birthplace;
     int ap = 0;
     int level = 0;
-    std::array<tgegenstand, kHeroItemCapacity> items{}; // the file keeps name and weight
+    QList<tgegenstand> items; // the file keeps name and weight
     int pendingAttributeIncreases = 0;
     int pendingBadQualityReductions = 0;
     int pendingEnergyRolls = 0;
     int pendingAstralConversions = 0;
     std::array<int, kCombatPositions> attackValues{};
     std::array<int, kCombatPositions> parryValues{};
-    int weaponCount = 0; // 0..kHeroWeaponCapacity, always
-    int armourCount = 0; // 0..kHeroArmourCapacity, always
-    std::array<Twaffe, kHeroWeaponCapacity> weapons{};
-    std::array<Truestung, kHeroArmourCapacity> armours{};
+    QList<Twaffe> weapons;
+    QList<Truestung> armours; // worn
     std::array<bool, kCombatPositions> printCombatTalent{};
     QString printTemplate;
     int shortListMinTalent = 0;
     int shortListMinSpell = 0;
     QStringList notes;
-    int languageCount = 0; // 0..kHeroLanguageCapacity, always; entry 0 the mother tongue
-    std::array<Tsprache, kHeroLanguageCapacity> languages{};
-    int itemCount = 0; // 0..kHeroItemCapacity, always
-
-    std::span<const Twaffe> usedWeapons() const
-    {
-        return {weapons.data(), std::size_t(weaponCount)};
-    }
-    std::span<const Truestung> usedArmours() const
-    {
-        return {armours.data(), std::size_t(armourCount)};
-    }
-    std::span<const Tsprache> usedLanguages() const
-    {
-        return {languages.data(), std::size_t(languageCount)};
-    }
-    std::span<const tgegenstand> usedItems() const
-    {
-        return {items.data(), std::size_t(itemCount)};
-    }
+    QList<Tsprache> languages; // the first is the mother tongue
 
     friend bool operator==(const THeldentyp&, const THeldentyp&) = default;
 };
+
+// False (nothing changed) when the list is full.
+bool appendWeapon(THeldentyp& hero, const Twaffe& weapon);
+bool appendArmour(THeldentyp& hero, const Truestung& armour);
+bool appendLanguage(THeldentyp& hero, const Tsprache& language);
+bool appendItem(THeldentyp& hero, const tgegenstand& item);
 
 // The hero file (*.h42).
 QStringList heroLines(const THeldentyp& hero);
 bool saveHero(const THeldentyp& hero, const QString& path);
 // Reads into the existing object. False when the file cannot be read, an integer line before
 // the item section is malformed or a count exceeds what the hero holds; the fields read until
-// then stay changed, every count stays within its capacity. error (German) says why.
+// then stay changed, no list ever holds more than its capacity. error (German) says why.
 // The item section may be missing; a fault inside it keeps the items read completely.
 bool loadHero(THeldentyp& hero, const QString& path, const TTalente& catalog,
               QString* error = nullptr);
@@ -96,7 +83,8 @@ void newHeroFromType(THeldentyp& hero, const TPrototyp& type, const SuiteSetting
 QString eyeColourFor(const QString& hairColour, RandomSource& rng);
 
 // The one rule that makes a name file-safe: "/", "." and "\" become "_", '"' becomes "'";
-// characters no file name may hold become "_" as well, and an empty name "Unbenannt".
+// the other characters no file name may hold on Windows (: * ? < > |) and control
+// characters become "_" as well, and an empty name "Unbenannt".
 QString fileSafeName(const QString& name);
 // fileSafeName + ".h42": always a plain file name inside the heroes' folder.
 QString heroFileName(const QString& name);

@@ -2,8 +2,6 @@
 
 #include <QJsonArray>
 
-#include <algorithm>
-
 namespace {
 
 template <typename Container> QJsonArray intArray(const Container& values)
@@ -30,22 +28,20 @@ QJsonObject basisToJson(const TBasis& b)
     QJsonArray groups;
     for (const TTalentgruppe& g : b.talentGroups) {
         QJsonArray talents;
-        for (int k = 0; k < std::clamp(g.count, 0, kTalentsPerGroup); ++k) {
-            const auto i = std::size_t(k);
-            talents.append(
-                QJsonObject{{QStringLiteral("name"), g.names[i]},
-                            {QStringLiteral("value"), g.values[i]},
-                            {QStringLiteral("increasesPerLevel"), g.increasesPerLevel[i]},
-                            {QStringLiteral("increasesLeft"), g.increasesLeft[i]},
-                            {QStringLiteral("triesLeft"), g.triesLeft[i]}});
+        for (const TTalent& t : g.talents) {
+            talents.append(QJsonObject{{QStringLiteral("name"), t.name},
+                                       {QStringLiteral("value"), t.value},
+                                       {QStringLiteral("increasesPerLevel"), t.increasesPerLevel},
+                                       {QStringLiteral("increasesLeft"), t.increasesLeft},
+                                       {QStringLiteral("triesLeft"), t.triesLeft}});
         }
         groups.append(QJsonObject{{QStringLiteral("groupName"), g.groupName},
                                   {QStringLiteral("kind"), g.kind},
-                                  {QStringLiteral("count"), g.count},
+                                  {QStringLiteral("count"), g.count()},
                                   {QStringLiteral("talents"), talents}});
     }
     QJsonArray spells;
-    for (const Tzauber& s : b.usedSpells())
+    for (const Tzauber& s : b.spells)
         spells.append(spellToJson(s));
     return {{QStringLiteral("typeName"), b.typeName},
             {QStringLiteral("attributes"), intArray(b.attributes)},
@@ -64,7 +60,7 @@ QJsonObject basisToJson(const TBasis& b)
             {QStringLiteral("aeGrowthDice"), b.aeGrowthDice},
             {QStringLiteral("leAeSeparate"), b.leAeSeparate},
             {QStringLiteral("mageType"), b.mageType},
-            {QStringLiteral("spellCount"), b.spellCount},
+            {QStringLiteral("spellCount"), int(b.spells.size())},
             {QStringLiteral("spells"), spells},
             {QStringLiteral("specialAbilities"), QJsonArray::fromStringList(b.specialAbilities)},
             {QStringLiteral("ritualIncreasesPerLevel"), b.ritualIncreasesPerLevel},
@@ -96,7 +92,7 @@ QJsonObject heroToJson(const THeldentyp& h)
 {
     QJsonObject o = basisToJson(h);
     QJsonArray weapons;
-    for (const Twaffe& w : h.usedWeapons()) {
+    for (const Twaffe& w : h.weapons) {
         weapons.append(QJsonObject{{QStringLiteral("name"), w.name},
                                    {QStringLiteral("damage"), w.damage},
                                    {QStringLiteral("comparison"), w.comparison},
@@ -108,18 +104,18 @@ QJsonObject heroToJson(const THeldentyp& h)
                                    {QStringLiteral("range"), w.range}});
     }
     QJsonArray armours;
-    for (const Truestung& a : h.usedArmours()) {
+    for (const Truestung& a : h.armours) {
         armours.append(QJsonObject{{QStringLiteral("name"), a.name},
                                    {QStringLiteral("protection"), a.protection},
                                    {QStringLiteral("encumbrance"), a.encumbrance},
                                    {QStringLiteral("weight"), a.weight}});
     }
     QJsonArray languages;
-    for (const Tsprache& l : h.usedLanguages())
+    for (const Tsprache& l : h.languages)
         languages.append(
             QJsonObject{{QStringLiteral("name"), l.name}, {QStringLiteral("value"), l.value}});
     QJsonArray items;
-    for (const tgegenstand& item : h.usedItems())
+    for (const tgegenstand& item : h.items)
         items.append(QJsonObject{{QStringLiteral("name"), item.name},
                                  {QStringLiteral("weight"), item.weight}});
     QJsonArray printFlags;
@@ -154,8 +150,8 @@ QJsonObject heroToJson(const THeldentyp& h)
         {"pendingAstralConversions", h.pendingAstralConversions},
         {"attackValues", intArray(h.attackValues)},
         {"parryValues", intArray(h.parryValues)},
-        {"weaponCount", h.weaponCount},
-        {"armourCount", h.armourCount},
+        {"weaponCount", int(h.weapons.size())},
+        {"armourCount", int(h.armours.size())},
         {"weapons", weapons},
         {"armours", armours},
         {"printCombatTalent", printFlags},
@@ -163,9 +159,9 @@ QJsonObject heroToJson(const THeldentyp& h)
         {"shortListMinTalent", h.shortListMinTalent},
         {"shortListMinSpell", h.shortListMinSpell},
         {"notes", QJsonArray::fromStringList(h.notes)},
-        {"languageCount", h.languageCount},
+        {"languageCount", int(h.languages.size())},
         {"languages", languages},
-        {"itemCount", h.itemCount},
+        {"itemCount", int(h.items.size())},
         {"items", items},
     };
     for (const auto& [key, value] : fields)

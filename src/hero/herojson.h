@@ -4,7 +4,7 @@
 
 #include <QJsonObject>
 
-// Every field of a hero type or hero, keyed by its field name. Arrays with a count hold only
-// their used entries.
+// Every field of a hero type or hero, keyed by its field name; each list also gives its count
+// ("count" of a group, "spellCount", "weaponCount" ...), as the files do.
 QJsonObject heroTypeToJson(const TPrototyp& type);
 QJsonObject heroToJson(const THeldentyp& hero);

@@ -12,22 +12,34 @@ namespace {
 constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kRitualIndex = kRitualGroup - 1;
+constexpr int kLastSearchedIndex = Talents::kSpecialGroup - 1; // the talent search ends there
 constexpr int kFailedSearchLimit = 6;
 constexpr int kTriesPerIncrease = 3;
+constexpr int kStartPositions = 20; // the talent and ritual searches start at Random(20) + 1
 // Talent value from which an increase is rolled with three dice, and the highest value the
-// automatic level-up still raises.
+// automatic level-up still prefers.
 constexpr int kThreeDiceFrom = 10;
 constexpr int kPreferredUpTo = 17;
+// No roll of 3W6 exceeds 18, so the automatic level-up raises nothing beyond it.
+constexpr int kRiseStopsAt = 18;
+
+// Bounds of the automatic level-up. Its loops are driven by values from files (pools, open
+// increases and tries, talent and spell values, growth dice); these bounds keep any file to a
+// few milliseconds, and the values the screens and generators give never reach them:
+// - no screen or generator gives a talent or spell a value below -20, so nothing they made
+//   rises more than 38 times before it stops at 18; a value far below rises 38 times;
+constexpr int kLowestValue = -20;
+constexpr int kMostRises = kRiseStopsAt - kLowestValue;
+// - the program fills a pool with at most 30 levels of 100 increases (the instant hero's and
+//   the editors' limits); a pool spends at most thirty times that, even when nothing rises;
+constexpr int kMostSpentPerPool = 100000;
+// - growth dice roll a few dice per level; LE and AE each roll at most as many dice in one
+//   level-up as a single dice term may roll, and the levels after that add nothing.
+constexpr int kMostGrowthDice = kMaxDicePerTerm;
 
 void add(int& field, qint64 delta)
 {
     field = saturatedInt(qint64(field) + delta);
-}
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    const qint64 q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
 // num / den rounded to the nearest integer, halves to the even neighbour; den > 0.
@@ -45,36 +57,30 @@ qint64 attr(const THeldentyp& h, Attribute a)
     return h.attributes[std::size_t(a)];
 }
 
-int countOf(const TTalentgruppe& g)
+// The value of a combat talent, 0 when the group does not hold that position.
+qint64 combatValue(const THeldentyp& h, int position)
 {
-    return std::clamp(g.count, 0, kTalentsPerGroup);
-}
-
-// The value of a talent, 0 when the group does not hold that position.
-qint64 talentValue(const THeldentyp& h, int group, int position)
-{
-    const TTalentgruppe& g = h.group(group);
-    return position <= countOf(g) ? g.values[std::size_t(position - 1)] : 0;
+    return h.talentValue({Talents::kCombatGroup, position});
 }
 
 enum class CombatRule { Split, SpecialSplit, Reasoned, Ranged };
 
 CombatRule combatRule(int position)
 {
-    if (position == 8)
+    if (position == Talents::kWrestling)
         return CombatRule::SpecialSplit;
-    if (position == 17)
+    if (position == Talents::kLanceRiding)
         return CombatRule::Reasoned;
-    if (position >= 18)
+    if (position >= Talents::kFirstRanged)
         return CombatRule::Ranged;
     return CombatRule::Split;
 }
 
-// Sets attack (and parry where the position splits) of one combat position 1..20.
+// Sets attack (and parry where the position splits) of one combat position the group holds.
 void setCombatValues(THeldentyp& h, int position)
 {
     const auto i = std::size_t(position - 1);
-    const qint64 v = h.group(1).values[i];
+    const qint64 v = combatValue(h, position);
     switch (combatRule(position)) {
     case CombatRule::Split: {
         // The larger half goes to attack for positive values.
@@ -124,39 +130,11 @@ bool rollIncrease(int& value, int& increasesLeft, int increasesPerLevel, int& tr
         if (increasesPerLevel != 0) {
             const qint64 step =
                 increasesPerLevel < 0 ? -qint64(increasesPerLevel) : qint64(increasesPerLevel);
-            const qint64 left = increasesLeft;
-            increasesLeft = saturatedInt(left - (left - floorDiv(left, step) * step));
+            increasesLeft = saturatedInt(increasesLeft - floorMod(increasesLeft, step));
         }
         triesLeft = increasesLeft > 0 ? kTriesPerIncrease : 0;
     }
     return false;
-}
-
-// Which talents the automatic level-up raises: per group the q best values up to 17.
-using PreferredTable = std::array<std::array<bool, kTalentsPerGroup>, kTalentGroups>;
-
-PreferredTable preferredTalents(const THeldentyp& h)
-{
-    PreferredTable preferred{};
-    for (int gi = 0; gi < kTalentGroups; ++gi) {
-        const TTalentgruppe& g = h.talentGroups[std::size_t(gi)];
-        const int n = countOf(g);
-        if (n == 0)
-            continue;
-        const bool fixedThree = gi == 0 || gi == 6;
-        const int q = fixedThree ? 3 : std::max(n / 3, 1);
-        QList<int> candidates;
-        for (int k = 0; k < n; ++k) {
-            if (g.values[std::size_t(k)] <= kPreferredUpTo)
-                candidates << k;
-        }
-        std::stable_sort(candidates.begin(), candidates.end(), [&g](int a, int b) {
-            return g.values[std::size_t(a)] > g.values[std::size_t(b)];
-        });
-        for (int k = 0; k < std::min<int>(q, int(candidates.size())); ++k)
-            preferred[std::size_t(gi)][std::size_t(candidates[k])] = true;
-    }
-    return preferred;
 }
 
 struct TalentPos {
@@ -165,42 +143,72 @@ struct TalentPos {
     int key() const { return group * kTalentsPerGroup + index; }
 };
 
+// The talents the automatic level-up raises, in search order: per group the q best values up
+// to 17 (3 in groups 1 and 7, else a third of the group, at least 1).
+QList<TalentPos> preferredTalents(const THeldentyp& h)
+{
+    QList<TalentPos> preferred;
+    for (int gi = 0; gi < kTalentGroups; ++gi) {
+        const QList<TTalent>& talents = h.talentGroups[std::size_t(gi)].talents;
+        const int n = int(talents.size());
+        if (n == 0)
+            continue;
+        const bool fixedThree = gi + 1 == Talents::kCombatGroup || gi + 1 == Talents::kGiftsGroup;
+        const int q = fixedThree ? 3 : std::max(n / 3, 1);
+        QList<int> candidates;
+        for (int k = 0; k < n; ++k) {
+            if (talents[k].value <= kPreferredUpTo)
+                candidates << k;
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [&talents](int a, int b) { return talents[a].value > talents[b].value; });
+        candidates.resize(std::min<qsizetype>(q, candidates.size()));
+        std::sort(candidates.begin(), candidates.end());
+        for (int k : candidates)
+            preferred << TalentPos{gi, k};
+    }
+    return preferred;
+}
+
 // The cyclic search of the level-up: the eligible talent that follows `current` among the
-// groups firstGroup..lastGroup (0-based), the current one itself excluded.
+// candidates (in search order), the current one itself excluded.
 template <typename Eligible>
-std::optional<TalentPos> searchAfter(const THeldentyp& h, TalentPos current, int firstGroup,
-                                     int lastGroup, Eligible eligible)
+std::optional<TalentPos> searchAfter(const QList<TalentPos>& candidates, TalentPos current,
+                                     Eligible eligible)
 {
     std::optional<TalentPos> wrapped;
-    for (int gi = firstGroup; gi <= lastGroup; ++gi) {
-        const int n = countOf(h.talentGroups[std::size_t(gi)]);
-        for (int k = 0; k < n; ++k) {
-            const TalentPos p{gi, k};
-            if (p.key() == current.key() || !eligible(p))
-                continue;
-            if (p.key() > current.key())
-                return p;
-            if (!wrapped)
-                wrapped = p;
-        }
+    for (const TalentPos& p : candidates) {
+        if (p.key() == current.key() || !eligible(p))
+            continue;
+        if (p.key() > current.key())
+            return p;
+        if (!wrapped)
+            wrapped = p;
     }
     return wrapped;
 }
 
 // The cyclic search of the level-up over groups firstGroup..lastGroup (0-based): each found
 // talent is rolled up to `tries` times, each roll paid from the pool, until the pool is spent
-// or the sixth search failed.
-void spendIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource& rng, int& pool,
+// or the sixth search failed (or the bounds above end it).
+void spendIncreases(THeldentyp& h, const QList<TalentPos>& preferred, RandomSource& rng, int& pool,
                     TalentPos current, int firstGroup, int lastGroup, int tries)
 {
+    QList<TalentPos> candidates;
+    for (const TalentPos& p : preferred) {
+        if (p.group >= firstGroup && p.group <= lastGroup)
+            candidates << p;
+    }
+    std::array<int, kTalentGroups * kTalentsPerGroup> rises{};
     const auto eligible = [&](TalentPos p) {
-        const TTalentgruppe& g = h.talentGroups[std::size_t(p.group)];
-        const auto k = std::size_t(p.index);
-        return preferred[std::size_t(p.group)][k] && g.values[k] < 18 && g.increasesLeft[k] > 0;
+        const TTalent& t = h.talentGroups[std::size_t(p.group)].talents[p.index];
+        return t.value < kRiseStopsAt && t.increasesLeft > 0 &&
+               rises[std::size_t(p.key())] < kMostRises;
     };
     int failed = 0;
-    while (pool > 0) {
-        const auto found = searchAfter(h, current, firstGroup, lastGroup, eligible);
+    int spent = 0;
+    while (pool > 0 && spent < kMostSpentPerPool) {
+        const auto found = searchAfter(candidates, current, eligible);
         if (!found) {
             current = TalentPos{firstGroup, -1};
             if (++failed >= kFailedSearchLimit)
@@ -210,68 +218,102 @@ void spendIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource
         current = *found;
         for (int t = 0; t < tries; ++t) {
             add(pool, -1);
-            if (rollTalentIncrease(h, current.group + 1, current.index + 1, rng))
+            ++spent;
+            if (rollTalentIncrease(h, current.group + 1, current.index + 1, rng)) {
+                ++rises[std::size_t(current.key())];
                 break;
+            }
         }
     }
 }
 
-void spendTalentIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource& rng)
+void spendTalentIncreases(THeldentyp& h, const QList<TalentPos>& preferred, RandomSource& rng)
 {
     TalentPos start;
-    start.group = rng.draw(8);
-    start.index = rng.draw(20);
-    spendIncreases(h, preferred, rng, h.talentIncreasesLeft, start, 0, 7, kTriesPerIncrease);
+    start.group = rng.draw(kLastSearchedIndex + 1);
+    start.index = rng.draw(kStartPositions);
+    spendIncreases(h, preferred, rng, h.talentIncreasesLeft, start, 0, kLastSearchedIndex,
+                   kTriesPerIncrease);
 }
 
-void spendRitualIncreases(THeldentyp& h, const PreferredTable& preferred, RandomSource& rng)
+void spendRitualIncreases(THeldentyp& h, const QList<TalentPos>& preferred, RandomSource& rng)
 {
-    const TalentPos start{kRitualIndex, rng.draw(20)};
+    const TalentPos start{kRitualIndex, rng.draw(kStartPositions)};
     spendIncreases(h, preferred, rng, h.ritualIncreasesLeft, start, kRitualIndex, kRitualIndex, 1);
 }
 
 void spendSpellIncreases(THeldentyp& h, RandomSource& rng)
 {
-    // A value of 18 never rises again (no roll exceeds it) and the counters are reset after
-    // the level-up, so once every spell is there the rest of a huge pool changes nothing.
-    const auto rising = [&h] {
-        const auto spells = h.usedSpells();
-        return std::any_of(spells.begin(), spells.end(),
-                           [](const Tzauber& s) { return s.value < 18; });
+    // A spell is drawn whether it can still rise or not; once none can (a value of 18 never
+    // rises again and the counters are reset after the level-up), the rest of a pool changes
+    // nothing.
+    const int n = int(h.spells.size());
+    QList<int> rises(n, 0);
+    const auto canRise = [&](int i) {
+        return h.spells[i].value < kRiseStopsAt && rises[i] < kMostRises;
     };
-    bool anyRising = rising();
-    while (h.spellIncreasesLeft > 0 && h.spellCount > 0 && anyRising) {
-        const int index = rng.draw(h.spellCount);
-        if (rollSpellIncrease(h, index, rng) && h.spells[std::size_t(index)].value >= 18)
-            anyRising = rising();
+    int rising = 0;
+    for (int i = 0; i < n; ++i)
+        rising += canRise(i) ? 1 : 0;
+    int spent = 0;
+    while (h.spellIncreasesLeft > 0 && rising > 0 && spent < kMostSpentPerPool) {
+        const int index = rng.draw(n);
+        // A spell that rose as often as any spell can is not rolled again.
+        if (rises[index] < kMostRises && rollSpellIncrease(h, index, rng)) {
+            ++rises[index];
+            if (!canRise(index))
+                --rising;
+        }
         --h.spellIncreasesLeft;
+        ++spent;
     }
 }
 
 void grantIncreases(THeldentyp& h, int n)
 {
     for (TTalentgruppe& g : h.talentGroups) {
-        for (int k = 0; k < countOf(g); ++k) {
-            const auto i = std::size_t(k);
-            add(g.increasesLeft[i], qint64(n) * g.increasesPerLevel[i]);
-        }
+        for (TTalent& t : g.talents)
+            add(t.increasesLeft, qint64(n) * t.increasesPerLevel);
     }
-    for (Tzauber& s : h.usedSpells())
+    for (Tzauber& s : h.spells)
         add(s.increasesLeft, qint64(n) * s.increasesPerLevel);
     add(h.talentIncreasesLeft, qint64(n) * h.talentIncreasesPerLevel);
     add(h.spellIncreasesLeft, qint64(n) * h.spellIncreasesPerLevel);
     add(h.ritualIncreasesLeft, qint64(n) * h.ritualIncreasesPerLevel);
 }
 
+// Passes draws on and counts them, so that a loop can stop at a number of dice.
+class CountingRandom : public RandomSource {
+public:
+    explicit CountingRandom(RandomSource& source) : m_source(source) {}
+    int draw(int n) override
+    {
+        ++m_draws;
+        return m_source.draw(n);
+    }
+    qint64 draws() const { return m_draws; }
+
+private:
+    RandomSource& m_source;
+    qint64 m_draws = 0;
+};
+
+// The sum of n rolls of a growth dice expression, stopped at kMostGrowthDice dice.
+qint64 growthRolls(const QString& dice, int n, RandomSource& rng)
+{
+    CountingRandom counted(rng);
+    qint64 sum = 0;
+    for (int k = 0; k < n && counted.draws() < kMostGrowthDice; ++k)
+        sum += rollDice(counted, dice).value_or(0);
+    return sum;
+}
+
 void growEnergies(THeldentyp& h, int n, RandomSource& rng)
 {
-    qint64 lifeGain = 0;
-    for (int k = 0; k < n; ++k)
-        lifeGain += rollDice(rng, h.leGrowthDice).value_or(0);
+    qint64 lifeGain = growthRolls(h.leGrowthDice, n, rng);
     qint64 astralGain = 0;
     if (h.leAeSeparate) {
-        for (int k = 0; k < n; ++k)
-            astralGain += rollDice(rng, h.aeGrowthDice).value_or(0);
+        astralGain = growthRolls(h.aeGrowthDice, n, rng);
     } else if (h.ae > 0) {
         lifeGain = saturatedInt(lifeGain);
         const int d = rollDie(rng, 5);
@@ -280,6 +322,16 @@ void growEnergies(THeldentyp& h, int n, RandomSource& rng)
     }
     add(h.ae, astralGain);
     add(h.le, lifeGain);
+}
+
+void convertSpellIncreases(THeldentyp& h, int n, RandomSource& rng)
+{
+    for (int k = 0; k < n; ++k) {
+        if (rollDie(rng, 10) < 10 && h.spellIncreasesLeft > 10) {
+            h.spellIncreasesLeft -= 10;
+            add(h.ae, rollDie(rng, 6) + 2);
+        }
+    }
 }
 
 void raiseAttributes(THeldentyp& h, int n, RandomSource& rng)
@@ -342,7 +394,7 @@ int dodgeBase(const THeldentyp& h)
 int armourProtection(const THeldentyp& h)
 {
     qint64 sum = 0;
-    for (const Truestung& a : h.usedArmours())
+    for (const Truestung& a : h.armours)
         sum += a.protection;
     return saturatedInt(sum);
 }
@@ -350,7 +402,7 @@ int armourProtection(const THeldentyp& h)
 int armourEncumbrance(const THeldentyp& h)
 {
     qint64 sum = 0;
-    for (const Truestung& a : h.usedArmours())
+    for (const Truestung& a : h.armours)
         sum += a.encumbrance;
     return saturatedInt(sum - h.beReduction);
 }
@@ -362,8 +414,11 @@ int carryingCapacity(const THeldentyp& h)
 
 int valueMf(const THeldentyp& h)
 {
-    qint64 value = (talentValue(h, 4, 9) + talentValue(h, 4, 1) + talentValue(h, 4, 2)) / 4;
-    const qint64 extra = talentValue(h, 4, 7);
+    using namespace Talents;
+    qint64 value = (qint64(h.talentValue(kWildernessLife)) + h.talentValue(kTracking) +
+                    h.talentValue(kTrapping)) /
+                   4;
+    const qint64 extra = h.talentValue(kAnimalLore);
     if (extra > 10)
         value += (extra - 10) / 2;
     return saturatedInt(value);
@@ -371,11 +426,15 @@ int valueMf(const THeldentyp& h)
 
 int valueMp(const THeldentyp& h)
 {
-    const qint64 base = (talentValue(h, 4, 9) + talentValue(h, 4, 1) + talentValue(h, 2, 7)) / 4;
+    using namespace Talents;
+    const qint64 base = (qint64(h.talentValue(kWildernessLife)) + h.talentValue(kTracking) +
+                         h.talentValue(kSneaking)) /
+                        4;
     qint64 bonus = 0;
-    const std::pair<int, int> weaponBonuses[] = {{18, 2}, {19, 3}, {13, 3}};
+    const std::pair<int, int> weaponBonuses[] = {
+        {kShooting, 2}, {kThrowing, 3}, {kSpearsAndStaves, 3}};
     for (const auto& [position, divisor] : weaponBonuses) {
-        const qint64 v = talentValue(h, 1, position);
+        const qint64 v = combatValue(h, position);
         if (v > 10)
             bonus = std::max(bonus, (v - 10) / divisor);
     }
@@ -419,22 +478,18 @@ QString fameOf(int level)
 
 void recomputeCombatValues(THeldentyp& h)
 {
-    const int n = std::min(countOf(h.group(1)), kCombatPositions);
+    const int n = std::min(h.group(Talents::kCombatGroup).count(), Talents::kLastCombatPosition);
     for (int position = 1; position <= n; ++position)
         setCombatValues(h, position);
 }
 
 bool rollTalentIncrease(THeldentyp& h, int group, int position, RandomSource& rng)
 {
-    if (group < 1 || group > kTalentGroups)
+    TTalent* t = h.talentAt({group, position});
+    if (!t || !rollIncrease(t->value, t->increasesLeft, t->increasesPerLevel, t->triesLeft, rng))
         return false;
-    TTalentgruppe& g = h.group(group);
-    if (position < 1 || position > countOf(g))
-        return false;
-    const auto i = std::size_t(position - 1);
-    if (!rollIncrease(g.values[i], g.increasesLeft[i], g.increasesPerLevel[i], g.triesLeft[i], rng))
-        return false;
-    if (group == 1 && position <= kCombatPositions) {
+    if (group == Talents::kCombatGroup && position <= Talents::kLastCombatPosition) {
+        const auto i = std::size_t(position - 1);
         if (combatRule(position) == CombatRule::Split) {
             int& lower =
                 h.attackValues[i] <= h.parryValues[i] ? h.attackValues[i] : h.parryValues[i];
@@ -448,9 +503,9 @@ bool rollTalentIncrease(THeldentyp& h, int group, int position, RandomSource& rn
 
 bool rollSpellIncrease(THeldentyp& h, int spellIndex, RandomSource& rng)
 {
-    if (spellIndex < 0 || spellIndex >= h.spellCount)
+    if (spellIndex < 0 || spellIndex >= h.spells.size())
         return false;
-    Tzauber& s = h.spells[std::size_t(spellIndex)];
+    Tzauber& s = h.spells[spellIndex];
     return rollIncrease(s.value, s.increasesLeft, s.increasesPerLevel, s.triesLeft, rng);
 }
 
@@ -464,10 +519,12 @@ void resetIncreaseState(THeldentyp& h)
     h.pendingEnergyRolls = 0;
     h.pendingAstralConversions = 0;
     for (TTalentgruppe& g : h.talentGroups) {
-        g.increasesLeft.fill(0);
-        g.triesLeft.fill(0);
+        for (TTalent& t : g.talents) {
+            t.increasesLeft = 0;
+            t.triesLeft = 0;
+        }
     }
-    for (Tzauber& s : h.usedSpells()) {
+    for (Tzauber& s : h.spells) {
         s.increasesLeft = 0;
         s.triesLeft = 0;
     }
@@ -476,19 +533,16 @@ void resetIncreaseState(THeldentyp& h)
 void levelUp(THeldentyp& h, int levels, RandomSource& rng)
 {
     if (levels >= 1) {
+        // No hero gains more levels than the most adventure points give.
+        static const int mostLevels = levelForAp(kIntMax);
+        levels = std::min(levels, mostLevels);
         grantIncreases(h, levels);
         growEnergies(h, levels, rng);
-        if (h.mageType) {
-            for (int k = 0; k < levels; ++k) {
-                if (rollDie(rng, 10) < 10 && h.spellIncreasesLeft > 10) {
-                    h.spellIncreasesLeft -= 10;
-                    add(h.ae, rollDie(rng, 6) + 2);
-                }
-            }
-        }
+        if (h.mageType)
+            convertSpellIncreases(h, levels, rng);
         raiseAttributes(h, levels, rng);
     }
-    const PreferredTable preferred = preferredTalents(h);
+    const QList<TalentPos> preferred = preferredTalents(h);
     spendTalentIncreases(h, preferred, rng);
     spendRitualIncreases(h, preferred, rng);
     spendSpellIncreases(h, rng);
@@ -498,7 +552,7 @@ void levelUp(THeldentyp& h, int levels, RandomSource& rng)
 
 QStringList languageList(const THeldentyp& h, bool rare)
 {
-    const QString motherTongue = h.languageCount > 0 ? h.languages[0].name : QString();
+    const QString motherTongue = h.languages.isEmpty() ? QString() : h.languages.first().name;
     QStringList list;
     if (h.attributes[FF] > 11)
         list << QStringLiteral("Atak 3");
@@ -571,13 +625,14 @@ void superstitionNotes(THeldentyp& h, RandomSource& rng)
 
 void chooseWeapons(THeldentyp& h, const QList<Twaffe>& catalog, RandomSource& rng)
 {
-    h.weaponCount = 0;
+    h.weapons.clear();
     int firstPick = 0;
     for (int round = 0; round < 2; ++round) {
         int pick = 0;
         qint64 best = 0;
-        for (int position = 5; position <= kCombatPositions; ++position) {
-            const qint64 v = talentValue(h, 1, position);
+        // Positions 1 to 4 are unarmed or defensive talents: no weapon to choose.
+        for (int position = 5; position <= Talents::kLastCombatPosition; ++position) {
+            const qint64 v = combatValue(h, position);
             if (position != firstPick && v > best) {
                 best = v;
                 pick = position;
@@ -586,15 +641,14 @@ void chooseWeapons(THeldentyp& h, const QList<Twaffe>& catalog, RandomSource& rn
         if (pick == 0)
             return;
         firstPick = pick;
-        const bool carried = (pick >= 5 && pick <= 7) || (pick >= 9 && pick <= 16);
-        if (!carried || catalog.isEmpty())
+        if (!isMeleeWeaponCategory(pick) || catalog.isEmpty())
             continue;
         const int size = int(std::min<qsizetype>(catalog.size(), kIntMax));
         const qsizetype start = rng.draw(size);
         for (qsizetype step = 1; step < size; ++step) {
             const Twaffe& w = catalog[(start + step) % size];
             if (w.talent == pick - 1) {
-                h.weapons[std::size_t(h.weaponCount++)] = w;
+                appendWeapon(h, w); // two picks at most: always room
                 break;
             }
         }

@@ -38,7 +38,10 @@ bool rollTalentIncrease(THeldentyp& hero, int group, int position, RandomSource&
 bool rollSpellIncrease(THeldentyp& hero, int spellIndex, RandomSource& rng);
 void resetIncreaseState(THeldentyp& hero);
 
-// Grants and spends the increases of `levels` levels; leaves `level` to the caller.
+// Grants and spends the increases of `levels` levels; leaves `level` to the caller. Bounded
+// for any values a file holds: a talent or spell rises at most 38 times, each pool spends at
+// most 100000 increases, the growth dice roll at most 100000 dice, levels beyond what
+// adventure points can give count as that many.
 void levelUp(THeldentyp& hero, int levels, RandomSource& rng);
 
 // "Name digit" texts; the digit is the language's complexity.

@@ -3,6 +3,7 @@
 #include "common/textfile.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -73,10 +74,9 @@ void resetToDefaultHeroType(TPrototyp& type, const TTalente& catalog)
 {
     type = TPrototyp{};
     type.talentGroups = catalog;
-    for (auto& group : type.talentGroups) {
-        group.values.fill(0);
-        group.increasesLeft.fill(0);
-        group.triesLeft.fill(0);
+    for (TTalentgruppe& group : type.talentGroups) {
+        for (TTalent& talent : group.talents)
+            talent = TTalent{talent.name, 0, 0, talent.increasesPerLevel, 0};
     }
     type.typeName = QStringLiteral("Abenteurer");
     const auto fillRange = [](auto& table, int from, int to, const QString& text) {
@@ -103,20 +103,50 @@ void resetToDefaultHeroType(TPrototyp& type, const TTalente& catalog)
     type.aeGrowthDice = QStringLiteral("W6");
 }
 
+TTalent* TBasis::talentAt(TalentRef ref)
+{
+    return const_cast<TTalent*>(std::as_const(*this).talentAt(ref));
+}
+
+const TTalent* TBasis::talentAt(TalentRef ref) const
+{
+    if (ref.group < 1 || ref.group > kTalentGroups)
+        return nullptr;
+    const QList<TTalent>& talents = group(ref.group).talents;
+    return ref.position >= 1 && ref.position <= talents.size() ? &talents[ref.position - 1]
+                                                               : nullptr;
+}
+
+int TBasis::talentValue(TalentRef ref) const
+{
+    const TTalent* talent = talentAt(ref);
+    return talent ? talent->value : 0;
+}
+
+TTalent* TBasis::findTalent(int groupPosition, QStringView nameStart)
+{
+    return const_cast<TTalent*>(std::as_const(*this).findTalent(groupPosition, nameStart));
+}
+
+const TTalent* TBasis::findTalent(int groupPosition, QStringView nameStart) const
+{
+    if (groupPosition < 1 || groupPosition > kTalentGroups)
+        return nullptr;
+    for (const TTalent& talent : group(groupPosition).talents) {
+        if (talent.name.startsWith(nameStart))
+            return &talent;
+    }
+    return nullptr;
+}
+
 bool appendTalent(TBasis& basis, int group, const QString& name, int increasesPerLevel)
 {
     if (group < 1 || group > kTalentGroups)
         return false;
-    TTalentgruppe& g = basis.group(group);
-    if (g.count < 0 || g.count >= kTalentsPerGroup)
+    QList<TTalent>& talents = basis.group(group).talents;
+    if (talents.size() >= kTalentsPerGroup)
         return false;
-    const auto k = std::size_t(g.count);
-    g.names[k] = name;
-    g.values[k] = 0;
-    g.increasesLeft[k] = 0;
-    g.increasesPerLevel[k] = increasesPerLevel;
-    g.triesLeft[k] = 0;
-    ++g.count;
+    talents << TTalent{name, 0, 0, increasesPerLevel, 0};
     return true;
 }
 
@@ -124,30 +154,88 @@ bool removeTalent(TBasis& basis, int group, int index)
 {
     if (group < 1 || group > kTalentGroups)
         return false;
-    TTalentgruppe& g = basis.group(group);
-    if (index < 0 || index >= g.count || g.count > kTalentsPerGroup)
+    QList<TTalent>& talents = basis.group(group).talents;
+    if (index < 0 || index >= talents.size())
         return false;
-    for (int k = index; k + 1 < g.count; ++k) {
-        const auto to = std::size_t(k);
-        const auto from = std::size_t(k + 1);
-        g.names[to] = g.names[from];
-        g.values[to] = g.values[from];
-        g.increasesLeft[to] = g.increasesLeft[from];
-        g.increasesPerLevel[to] = g.increasesPerLevel[from];
-        g.triesLeft[to] = g.triesLeft[from];
-    }
-    --g.count;
+    talents.removeAt(index);
+    return true;
+}
+
+bool appendSpell(TBasis& basis, const Tzauber& spell)
+{
+    if (basis.spells.size() >= kHeroSpellCapacity)
+        return false;
+    basis.spells << spell;
     return true;
 }
 
 bool removeSpell(TBasis& basis, int index)
 {
-    if (index < 0 || index >= basis.spellCount || basis.spellCount > kHeroSpellCapacity)
+    if (index < 0 || index >= basis.spells.size())
         return false;
-    for (int k = index; k + 1 < basis.spellCount; ++k)
-        basis.spells[std::size_t(k)] = basis.spells[std::size_t(k + 1)];
-    --basis.spellCount;
+    basis.spells.removeAt(index);
     return true;
+}
+
+Requirement Requirement::fromCode(int code)
+{
+    const qint64 c = code;
+    if (c == 0)
+        return {};
+    if (c > 1000)
+        return {MoreThan, c - 1000};
+    if (c > 0)
+        return {AtLeast, c};
+    if (c >= -1000)
+        return {AtMost, -c};
+    return {LessThan, -c - 1000};
+}
+
+QString Requirement::operatorText() const
+{
+    switch (kind) {
+    case None:
+        break;
+    case AtLeast:
+        return QStringLiteral(">=");
+    case MoreThan:
+        return QStringLiteral(">");
+    case AtMost:
+        return QStringLiteral("<=");
+    case LessThan:
+        return QStringLiteral("<");
+    }
+    return {};
+}
+
+bool Requirement::allows(int value) const
+{
+    switch (kind) {
+    case None:
+        return true;
+    case AtLeast:
+        return value >= bound;
+    case MoreThan:
+        return value > bound;
+    case AtMost:
+        return value <= bound;
+    case LessThan:
+        return value < bound;
+    }
+    return true;
+}
+
+QList<DieRun> dieTableRuns(const std::array<QString, kDieTableSize>& table)
+{
+    QList<DieRun> runs;
+    for (int roll = 1; roll <= kDieTableSize; ++roll) {
+        const QString& text = table[std::size_t(roll - 1)];
+        if (!runs.isEmpty() && runs.last().text == text)
+            runs.last().to = roll;
+        else
+            runs << DieRun{roll, roll, text};
+    }
+    return runs;
 }
 
 void writeBasisSection(const TBasis& b, LineWriter& out)
@@ -158,13 +246,10 @@ void writeBasisSection(const TBasis& b, LineWriter& out)
     for (const TTalentgruppe& g : b.talentGroups) {
         out.text(g.groupName);
         out.integer(g.kind);
-        const int n = std::clamp(g.count, 0, kTalentsPerGroup);
-        out.integer(n);
-        for (int k = 0; k < n; ++k) {
-            const auto i = std::size_t(k);
-            out.text(g.names[i]);
-            out.numbers({g.values[i], g.increasesPerLevel[i], g.increasesLeft[i], g.triesLeft[i]},
-                        false);
+        out.integer(g.count());
+        for (const TTalent& t : g.talents) {
+            out.text(t.name);
+            out.numbers({t.value, t.increasesPerLevel, t.increasesLeft, t.triesLeft}, false);
         }
     }
     for (int v : {b.le, b.ae, b.ke, b.spellIncreasesPerLevel, b.talentIncreasesPerLevel,
@@ -174,9 +259,8 @@ void writeBasisSection(const TBasis& b, LineWriter& out)
     out.text(b.aeGrowthDice);
     out.boolean(b.leAeSeparate);
     out.boolean(b.mageType);
-    const auto spells = b.usedSpells();
-    out.integer(int(spells.size()));
-    for (const Tzauber& s : spells) {
+    out.integer(int(b.spells.size()));
+    for (const Tzauber& s : b.spells) {
         out.text(s.name);
         out.text(s.origin);
         out.text(s.domain);
@@ -208,18 +292,20 @@ bool readBasisSection(TBasis& b, LineReader& in, const TTalente& catalog, QStrin
         if (!R::count(in, n, kTalentsPerGroup,
                       QStringLiteral("Talente in der Gruppe \"%1\"").arg(g.groupName), error))
             return false;
-        g.count = n;
+        g.talents.clear();
         for (int k = 0; k < n; ++k) {
-            const auto i = std::size_t(k);
-            const QString fileName = in.textLine();
+            TTalent t;
+            t.name = in.textLine();
             // The catalog fixes the names by position; where it has no talent at that
             // position, the file's name is the only one there is.
-            g.names[i] = gi < kCatalogNamedGroups && k < known.count ? known.names[i] : fileName;
+            if (gi < kCatalogNamedGroups && k < known.count())
+                t.name = known.talents[k].name;
             const QList<int> v = in.numberListLine(kTalentFields);
-            g.values[i] = v[0];
-            g.increasesPerLevel[i] = v[1];
-            g.increasesLeft[i] = v[2];
-            g.triesLeft[i] = v[3];
+            t.value = v[0];
+            t.increasesPerLevel = v[1];
+            t.increasesLeft = v[2];
+            t.triesLeft = v[3];
+            g.talents << t;
         }
     }
 
@@ -236,8 +322,9 @@ bool readBasisSection(TBasis& b, LineReader& in, const TTalente& catalog, QStrin
     int spellCount = 0;
     if (!R::count(in, spellCount, kHeroSpellCapacity, QStringLiteral("Zauber"), error))
         return false;
-    b.spellCount = spellCount;
-    for (Tzauber& s : b.usedSpells()) {
+    b.spells.clear();
+    for (int k = 0; k < spellCount; ++k) {
+        Tzauber& s = b.spells.emplace_back();
         s.name = in.textLine();
         s.origin = in.textLine();
         s.domain = in.textLine();

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <array>
-#include <span>
 
 class LineReader;
 class LineWriter;
@@ -32,10 +31,12 @@ struct Tsprache {
     friend bool operator==(const Tsprache&, const Tsprache&) = default;
 };
 
-// What hero types and heroes share, and the first section of both file types.
+// What hero types and heroes share, and the first section of both file types. The lists hold
+// at most their capacity (kTalentsPerGroup talents per group, kHeroSpellCapacity spells):
+// the loaders refuse more and the append helpers below return false when a list is full, so
+// code that reads them never checks. Add entries only through those helpers.
 struct TBasis {
-    // Hero: the values. Hero type: requirement codes (0 none, n at least n, n + 1000 more
-    // than n, -n at most n, -n - 1000 less than n).
+    // Hero: the values. Hero type: requirement codes (see Requirement below).
     std::array<int, kAttributeCount> attributes{};
     std::array<int, kBadQualityCount> badQualities{};
     TTalente talentGroups{};
@@ -53,25 +54,32 @@ struct TBasis {
     QString aeGrowthDice;
     bool leAeSeparate = false;
     bool mageType = false;
-    std::array<Tzauber, kHeroSpellCapacity> spells{};
-    int spellCount = 0; // 0..kHeroSpellCapacity, always
+    QList<Tzauber> spells; // at most kHeroSpellCapacity
     QStringList specialAbilities;
     int ritualIncreasesPerLevel = 0;
     bool hasRituals = false;
 
-    std::span<Tzauber> usedSpells() { return {spells.data(), std::size_t(spellCount)}; }
-    std::span<const Tzauber> usedSpells() const { return {spells.data(), std::size_t(spellCount)}; }
     // The group at a 1-based position (1 combat talents .. 9 rituals).
     TTalentgruppe& group(int position) { return talentGroups[std::size_t(position - 1)]; }
     const TTalentgruppe& group(int position) const
     {
         return talentGroups[std::size_t(position - 1)];
     }
+    // The talent at a 1-based group and position; nullptr where the group holds none.
+    TTalent* talentAt(TalentRef ref);
+    const TTalent* talentAt(TalentRef ref) const;
+    // Its value; 0 where the group holds no talent at that position, as the rules count it.
+    int talentValue(TalentRef ref) const;
+    // The first talent of a group whose name starts with the text (names carry their check
+    // attributes: "Schleichen (MU/IN/GE)"); nullptr when there is none.
+    TTalent* findTalent(int group, QStringView nameStart);
+    const TTalent* findTalent(int group, QStringView nameStart) const;
 
     friend bool operator==(const TBasis&, const TBasis&) = default;
 };
 
-// A hero type: the template a hero is made from.
+// The hero type (the game's "Heldentyp": warrior, mage ...): the template heroes are made
+// from. Mind the names: TPrototyp is the hero TYPE, THeldentyp (hero.h) the HERO.
 struct TPrototyp : TBasis {
     // Index 0 is the entry for a W20 result of 1.
     std::array<QString, kDieTableSize> hairColours{};
@@ -90,14 +98,39 @@ void resetToDefaultHeroType(TPrototyp& type, const TTalente& catalog);
 bool appendTalent(TBasis& basis, int group, const QString& name, int increasesPerLevel);
 // group is 1-based, index 0-based. False when there is no such talent.
 bool removeTalent(TBasis& basis, int group, int index);
+// False (nothing changed) when the list already holds kHeroSpellCapacity spells.
+bool appendSpell(TBasis& basis, const Tzauber& spell);
 bool removeSpell(TBasis& basis, int index);
+
+// A requirement code of a hero type: 0 none, n (1..1000) at least n, n + 1000 more than n,
+// -n at most n, -(n + 1000) less than n.
+struct Requirement {
+    enum Kind { None, AtLeast, MoreThan, AtMost, LessThan };
+    Kind kind = None;
+    qint64 bound = 0; // the n of the code
+
+    static Requirement fromCode(int code);
+    // ">=", ">", "<=" or "<" as the editor shows it before the bound; empty for None.
+    QString operatorText() const;
+    bool allows(int value) const;
+};
+
+// A run of equal entries in a W20 table (hair colours, estates): rolls from..to give text.
+struct DieRun {
+    int from = 0;
+    int to = 0;
+    QString text;
+    friend bool operator==(const DieRun&, const DieRun&) = default;
+};
+// The table as runs, in roll order: the compressed form the editor shows.
+QList<DieRun> dieTableRuns(const std::array<QString, kDieTableSize>& table);
 
 // The hero type file (*.p42).
 QStringList heroTypeLines(const TPrototyp& type);
 bool saveHeroType(const TPrototyp& type, const QString& path);
 // Reads into the existing object. False when the file cannot be read, an integer line is
 // malformed or a count exceeds what the object holds; the fields read until then stay
-// changed, every count stays within its capacity. error (German) says why.
+// changed, no list ever holds more than its capacity. error (German) says why.
 bool loadHeroType(TPrototyp& type, const QString& path, const TTalente& catalog,
                   QString* error = nullptr);
 bool readHeroType(TPrototyp& type, const QStringList& lines, const TTalente& catalog,

@@ -1,0 +1,60 @@
+// velk begegnungen
+#include "cli.h"
+
+#include "encounters/begegnungen.h"
+
+namespace {
+
+const QString kUsage = QStringLiteral("Aufruf: velk begegnungen CODE [--tage N]");
+
+int runEncounters(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    const auto days = intOption(args, QStringLiteral("--tage"), 1, 1, 36500, ctx);
+    if (!days)
+        return CliUsage;
+    if (args.size() != 1)
+        return usageError(ctx, kUsage);
+    const auto code = regionCodeArgument(args.first(), ctx);
+    if (!code)
+        return CliUsage;
+
+    TBegegnungen tables;
+    const BegegnungenLoad load = tables.load(ctx.base);
+    if (!load.read) {
+        ctx.err << "velk: " << load.message << Qt::endl;
+        return CliFailed;
+    }
+    if (!load.message.isEmpty())
+        ctx.err << "velk: " << load.message << Qt::endl;
+    for (int day = 1; day <= *days; ++day) {
+        if (*days > 1)
+            ctx.out << "Tag " << day << ":\n";
+        for (const StyledLine& line : tables.rollEncounters(*code, ctx.rng))
+            ctx.out << (*days > 1 ? "- " : "") << line.text << '\n';
+    }
+    return CliOk;
+}
+
+} // namespace
+
+void registerEncounterCommands(CliRegistry& registry)
+{
+    registry.add(
+        {QStringLiteral("begegnungen"),
+         QStringLiteral("begegnungen CODE [--tage N]      würfelt die Begegnungen von Reisetagen"),
+         QStringLiteral(
+             "Aufruf: velk begegnungen CODE [--tage N]\n"
+             "\n"
+             "Würfelt die zufälligen Begegnungen von N Reisetagen (Vorgabe 1) aus\n"
+             "Daten\\begegnungen.dat, eine Begegnung je Zeile. Bei mehreren Tagen steht vor\n"
+             "jedem Tag \"Tag K:\" und vor jeder Begegnung \"- \".\n"
+             "\n"
+             "CODE  der Reisegebietscode: unter 100 eine Landschaft 0 bis 26, ab 100 eine\n"
+             "      Stadt (Stadtnummer mal 100 plus Landschaft); in einer Stadt gibt es keine\n"
+             "      Begegnungen.\n"
+             "\n"
+             "Mit --seed ZAHL wiederholt sich die Ausgabe. Fehlerhafte Zeilen der Datei werden\n"
+             "übergangen; die erste wird mit ihrer Zeilennummer gemeldet.\n"),
+         runEncounters});
+}

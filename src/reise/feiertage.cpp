@@ -1,0 +1,145 @@
+#include "reise/feiertage.h"
+
+#include "common/calendar.h"
+#include "common/paths.h"
+#include "common/textfile.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int kLinesPerEntry = 9;
+
+// Day-of-year of a fixed or weekday end in the given year; nullopt when the rule finds none.
+std::optional<qint64> ruleDay(int kind, int value, int month, int ordinal, int year)
+{
+    const qint64 monthStart = (qint64(month) - 1) * 30;
+    if (kind == kFixedDay)
+        return monthStart + value;
+    if (kind != kWeekdayOfMonth)
+        return std::nullopt;
+    // All 30 day numbers are walked, also in the 13th month; days beyond 365 never match.
+    if (ordinal == 5) {
+        for (int d = 24; d <= 30; ++d) {
+            if (weekdayOf(d, month, year) == value)
+                return monthStart + d;
+        }
+        return std::nullopt;
+    }
+    int count = 0;
+    for (int d = 1; d <= 30; ++d) {
+        if (weekdayOf(d, month, year) == value && ++count == ordinal)
+            return monthStart + d;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString dayListPath(const QString& base, DayList list)
+{
+    return suitePath(base, QStringLiteral("Daten\\"),
+                     list == DayList::Holidays ? QStringLiteral("feiertage.dat")
+                                               : QStringLiteral("termine.dat"));
+}
+
+QList<Tftag> parseDayList(const QStringList& lines)
+{
+    qsizetype used = lines.size();
+    while (used > 0 && lines[used - 1].trimmed().isEmpty())
+        --used;
+    QList<Tftag> entries;
+    for (qsizetype i = 0; i < used; i += kLinesPerEntry) {
+        if (i + kLinesPerEntry > used)
+            return {};
+        int numbers[kLinesPerEntry - 1];
+        for (int k = 0; k < kLinesPerEntry - 1; ++k) {
+            const auto n = TextFile::parseInteger(lines[i + 1 + k]);
+            if (!n)
+                return {};
+            numbers[k] = *n;
+        }
+        entries.append({numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5],
+                        numbers[6], numbers[7], lines[i]});
+    }
+    return entries;
+}
+
+QList<Tftag> loadDayList(const QString& base, DayList list)
+{
+    const auto lines = TextFile::readLines(dayListPath(base, list));
+    return lines ? parseDayList(*lines) : QList<Tftag>();
+}
+
+QStringList dayListLines(const QList<Tftag>& entries)
+{
+    LineWriter w;
+    for (const Tftag& e : entries) {
+        w.text(e.name);
+        for (int v : {e.startKind, e.endKind, e.startValue, e.endValue, e.startMonth, e.endMonth,
+                      e.startOrdinal, e.endOrdinal})
+            w.integer(v);
+    }
+    return w.lines();
+}
+
+bool saveDayList(const QString& base, DayList list, const QList<Tftag>& entries)
+{
+    return TextFile::writeLines(dayListPath(base, list), dayListLines(entries));
+}
+
+int dayOfYear(int day, int month)
+{
+    return (month - 1) * 30 + day;
+}
+
+bool coversDay(const Tftag& e, int day, int year)
+{
+    const auto known = [](int kind) { return kind >= kFixedDay && kind <= kByDuration; };
+    if (!known(e.startKind) || !known(e.endKind) ||
+        (e.startKind == kByDuration && e.endKind == kByDuration))
+        return false;
+    const int duration = e.startKind == kByDuration ? e.startValue
+                         : e.endKind == kByDuration ? e.endValue
+                                                    : 1;
+    if (duration < 1)
+        return false;
+    if (duration >= Calendar::kDaysInYear)
+        return true;
+
+    std::optional<qint64> first;
+    std::optional<qint64> last;
+    if (e.startKind != kByDuration)
+        first = ruleDay(e.startKind, e.startValue, e.startMonth, e.startOrdinal, year);
+    if (e.endKind != kByDuration)
+        last = ruleDay(e.endKind, e.endValue, e.endMonth, e.endOrdinal, year);
+    const auto inYear = [](qint64 t) { return t >= 1 && t <= Calendar::kDaysInYear; };
+    // A period counted from one end may reach past the year's end or start; it then runs
+    // over the end of the year like any other period whose first day comes after its last.
+    if (e.endKind == kByDuration && first) {
+        last = *first + duration - 1;
+        if (inYear(*first) && *last > Calendar::kDaysInYear)
+            *last -= Calendar::kDaysInYear;
+    }
+    if (e.startKind == kByDuration && last) {
+        first = *last - duration + 1;
+        if (inYear(*last) && *first < 1)
+            *first += Calendar::kDaysInYear;
+    }
+    if (!first || !last)
+        return false;
+    if (*first <= *last)
+        return day >= *first && day <= *last;
+    return day >= *first || day <= *last;
+}
+
+QStringList namesOnDate(const QList<Tftag>& entries, int day, int month, int year)
+{
+    QStringList names;
+    const int t = dayOfYear(day, month);
+    for (const Tftag& e : entries) {
+        if (coversDay(e, t, year))
+            names << QStringLiteral("- ") + e.name;
+    }
+    return names;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// How one end of a holiday or appointment is given.
+inline constexpr int kFixedDay = 0;       // value = day of the month
+inline constexpr int kWeekdayOfMonth = 1; // value = weekday 1..7, ordinal 1..4 or 5 = last
+inline constexpr int kByDuration = 2;     // value = duration in days, counted from the other end
+
+// A recurring yearly holiday or appointment: its first and last day.
+struct Tftag {
+    int startKind = kFixedDay;
+    int endKind = kFixedDay;
+    int startValue = 1;
+    int endValue = 1;
+    int startMonth = 1;
+    int endMonth = 1;
+    int startOrdinal = 1;
+    int endOrdinal = 1;
+    QString name;
+    friend bool operator==(const Tftag&, const Tftag&) = default;
+};
+
+enum class DayList {
+    Holidays,     // "Daten\feiertage.dat"
+    Appointments, // "Daten\termine.dat"
+};
+
+QString dayListPath(const QString& base, DayList list);
+
+// Nine lines per entry: the name, then the eight numbers in field order. A line that is no
+// integer, or an entry cut short, gives an empty list; blank lines at the end are ignored.
+QList<Tftag> parseDayList(const QStringList& lines);
+// Empty when the file is missing or unreadable.
+QList<Tftag> loadDayList(const QString& base, DayList list);
+QStringList dayListLines(const QList<Tftag>& entries);
+// Replaces the file atomically; false when it could not be written (the old file stays).
+bool saveDayList(const QString& base, DayList list, const QList<Tftag>& entries);
+
+// Position of a day in the year: 1 Praios is 1, the fifth nameless day 365.
+int dayOfYear(int day, int month);
+
+// Whether the entry covers that day-of-year in the given year (weekday rules depend on it).
+// A period may run over the end of the year. Entries no rule can place (a kind outside 0..2,
+// both ends given by duration, a weekday rule that finds no day, a duration below 1) cover no
+// day; a duration of 365 or more covers every day.
+bool coversDay(const Tftag& entry, int dayOfYear, int year);
+
+// "- " + name for every entry that covers the date, in list order.
+QStringList namesOnDate(const QList<Tftag>& entries, int day, int month, int year);
