@@ -3,6 +3,7 @@
 //   cmake --build build/release --target screenshots
 //   build/release/tools/screenshots docs/screenshots
 #include "metrik_main.h"
+#include "retorte_main.h"
 
 #include "uikit/helpviewer.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextStream>
 
 namespace {
@@ -48,5 +50,10 @@ int main(int argc, char* argv[])
     HelpViewer help(base, QStringLiteral("Metrik"));
     help.showPage(helpPageFor(&metrik));
     ok = save(help, folder + QStringLiteral("metrik-hilfe.png")) && ok;
+
+    Tretorte_haupt retorte(base);
+    retorte.show();
+    retorte.findChild<QPushButton*>(QStringLiteral("losBibliothek"))->click();
+    ok = save(retorte, folder + QStringLiteral("retorte.png")) && ok;
     return ok ? 0 : 1;
 }
