@@ -12,43 +12,28 @@
 #include "windowstart.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <memory>
-
 namespace {
 
-constexpr int kStartRuns = 15;
-constexpr double kStartLimit = 1.2;
 constexpr double kReactionLimitMicros = 4000;
 const QString kBuiltBase = QStringLiteral(VELK_BASE_DIR "/");
 
 // Offscreen child: shows the window and ends.
-int showOnce(const QString& kind)
+int showOnce(const QString& mode)
 {
-    if (kind == u"metrik") {
-        QTemporaryDir runtime;
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-        ProgramFrame frame(metrikProgram());
-        if (frame.start(kBuiltBase) != ProgramFrame::Start::Shown)
-            return 1;
-        QApplication::processEvents();
-        return 0;
-    }
-    const auto window = kind == u"text" ? std::make_unique<QLabel>(QStringLiteral("Velk"))
-                                        : std::make_unique<QWidget>();
-    window->show();
+    if (mode != u"metrik")
+        return showYardstick(mode);
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ProgramFrame frame(metrikProgram());
+    if (frame.start(kBuiltBase) != ProgramFrame::Start::Shown)
+        return 1;
     QApplication::processEvents();
     return 0;
-}
-
-QString decimal(double value, int digits)
-{
-    return QString::number(value, 'f', digits).replace(u'.', u',');
 }
 
 } // namespace
@@ -62,32 +47,9 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-
-    const QString yardstick =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
-    StartTimes bare, text, metrik;
-    QString how;
-    WindowStartTimer timer;
-    if (timer.available()) {
-        const auto times = timer.compare(
-            {{yardstick}, {yardstick, QStringLiteral("--text")}, {kBuiltBase + u"Metrik"_qs}},
-            kStartRuns);
-        if (!times) {
-            out << "Ein Programm hat kein Fenster gezeigt.\n";
-            return 1;
-        }
-        bare = (*times)[0];
-        text = (*times)[1];
-        metrik = (*times)[2];
-        how = QStringLiteral("Xvfb + openbox, xcb, bis das Fenster abgebildet ist, Median aus %1 "
-                             "Läufen im Wechsel")
-                  .arg(kStartRuns);
-    } else {
-        bare.ms = {startupMicros(QStringLiteral("bare")) / 1000};
-        text.ms = {startupMicros(QStringLiteral("text")) / 1000};
-        metrik.ms = {startupMicros(QStringLiteral("metrik")) / 1000};
-        how = QStringLiteral("offscreen, Xvfb/openbox fehlen; Median aus 21 Läufen");
-    }
+    if (!reportStartup(out, QStringLiteral("Metrik"), kBuiltBase + u"Metrik"_qs,
+                       QStringLiteral("metrik")))
+        return 1;
 
     // Reactions inside the running window.
     Tmetrik_haupt window;
@@ -107,14 +69,6 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
     });
 
-    const double ratio = metrik.median() / std::max(bare.median(), 0.001);
-    out << "Start (" << how << "):\n"
-        << "  leeres Qt-Fenster      " << bare.text() << "\n"
-        << "  Qt-Fenster mit Text    " << text.text() << "  (lädt die Schriften)\n"
-        << "  Metrik                 " << metrik.text() << "\n"
-        << "  Verhältnis " << decimal(ratio, 2) << " (Grenze " << decimal(kStartLimit, 2) << ")"
-        << (ratio <= kStartLimit ? "" : "  ÜBERSCHRITTEN") << "; zum Fenster mit Text "
-        << decimal(metrik.median() / std::max(text.median(), 0.001), 2) << "\n";
     out << "Wert/Einheit ändern: " << qRound64(change) << " µs (Grenze "
         << qRound64(kReactionLimitMicros) << " µs)\n";
     out << "Kategorie wechseln: " << qRound64(switchCategory) << " µs (Grenze "

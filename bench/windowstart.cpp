@@ -1,13 +1,18 @@
 #include "windowstart.h"
 
+#include "benchsupport.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
 
 #ifdef VELK_HAVE_XCB
 #include <xcb/xcb.h>
@@ -227,4 +232,56 @@ WindowStartTimer::~WindowStartTimer() = default;
 bool WindowStartTimer::available() const
 {
     return m_display != nullptr;
+}
+
+int showYardstick(const QString& mode)
+{
+    if (mode != u"bare" && mode != u"text")
+        return -1;
+    const auto window = mode == u"text" ? std::make_unique<QLabel>(QStringLiteral("Velk"))
+                                        : std::make_unique<QWidget>();
+    window->show();
+    QApplication::processEvents();
+    return 0;
+}
+
+bool reportStartup(QTextStream& out, const QString& name, const QString& program,
+                   const QString& childMode)
+{
+    constexpr int kRuns = 15;
+    constexpr double kLimit = 1.2;
+    const QString yardstick =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
+    StartTimes bare, text, shown;
+    QString how;
+    WindowStartTimer timer;
+    if (timer.available()) {
+        const auto times =
+            timer.compare({{yardstick}, {yardstick, QStringLiteral("--text")}, {program}}, kRuns);
+        if (!times) {
+            out << "Ein Programm hat kein Fenster gezeigt.\n";
+            return false;
+        }
+        bare = (*times)[0];
+        text = (*times)[1];
+        shown = (*times)[2];
+        how = QStringLiteral("Xvfb + openbox, xcb, bis das Fenster abgebildet ist, Median aus %1 "
+                             "Läufen im Wechsel")
+                  .arg(kRuns);
+    } else {
+        bare.ms = {startupMicros(QStringLiteral("bare")) / 1000};
+        text.ms = {startupMicros(QStringLiteral("text")) / 1000};
+        shown.ms = {startupMicros(childMode) / 1000};
+        how = QStringLiteral("offscreen, Xvfb/openbox fehlen; Median aus 21 Läufen");
+    }
+    auto decimal = [](double value) { return QString::number(value, 'f', 2).replace(u'.', u','); };
+    const double ratio = shown.median() / std::max(bare.median(), 0.001);
+    out << "Start (" << how << "):\n"
+        << "  leeres Qt-Fenster      " << bare.text() << "\n"
+        << "  Qt-Fenster mit Text    " << text.text() << "  (lädt die Schriften)\n"
+        << "  " << name.leftJustified(23) << shown.text() << "\n"
+        << "  Verhältnis " << decimal(ratio) << " (Grenze " << decimal(kLimit) << ")"
+        << (ratio <= kLimit ? "" : "  ÜBERSCHRITTEN") << "; zum Fenster mit Text "
+        << decimal(shown.median() / std::max(text.median(), 0.001)) << "\n";
+    return true;
 }

@@ -5,6 +5,7 @@
 // openbox drawing the frames (xcb platform). Needs Xvfb, openbox and libxcb at build time.
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include <memory>
 #include <optional>
@@ -32,3 +33,14 @@ private:
     struct Display;
     std::unique_ptr<Display> m_display;
 };
+
+// The offscreen child of a window benchmark for the yardsticks: mode "bare" shows an empty
+// window, "text" one line of text (the first text loads the fonts). Other modes: -1.
+int showYardstick(const QString& mode);
+
+// The start-up lines of a window benchmark: the built program (its path) against the bare
+// window, with the limit 1.2, and against the window with text, timed by WindowStartTimer. Without
+// Xvfb/openbox offscreen instead, where the benchmark starts itself with "bare", "text" and
+// childMode (see startupMicros). False when a program showed no window.
+bool reportStartup(QTextStream& out, const QString& name, const QString& program,
+                   const QString& childMode);
