@@ -2,6 +2,7 @@
 // the shipped data:
 //   cmake --build build/release --target screenshots
 //   build/release/tools/screenshots docs/screenshots
+#include "group_main.h"
 #include "metrik_main.h"
 #include "retorte_main.h"
 
@@ -55,5 +56,8 @@ int main(int argc, char* argv[])
     retorte.show();
     retorte.findChild<QPushButton*>(QStringLiteral("losBibliothek"))->click();
     ok = save(retorte, folder + QStringLiteral("retorte.png")) && ok;
+
+    Tgruppe_haupt gruppe(base, {});
+    ok = save(gruppe, folder + QStringLiteral("gruppe.png")) && ok;
     return ok ? 0 : 1;
 }

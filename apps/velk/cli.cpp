@@ -150,6 +150,7 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerTravelCommands(registry);
     registerRetorteCommands(registry);
     registerNameCommands(registry);
+    registerGroupCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();
