@@ -1,9 +1,10 @@
 // Start-up of Gruppe against a bare Qt window, and the times a user waits on its actions, on
 // the shipped group and on a full group of eleven heroes.
-// Run: build/release/bench/bench_gruppe   (it starts itself offscreen for each start-up)
+// Run: build/release/bench/bench_gruppe   (start-up as in windowstart.h)
 #include "group_main.h"
 
 #include "benchsupport.h"
+#include "windowstart.h"
 
 #include "uikit/messageservice.h"
 
@@ -18,15 +19,13 @@ namespace {
 
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
-// One process that reads the shipped group, shows its window and ends.
-int showOnce(bool gruppe)
+// Offscreen child: reads the shipped group, shows its window and ends.
+int showOnce(const QString& mode)
 {
-    std::unique_ptr<QWidget> window;
-    if (gruppe)
-        window = std::make_unique<Tgruppe_haupt>(kData, QList<MessageRoute>{});
-    else
-        window = std::make_unique<QWidget>();
-    window->show();
+    if (mode != u"gruppe")
+        return showYardstick(mode);
+    Tgruppe_haupt window(kData, QList<MessageRoute>{});
+    window.show();
     QApplication::processEvents();
     return 0;
 }
@@ -59,17 +58,15 @@ int main(int argc, char* argv[])
 {
     if (argc == 2) {
         QApplication app(argc, argv);
-        return showOnce(qstrcmp(argv[1], "gruppe") == 0);
+        return showOnce(QString::fromLatin1(argv[1]));
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    const double bare = startupMicros(QStringLiteral("bare"));
-    const double gruppe = startupMicros(QStringLiteral("gruppe"));
-    out << "Erstes Fenster: Gruppe " << qRound(gruppe / 1000) << " ms, leeres Qt-Fenster "
-        << qRound(bare / 1000) << " ms, Verhältnis "
-        << QString::number(gruppe / std::max(bare, 1.0), 'f', 2) << " (Grenze 1,20)\n";
+    if (!reportStartup(out, QStringLiteral("Gruppe"), QStringLiteral(VELK_BASE_DIR "/Gruppe"),
+                       QStringLiteral("gruppe")))
+        return 1;
 
     for (const int heroes : {4, kGroupCapacity}) {
         const int limit = heroes == 4 ? 4000 : 16000;

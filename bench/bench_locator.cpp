@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -55,18 +54,11 @@ QString makeBase(const QTemporaryDir& dir, int times)
     return base;
 }
 
-// One process that shows its window and ends; base empty for a bare Qt window.
-double startupMicros(const QString& base)
+// The child of a start-up measurement: "bare" shows an empty Qt window, anything else is the
+// base folder of a Locator window.
+int showOnce(const QString& mode)
 {
-    return medianMicros(15, [&base] {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {u"--zeigen"_qs, base});
-        p.waitForFinished(30000);
-    });
-}
-
-int showOnce(const QString& base)
-{
+    const QString base = mode == u"bare" ? QString() : mode;
     SuiteStart start;
     std::unique_ptr<QWidget> window;
     if (!base.isEmpty()) {
@@ -130,9 +122,9 @@ Reactions react(int times)
 
 int main(int argc, char* argv[])
 {
-    if (argc == 3) {
+    if (argc == 2) {
         QApplication app(argc, argv);
-        return showOnce(QString::fromLocal8Bit(argv[2]));
+        return showOnce(QString::fromLocal8Bit(argv[1]));
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -140,7 +132,7 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
 
     QTemporaryDir shippedDir;
-    const double bare = startupMicros(QString());
+    const double bare = startupMicros(u"bare"_qs);
     const double locator = startupMicros(makeBase(shippedDir, 1));
     const Reactions shipped = react(1);
     const Reactions tenfold = react(10);
