@@ -1,10 +1,11 @@
 // Start-up of Wildnis against a bare Qt window, and the times a user waits on its actions at 24
 // hours with every terrain and every hero ticked: on the shipped data, and on herb and encounter
 // files ten times that size (each landscape capped where the formats end) with a full group.
-// Run: build/release/bench/bench_wildnis   (it starts itself offscreen for each start-up)
+// Run: build/release/bench/bench_wildnis   (start-up as in windowstart.h)
 #include "wildnis_main.h"
 
 #include "benchsupport.h"
+#include "windowstart.h"
 
 #include "common/messageroutes.h"
 #include "common/textfile.h"
@@ -23,16 +24,14 @@ namespace {
 
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
-// One process that reads the shipped data, shows its window and ends.
-int showOnce(bool wildnis)
+// Offscreen child: reads the shipped data, shows its window and ends.
+int showOnce(const QString& mode)
 {
+    if (mode != u"wildnis")
+        return showYardstick(mode);
     SuiteStart start = startSuite(kData);
-    std::unique_ptr<QWidget> window;
-    if (wildnis)
-        window = std::make_unique<Twildnis_haupt>(kData, start);
-    else
-        window = std::make_unique<QWidget>();
-    window->show();
+    Twildnis_haupt window(kData, start);
+    window.show();
     QApplication::processEvents();
     return 0;
 }
@@ -71,34 +70,22 @@ struct Base {
     }
 };
 
-QString line(const QString& what, double micros, int limit)
-{
-    return QStringLiteral("  %1: %2 µs (Grenze %3 µs)\n")
-        .arg(what)
-        .arg(micros, 0, 'f', 0)
-        .arg(limit);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc == 2) {
         QApplication app(argc, argv);
-        return showOnce(qstrcmp(argv[1], "wildnis") == 0);
+        return showOnce(QString::fromLatin1(argv[1]));
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    const double bare = startupMicros(QStringLiteral("bare"));
-    const double wildnis = startupMicros(QStringLiteral("wildnis"));
-    out << "Erstes Fenster: Wildnis " << qRound(wildnis / 1000) << " ms, leeres Qt-Fenster "
-        << qRound(bare / 1000) << " ms, Verhältnis "
-        << QString::number(wildnis / std::max(bare, 1.0), 'f', 2) << " (Grenze 1,20)\n";
-
+    bool ok = reportStartup(out, QStringLiteral("Wildnis"), QStringLiteral(VELK_BASE_DIR "/Wildnis"),
+                            QStringLiteral("wildnis"));
     for (const int times : {1, 10}) {
-        const int limit = times == 1 ? 4000 : 16000;
+        const double limit = times == 1 ? 4000 : 16000;
         Base base(times);
         SuiteStart start = startSuite(base.path);
         start.settings.travelLandscape = 4;
@@ -108,44 +95,33 @@ int main(int argc, char* argv[])
         auto* heroes = window.findChild<QListWidget*>(QStringLiteral("heldenListe"));
         for (int i = 0; i < heroes->count(); ++i)
             heroes->item(i)->setCheckState(Qt::Checked);
-        const auto boxes = window.findChildren<QCheckBox*>();
-        for (QCheckBox* box : boxes)
+        for (QCheckBox* box : window.findChildren<QCheckBox*>())
             box->setChecked(true);
         window.findChild<QSpinBox*>(QStringLiteral("stundenFeld"))->setValue(24);
         QApplication::processEvents();
         auto* herbButton = window.findChild<QAbstractButton*>(QStringLiteral("kraeuterSuchen"));
         auto* huntButton = window.findChild<QAbstractButton*>(QStringLiteral("jagdSuchen"));
-        QCheckBox* cave = window.findChild<QCheckBox*>(QStringLiteral("gelaende_hoehlen"));
+        auto* cave = window.findChild<QCheckBox*>(QStringLiteral("gelaende_hoehlen"));
 
-        const double herbs = medianMicros(101, [&] {
-            herbButton->click();
-            QApplication::processEvents();
-        });
-        const double hunt = medianMicros(101, [&] {
-            huntButton->click();
-            QApplication::processEvents();
-        });
-        const double box = medianMicros(101, [&] {
-            cave->toggle();
-            QApplication::processEvents();
-        });
+        out << (times == 1 ? "Mitgelieferte Daten" : "Zehnfache Daten") << ", 24 Stunden, "
+            << heroes->count() << " Helden, alle Gelände:\n";
+        const auto report = [&](const QString& label, const std::function<void()>& work) {
+            ok &= reportTimes(out, u"  "_qs + label + u':', measureRuns(101, [&] {
+                                  work();
+                                  QApplication::processEvents();
+                              }),
+                              limit);
+        };
+        report(u"Suche starten (Kräuter)"_qs, [&] { herbButton->click(); });
+        report(u"Suche starten (Jagd)"_qs, [&] { huntButton->click(); });
+        report(u"Geländekästchen"_qs, [&] { cave->toggle(); });
         int code = 0;
-        const double region = medianMicros(101, [&] {
+        report(u"Nachricht Reisegebiet (beide Suchen)"_qs, [&] {
             code = (code + 7) % 27;
             window.receiveMessage(WM_SUITE_REGION, code, 256 * 'G' + 'A');
-            QApplication::processEvents();
         });
-        const double group = medianMicros(51, [&] {
-            window.receiveMessage(WM_SUITE_GROUP, 0, 0);
-            QApplication::processEvents();
-        });
-        out << (times == 1 ? "Mitgelieferte Daten" : "Zehnfache Daten") << ", 24 Stunden, "
-            << heroes->count() << " Helden:\n"
-            << line(u"Suche starten (Kräuter, alle Gelände)"_qs, herbs, limit)
-            << line(u"Suche starten (Jagd)"_qs, hunt, limit)
-            << line(u"Geländekästchen"_qs, box, limit)
-            << line(u"Nachricht Reisegebiet (beide Suchen)"_qs, region, limit)
-            << line(u"Nachricht Gruppe (Gruppe lesen, beide Suchen)"_qs, group, limit);
+        report(u"Nachricht Gruppe (Gruppe lesen, beide Suchen)"_qs,
+               [&] { window.receiveMessage(WM_SUITE_GROUP, 0, 0); });
     }
-    return 0;
+    return ok ? 0 : 1;
 }

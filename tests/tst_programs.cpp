@@ -1,4 +1,5 @@
 // The built programs as a user starts them: from a portable folder of their own, offscreen.
+#include "suite/singleinstance.h"
 #include "suite/suiteipc.h"
 #include "testsupport.h"
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void secondStartRaisesTheFirstAndEnds_data();
     void secondStartRaisesTheFirstAndEnds();
     void staleSocketOfAKilledCopyDoesNotStopANewStart();
+    void wildnisRunsTwiceAndTheFirstComesForward();
 
 private:
     // Copies the program and the message table into a fresh base folder.
@@ -123,6 +125,29 @@ void TstPrograms::staleSocketOfAKilledCopyDoesNotStopANewStart()
     QVERIFY(third->waitForFinished(20000));
     QCOMPARE(third->exitCode(), 0);
     QCOMPARE(next->state(), QProcess::Running);
+}
+
+void TstPrograms::wildnisRunsTwiceAndTheFirstComesForward()
+{
+    const QString path = installProgram(u"Wildnis"_qs);
+    QProcess* first = start(path);
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(appSocket(u"VelkWildnis"_qs)), 20000);
+    // The second copy runs on beside the first, with a message endpoint of its own.
+    QProcess* second = start(path);
+    const auto endpoint = [](QProcess* p) {
+        return SuiteIpc::socketFolder() +
+               SuiteIpc::messageEndpointName(u"Twildnis_haupt"_qs, u"VelkWildnis"_qs,
+                                             p->processId());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(endpoint(first)) && someoneListens(endpoint(second)),
+                             20000);
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(second->state(), QProcess::Running);
+    // Another program's hotkey still finds a Wildnis to bring forward.
+    QVERIFY(bringRunningInstanceToFront(u"VelkWildnis"_qs));
+    second->kill();
+    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(bringRunningInstanceToFront(u"VelkWildnis"_qs));
 }
 
 QTEST_GUILESS_MAIN(TstPrograms)

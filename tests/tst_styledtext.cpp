@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void htmlShowsLinesAsParagraphs();
     void clipboardHoldsAllThreeForms();
     void readBackFromTheRichTextArea();
+    void plainTextAreaShowsTheSameLines();
 };
 
 void TstStyledText::rtfMarksStyles_data()
@@ -213,6 +215,18 @@ void TstStyledText::readBackFromTheRichTextArea()
     QCOMPARE(edited[0], boldLine(u"Titel"_qs));
     QCOMPARE(edited[1], boldLine(u"<1>"_qs));
     QCOMPARE(edited[2], plainLine(u"  eingerückt & mehr fett"_qs));
+}
+
+void TstStyledText::plainTextAreaShowsTheSameLines()
+{
+    const StyledText text = {boldLine(u"Titel <1>"_qs), plainLine(QString()),
+                             {u"rot kursiv"_qs, false, true, 0xB00000}, plainLine(u"Ende"_qs)};
+    QPlainTextEdit edit;
+    showStyledText(&edit, {plainLine(u"vorher"_qs), plainLine(u"weg"_qs)});
+    showStyledText(&edit, text);
+    QCOMPARE(styledTextOf(*edit.document()), text);
+    showStyledText(&edit, {});
+    QCOMPARE(edit.toPlainText(), QString());
 }
 
 QTEST_MAIN(TstStyledText)

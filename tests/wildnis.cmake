@@ -1,3 +1,5 @@
 add_suite_test(tst_wildnis LABEL core SOURCES tst_wildnis.cpp LIBS velk_wildnis)
 add_suite_test(tst_wildnis_window LABEL gui SOURCES gui/tst_wildnis_window.cpp LIBS wildnis_window)
 add_dependencies(tst_wildnis_window velk)
+add_suite_test(tst_velk_wildnis LABEL core SOURCES tst_velk_wildnis.cpp LIBS velk_wildnis)
+add_dependencies(tst_velk_wildnis velk)

@@ -20,7 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -51,9 +51,9 @@ constexpr Ground kGrounds[] = {
 };
 
 // The results stand in light colours on a dark ground, as the search lines are coloured.
-QTextEdit* resultArea(const QString& objectName)
+QPlainTextEdit* resultArea(const QString& objectName)
 {
-    auto* area = new QTextEdit;
+    auto* area = new QPlainTextEdit;
     area->setObjectName(objectName);
     area->setReadOnly(true);
     area->setAccessibleName(QStringLiteral("Suchergebnis"));
@@ -70,12 +70,13 @@ QListWidget* occurrenceList(const QString& objectName)
     auto* list = new QListWidget;
     list->setObjectName(objectName);
     list->setAccessibleName(QStringLiteral("Vorkommen"));
+    list->setUniformItemSizes(true);
     list->setMinimumWidth(170);
     return list;
 }
 
 // "Suche starten", "Suchergebnis" and "Vorkommen", as both pages have them.
-QLayout* resultBlock(QPushButton* start, QTextEdit* result, QListWidget* occurrence)
+QLayout* resultBlock(QPushButton* start, QPlainTextEdit* result, QListWidget* occurrence)
 {
     auto* resultLabel = new QLabel(QStringLiteral("S&uchergebnis"));
     resultLabel->setBuddy(result);
@@ -189,6 +190,7 @@ QWidget* Twildnis_haupt::buildSidePanel()
     m_heroes = new QListWidget;
     m_heroes->setObjectName(QStringLiteral("heldenListe"));
     m_heroes->setAccessibleName(QStringLiteral("suchende Helden"));
+    m_heroes->setUniformItemSizes(true);
     m_heroes->setMinimumWidth(kPictureSize + 40);
     auto* heroesLabel = new QLabel(QStringLiteral("suchende &Helden"));
     heroesLabel->setBuddy(m_heroes);

@@ -19,7 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
-class QTextEdit;
+class QPlainTextEdit;
 class SuiteMessageReceiver;
 
 // Wildnis's only window: herb search and hunting for the group in the travel region. A side
@@ -86,10 +86,10 @@ private:
     QTabWidget* m_pages = nullptr;
     std::array<QCheckBox*, 8> m_terrains{};
     QPushButton* m_herbSearch = nullptr;
-    QTextEdit* m_herbResultView = nullptr;
+    QPlainTextEdit* m_herbResultView = nullptr;
     QListWidget* m_herbOccurrence = nullptr;
     std::array<QRadioButton*, 3> m_grounds{};
     QPushButton* m_huntSearch = nullptr;
-    QTextEdit* m_huntResultView = nullptr;
+    QPlainTextEdit* m_huntResultView = nullptr;
     QListWidget* m_huntOccurrence = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "uikit/styledtextview.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -23,6 +25,27 @@ StyledLine styleOf(const QTextCharFormat& f)
 void showStyledText(QTextEdit* edit, const StyledText& text)
 {
     edit->setHtml(StyledTextFormat::toHtml(text));
+}
+
+void showStyledText(QPlainTextEdit* edit, const StyledText& text)
+{
+    QTextDocument* document = edit->document();
+    document->clear();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const StyledLine& line = text[i];
+        QTextCharFormat format;
+        if (line.bold)
+            format.setFontWeight(QFont::Bold);
+        format.setFontItalic(line.italic);
+        if (line.colour != 0)
+            format.setForeground(QColor::fromRgb(line.colour));
+        if (i > 0)
+            cursor.insertBlock(QTextBlockFormat(), format);
+        cursor.insertText(line.text, format);
+    }
+    cursor.endEditBlock();
 }
 
 StyledText styledTextOf(const QTextDocument& document)

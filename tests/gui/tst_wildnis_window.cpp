@@ -22,7 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "../testsupport.h"
 
@@ -242,7 +242,7 @@ void TstWildnisWindow::startButtonsAndGroundsRunTheirSearch()
         tables.load(f.base);
         QCOMPARE(f.window->huntResult(),
                  tables.hunt(kMischwald, 12, modifier, huntersOf(f.window->group()), same));
-        QCOMPARE(f.find<QTextEdit>(u"jagdErgebnis"_qs)->toPlainText(),
+        QCOMPARE(f.find<QPlainTextEdit>(u"jagdErgebnis"_qs)->toPlainText(),
                  StyledTextFormat::toPlainText(f.window->huntResult()));
     } else {
         TKraut herbs;
@@ -251,7 +251,7 @@ void TstWildnisWindow::startButtonsAndGroundsRunTheirSearch()
         const StyledText expected = herbs.search(kMischwald, 12, f.window->group(), same);
         QCOMPARE(f.window->herbResult(), expected);
         QVERIFY(texts(expected).join(u'\n').contains(u"Gefunden von "_qs));
-        QCOMPARE(f.find<QTextEdit>(u"kraeuterErgebnis"_qs)->toPlainText(),
+        QCOMPARE(f.find<QPlainTextEdit>(u"kraeuterErgebnis"_qs)->toPlainText(),
                  StyledTextFormat::toPlainText(expected));
     }
 }
@@ -302,7 +302,7 @@ void TstWildnisWindow::regionMessageNamingATown()
     QCOMPARE(f.window->travelRegionCode(), 1305);
     QCOMPARE(f.window->settings().region, u"GA"_qs);
     QCOMPARE(f.window->herbResult(), StyledText());
-    QCOMPARE(f.find<QTextEdit>(u"kraeuterErgebnis"_qs)->toPlainText(), QString());
+    QCOMPARE(f.find<QPlainTextEdit>(u"kraeuterErgebnis"_qs)->toPlainText(), QString());
     QCOMPARE(texts(f.window->huntResult()), QStringList{u"nichts rührt sich"_qs});
     QCOMPARE(f.find<QListWidget>(u"kraeuterVorkommen"_qs)->count(), 0);
     QCOMPARE(f.find<QListWidget>(u"jagdVorkommen"_qs)->count(), 0);
