@@ -5,14 +5,18 @@
 #include "group_main.h"
 #include "metrik_main.h"
 #include "retorte_main.h"
+#include "wildnis_main.h"
 
 #include "uikit/helpviewer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTextStream>
 
 namespace {
@@ -59,5 +63,22 @@ int main(int argc, char* argv[])
 
     Tgruppe_haupt gruppe(base, {});
     ok = save(gruppe, folder + QStringLiteral("gruppe.png")) && ok;
+
+    // Three heroes search the mixed forest for six hours, in meadow, forest and caves.
+    SuiteStart start;
+    start.settings.travelLandscape = 4;
+    Twildnis_haupt wildnis(base, start);
+    auto* heroes = wildnis.findChild<QListWidget*>(QStringLiteral("heldenListe"));
+    for (int i = 0; i < 3; ++i)
+        heroes->item(i)->setCheckState(Qt::Checked);
+    for (const char* box : {"gelaende_wiese", "gelaende_wald", "gelaende_hoehlen"})
+        wildnis.findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
+    wildnis.findChild<QSpinBox*>(QStringLiteral("stundenFeld"))->setValue(6);
+    wildnis.random().seedRandom(17);
+    wildnis.findChild<QPushButton*>(QStringLiteral("kraeuterSuchen"))->click();
+    ok = save(wildnis, folder + QStringLiteral("wildnis-kraeuter.png")) && ok;
+    wildnis.findChild<QTabWidget*>(QStringLiteral("seiten"))->setCurrentIndex(1);
+    wildnis.findChild<QPushButton*>(QStringLiteral("jagdSuchen"))->click();
+    ok = save(wildnis, folder + QStringLiteral("wildnis-jagd.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -191,7 +192,6 @@ QWidget* Twildnis_haupt::buildSidePanel()
     m_heroes->setObjectName(QStringLiteral("heldenListe"));
     m_heroes->setAccessibleName(QStringLiteral("suchende Helden"));
     m_heroes->setUniformItemSizes(true);
-    m_heroes->setMinimumWidth(kPictureSize + 40);
     auto* heroesLabel = new QLabel(QStringLiteral("suchende &Helden"));
     heroesLabel->setBuddy(m_heroes);
     column->addSpacing(6);
@@ -291,11 +291,16 @@ void Twildnis_haupt::loadGroup()
     m_group = read.heroes;
     const QSignalBlocker quiet(m_heroes);
     m_heroes->clear();
+    int widest = 0;
     for (const theldinfo& hero : m_group) {
         auto* item = new QListWidgetItem(hero.name, m_heroes);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
+        widest = std::max(widest, m_heroes->fontMetrics().horizontalAdvance(hero.name));
     }
+    // Every name whole, beside its check box.
+    const int box = m_heroes->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    m_heroes->setMinimumWidth(std::max(kPictureSize + 40, widest + box + 32));
     if (read.cut && !m_shownOnce)
         m_loadMessages << read.note;
 }
