@@ -6,6 +6,7 @@
 #include <QTest>
 
 using Placements = QList<std::pair<int, int>>;
+using StyledTextFormat::toPlainLines;
 
 namespace {
 
@@ -18,14 +19,6 @@ TKraut catalogOf(const QStringList& lines)
     if (load.faultCount != 0)
         qWarning() << load.message;
     return k;
-}
-
-QStringList texts(const StyledText& lines)
-{
-    QStringList out;
-    for (const StyledLine& l : lines)
-        out << l.text;
-    return out;
 }
 
 // All attributes 10: three dice of 5 (draws 4) pass every attribute, so the check succeeds
@@ -260,7 +253,7 @@ void TstWildnis::search()
     k.setTerrain(2, true);
     ScriptedRandom rng(draws, 99);
     const StyledText result = k.search(5, 1, group, rng);
-    QCOMPARE(texts(result), expected);
+    QCOMPARE(toPlainLines(result), expected);
     QCOMPARE(rng.drawsUsed(), draws.size());
     for (qsizetype i = 0; i < result.size(); i += 2) {
         QCOMPARE(result[i].colour, kHerbNameColour);
@@ -324,7 +317,7 @@ void TstWildnis::nothingToDrawFrom()
         k.setTerrain(t, true);
     ScriptedRandom rng({});
     const StyledText result = k.search(code, 24, {hero(u"Alrik"_qs, true)}, rng);
-    QTEST(texts(result), "expected");
+    QTEST(toPlainLines(result), "expected");
     QCOMPARE(rng.drawsUsed(), 0);
     for (const StyledLine& line : result)
         QCOMPARE(line.colour, kHerbNoteColour);
@@ -365,7 +358,7 @@ void TstWildnis::huntWithTheGroup()
     const QList<Hunter> hunters = huntersOf(group);
     QCOMPARE(hunters.size(), 2);
     ScriptedRandom rng(draws, 19);
-    QTEST(texts(tables.hunt(4, 1, ground, hunters, rng)), "expected");
+    QTEST(toPlainLines(tables.hunt(4, 1, ground, hunters, rng)), "expected");
     QCOMPARE(rng.drawsUsed(), draws.size());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What loading a line-oriented data file gave.
 struct DataFileLoad {
@@ -28,3 +29,19 @@ private:
     int m_firstLine = 0;
     QString m_firstFault;
 };
+
+// Hands every line that is not blank to readLine, which takes what it can from it and returns
+// in German what was wrong (empty when nothing was); the faults are told as LineFaults tells them.
+template <typename ReadLine>
+DataFileLoad readDataLines(const QStringList& lines, const QString& shownPath, ReadLine readLine)
+{
+    LineFaults faults;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const QString fault = readLine(lines[i]);
+        if (!fault.isEmpty())
+            faults.add(static_cast<int>(i + 1), fault);
+    }
+    return faults.result(shownPath);
+}

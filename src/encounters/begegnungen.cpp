@@ -204,11 +204,9 @@ BegegnungenLoad TBegegnungen::load(const QString& base)
     const auto lines = TextFile::readLines(filePath(base));
     if (!lines) {
         m_landscapes = {};
-        BegegnungenLoad result;
-        result.message =
-            QStringLiteral("Die Begegnungstabelle \"%1\" fehlt oder kann nicht gelesen werden.")
-                .arg(kShownPath);
-        return result;
+        return {false, 0, 0,
+                QStringLiteral("Die Begegnungstabelle \"%1\" fehlt oder kann nicht gelesen werden.")
+                    .arg(kShownPath)};
     }
     return loadLines(*lines);
 }
@@ -216,36 +214,29 @@ BegegnungenLoad TBegegnungen::load(const QString& base)
 BegegnungenLoad TBegegnungen::loadLines(const QStringList& lines)
 {
     m_landscapes = {};
-    LineFaults faults;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
-            continue;
+    return readDataLines(lines, kShownPath, [this](const QString& line) {
         QString fault;
-        const auto parsed = parseEncounterLine(lines[i], &fault);
-        if (parsed) {
-            for (const auto& [number, weight] : parsed->groups) {
-                Tbegegnung& table = m_landscapes[number];
-                if (table.entryCount() >= kEncountersPerLandscape) {
-                    fault = QStringLiteral("Die Landschaft %1 hat schon %2 Einträge; dieser wird "
-                                           "dort nicht aufgenommen.")
-                                .arg(number)
-                                .arg(kEncountersPerLandscape);
-                    continue;
-                }
-                TbegegnungEntry entry = parsed->entry;
-                entry.weight = weight;
-                table.entries.append(entry);
-                table.totalWeight += weight;
-                if (weight == 0)
-                    ++table.zeroWeightCount;
+        const auto parsed = parseEncounterLine(line, &fault);
+        if (!parsed)
+            return fault + QStringLiteral(" Die Zeile wird übergangen.");
+        for (const auto& [number, weight] : parsed->groups) {
+            Tbegegnung& table = m_landscapes[number];
+            if (table.entryCount() >= kEncountersPerLandscape) {
+                fault = QStringLiteral("Die Landschaft %1 hat schon %2 Einträge; dieser wird dort "
+                                       "nicht aufgenommen.")
+                            .arg(number)
+                            .arg(kEncountersPerLandscape);
+                continue;
             }
-        } else {
-            fault += QStringLiteral(" Die Zeile wird übergangen.");
+            TbegegnungEntry entry = parsed->entry;
+            entry.weight = weight;
+            table.entries.append(entry);
+            table.totalWeight += weight;
+            if (weight == 0)
+                ++table.zeroWeightCount;
         }
-        if (!fault.isEmpty())
-            faults.add(static_cast<int>(i + 1), fault);
-    }
-    return faults.result(kShownPath);
+        return fault;
+    });
 }
 
 const Tbegegnung& TBegegnungen::landscape(int number) const

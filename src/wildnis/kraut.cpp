@@ -149,12 +149,10 @@ KrautLoad TKraut::load(const QString& base)
     const auto lines = TextFile::readLines(filePath(base));
     if (!lines) {
         m_landscapes = {};
-        KrautLoad result;
-        result.message =
-            QStringLiteral("Der Kräuterkatalog \"%1\" fehlt oder kann nicht gelesen werden; "
-                           "es gibt keine Kräuter zu finden.")
-                .arg(kShownPath);
-        return result;
+        return {false, 0, 0,
+                QStringLiteral("Der Kräuterkatalog \"%1\" fehlt oder kann nicht gelesen werden; "
+                               "es gibt keine Kräuter zu finden.")
+                    .arg(kShownPath)};
     }
     return loadLines(*lines);
 }
@@ -162,33 +160,26 @@ KrautLoad TKraut::load(const QString& base)
 KrautLoad TKraut::loadLines(const QStringList& lines)
 {
     m_landscapes = {};
-    LineFaults faults;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
-            continue;
+    return readDataLines(lines, kShownPath, [this](const QString& line) {
         QString fault;
-        const auto parsed = parseHerbLine(lines[i], &fault);
-        if (parsed) {
-            for (const auto& [rarity, number] : parsed->placements) {
-                QList<TKrautDaten>& herbs = m_landscapes[size_t(number)].herbs;
-                if (herbs.size() >= kHerbsPerLandscape) {
-                    fault = QStringLiteral("Die Landschaft %1 hat schon %2 Kräuter; dieses wird "
-                                           "dort nicht aufgenommen.")
-                                .arg(number)
-                                .arg(kHerbsPerLandscape);
-                    continue;
-                }
-                TKrautDaten herb = parsed->herb;
-                herb.rarity = rarity;
-                herbs.append(herb);
+        const auto parsed = parseHerbLine(line, &fault);
+        if (!parsed)
+            return fault + QStringLiteral(" Die Zeile wird übergangen.");
+        for (const auto& [rarity, number] : parsed->placements) {
+            QList<TKrautDaten>& herbs = m_landscapes[size_t(number)].herbs;
+            if (herbs.size() >= kHerbsPerLandscape) {
+                fault = QStringLiteral("Die Landschaft %1 hat schon %2 Kräuter; dieses wird dort "
+                                       "nicht aufgenommen.")
+                            .arg(number)
+                            .arg(kHerbsPerLandscape);
+                continue;
             }
-        } else {
-            fault += QStringLiteral(" Die Zeile wird übergangen.");
+            TKrautDaten herb = parsed->herb;
+            herb.rarity = rarity;
+            herbs.append(herb);
         }
-        if (!fault.isEmpty())
-            faults.add(static_cast<int>(i + 1), fault);
-    }
-    return faults.result(kShownPath);
+        return fault;
+    });
 }
 
 const TKrautGebiet& TKraut::landscape(int number) const
