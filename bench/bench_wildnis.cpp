@@ -82,8 +82,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    bool ok = reportStartup(out, QStringLiteral("Wildnis"), QStringLiteral(VELK_BASE_DIR "/Wildnis"),
-                            QStringLiteral("wildnis"));
+    bool ok = reportStartup(out, QStringLiteral("Wildnis"),
+                            QStringLiteral(VELK_BASE_DIR "/Wildnis"), QStringLiteral("wildnis"));
     for (const int times : {1, 10}) {
         const double limit = times == 1 ? 4000 : 16000;
         Base base(times);
@@ -106,10 +106,12 @@ int main(int argc, char* argv[])
         out << (times == 1 ? "Mitgelieferte Daten" : "Zehnfache Daten") << ", 24 Stunden, "
             << heroes->count() << " Helden, alle Gelände:\n";
         const auto report = [&](const QString& label, const std::function<void()>& work) {
-            ok &= reportTimes(out, u"  "_qs + label + u':', measureRuns(101, [&] {
-                                  work();
-                                  QApplication::processEvents();
-                              }),
+            ok &= reportTimes(out, u"  "_qs + label + u':',
+                              measureRuns(101,
+                                          [&] {
+                                              work();
+                                              QApplication::processEvents();
+                                          }),
                               limit);
         };
         report(u"Suche starten (Kräuter)"_qs, [&] { herbButton->click(); });

@@ -135,9 +135,9 @@ void TstPrograms::wildnisRunsTwiceAndTheFirstComesForward()
     // The second copy runs on beside the first, with a message endpoint of its own.
     QProcess* second = start(path);
     const auto endpoint = [](QProcess* p) {
-        return SuiteIpc::socketFolder() +
-               SuiteIpc::messageEndpointName(u"Twildnis_haupt"_qs, u"VelkWildnis"_qs,
-                                             p->processId());
+        return SuiteIpc::socketFolder() + SuiteIpc::messageEndpointName(u"Twildnis_haupt"_qs,
+                                                                        u"VelkWildnis"_qs,
+                                                                        p->processId());
     };
     QTRY_VERIFY_WITH_TIMEOUT(someoneListens(endpoint(first)) && someoneListens(endpoint(second)),
                              20000);

@@ -219,8 +219,10 @@ void TstStyledText::readBackFromTheRichTextArea()
 
 void TstStyledText::plainTextAreaShowsTheSameLines()
 {
-    const StyledText text = {boldLine(u"Titel <1>"_qs), plainLine(QString()),
-                             {u"rot kursiv"_qs, false, true, 0xB00000}, plainLine(u"Ende"_qs)};
+    const StyledText text = {boldLine(u"Titel <1>"_qs),
+                             plainLine(QString()),
+                             {u"rot kursiv"_qs, false, true, 0xB00000},
+                             plainLine(u"Ende"_qs)};
     QPlainTextEdit edit;
     showStyledText(&edit, {plainLine(u"vorher"_qs), plainLine(u"weg"_qs)});
     showStyledText(&edit, text);

@@ -66,8 +66,8 @@ void TstVelkWildnis::herbSearch_data()
     QTest::newRow("defaults: every terrain, one hour, every hero")
         << QStringList{u"4"_qs} << 4 << all << 1 << QStringList() << false;
     QTest::newRow("terrains by name and number, one hero, a day")
-        << QStringList{u"4"_qs, u"--gelaende"_qs, u"Wiese,5"_qs, u"--stunden"_qs, u"24"_qs,
-                       u"--helden"_qs, u"Alwene Birkenhain"_qs}
+        << QStringList{u"4"_qs,  u"--gelaende"_qs, u"Wiese,5"_qs,          u"--stunden"_qs,
+                       u"24"_qs, u"--helden"_qs,   u"Alwene Birkenhain"_qs}
         << 4 << QList<int>{2, 5} << 24 << QStringList{u"Alwene Birkenhain"_qs} << false;
     QTest::newRow("nobody searches")
         << QStringList{u"13"_qs, u"--helden"_qs, u"keine"_qs, u"--stunden"_qs, u"10"_qs} << 13
@@ -111,12 +111,17 @@ void TstVelkWildnis::hunt_data()
 
     QTest::newRow("defaults") << QStringList{u"4"_qs} << 4 << 0 << 1 << QStringList();
     QTest::newRow("difficult ground, two heroes, a day")
-        << QStringList{u"9"_qs, u"--gebiet"_qs, u"schwierig"_qs, u"--stunden"_qs, u"24"_qs,
-                       u"--helden"_qs, u"Marbo Flinkfuß,Issa Tannfeld"_qs}
+        << QStringList{u"9"_qs,
+                       u"--gebiet"_qs,
+                       u"schwierig"_qs,
+                       u"--stunden"_qs,
+                       u"24"_qs,
+                       u"--helden"_qs,
+                       u"Marbo Flinkfuß,Issa Tannfeld"_qs}
         << 9 << 5 << 24 << QStringList{u"Marbo Flinkfuß"_qs, u"Issa Tannfeld"_qs};
-    QTest::newRow("very good ground") << QStringList{u"2"_qs, u"--gebiet"_qs, u"gut"_qs,
-                                                     u"--stunden"_qs, u"5"_qs}
-                                      << 2 << -5 << 5 << QStringList();
+    QTest::newRow("very good ground")
+        << QStringList{u"2"_qs, u"--gebiet"_qs, u"gut"_qs, u"--stunden"_qs, u"5"_qs} << 2 << -5 << 5
+        << QStringList();
     QTest::newRow("in a town") << QStringList{u"1204"_qs} << 1204 << 0 << 1 << QStringList();
 }
 
@@ -139,8 +144,8 @@ void TstVelkWildnis::hunt()
 
 void TstVelkWildnis::occurrence()
 {
-    VelkRun run = runVelk(onData({u"kraeuter"_qs, u"4"_qs, u"--gelaende"_qs, u"hoehlen,wiese"_qs,
-                                  u"--vorkommen"_qs}));
+    VelkRun run = runVelk(onData(
+        {u"kraeuter"_qs, u"4"_qs, u"--gelaende"_qs, u"hoehlen,wiese"_qs, u"--vorkommen"_qs}));
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, u"Wundlinde\nUfertaler\nDunkelschwamm\n"_qs);
     run = runVelk(onData({u"jagd"_qs, u"4"_qs, u"--vorkommen"_qs}));
@@ -160,8 +165,8 @@ void TstVelkWildnis::badArguments_data()
     QTest::newRow("no code") << QStringList{u"kraeuter"_qs} << herbUsage;
     QTest::newRow("two codes") << QStringList{u"jagd"_qs, u"4"_qs, u"5"_qs}
                                << u"Aufruf: velk jagd CODE"_qs;
-    QTest::newRow("unknown option") << QStringList{u"kraeuter"_qs, u"4"_qs, u"--nacht"_qs}
-                                    << herbUsage;
+    QTest::newRow("unknown option")
+        << QStringList{u"kraeuter"_qs, u"4"_qs, u"--nacht"_qs} << herbUsage;
     QTest::newRow("code is text") << QStringList{u"jagd"_qs, u"Wald"_qs}
                                   << u"\"Wald\" ist keine ganze Zahl"_qs;
     QTest::newRow("landscape 27") << QStringList{u"kraeuter"_qs, u"27"_qs}
@@ -170,8 +175,8 @@ void TstVelkWildnis::badArguments_data()
                               << u"--stunden muss zwischen 1 und 24 liegen"_qs;
     QTest::newRow("30 hours") << QStringList{u"jagd"_qs, u"4"_qs, u"--stunden"_qs, u"30"_qs}
                               << u"--stunden muss zwischen 1 und 24 liegen"_qs;
-    QTest::newRow("hours missing") << QStringList{u"jagd"_qs, u"4"_qs, u"--stunden"_qs}
-                                   << u"Nach --stunden fehlt die Zahl"_qs;
+    QTest::newRow("hours missing")
+        << QStringList{u"jagd"_qs, u"4"_qs, u"--stunden"_qs} << u"Nach --stunden fehlt die Zahl"_qs;
     QTest::newRow("unknown terrain")
         << QStringList{u"kraeuter"_qs, u"4"_qs, u"--gelaende"_qs, u"wiese,moor"_qs}
         << u"Das Gelände \"moor\" gibt es nicht"_qs;
@@ -180,9 +185,9 @@ void TstVelkWildnis::badArguments_data()
     QTest::newRow("unknown hero")
         << QStringList{u"jagd"_qs, u"4"_qs, u"--helden"_qs, u"Alwene Birkenhain,Bosper"_qs}
         << u"Einen Helden namens \"Bosper\" gibt es in der Gruppe nicht"_qs;
-    QTest::newRow("unknown ground") << QStringList{u"jagd"_qs, u"4"_qs, u"--gebiet"_qs,
-                                                   u"mittel"_qs}
-                                    << u"Das Jagdgebiet \"mittel\" gibt es nicht"_qs;
+    QTest::newRow("unknown ground")
+        << QStringList{u"jagd"_qs, u"4"_qs, u"--gebiet"_qs, u"mittel"_qs}
+        << u"Das Jagdgebiet \"mittel\" gibt es nicht"_qs;
 }
 
 void TstVelkWildnis::badArguments()

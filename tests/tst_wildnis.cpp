@@ -76,9 +76,8 @@ void TstWildnis::herbLine_data()
     QTest::newRow("several groups")
         << u"Moosling;2,5;2[5,7]4[12];3;heilt"_qs << u"Moosling"_qs << u"2,5"_qs << 3 << u"heilt"_qs
         << Placements{{2, 5}, {2, 7}, {4, 12}};
-    QTest::newRow("empty modifier and rest")
-        << u"Moosling;8;1[0];;"_qs << u"Moosling"_qs << u"8"_qs << 0 << QString()
-        << Placements{{1, 0}};
+    QTest::newRow("empty modifier and rest") << u"Moosling;8;1[0];;"_qs << u"Moosling"_qs << u"8"_qs
+                                             << 0 << QString() << Placements{{1, 0}};
     QTest::newRow("rest keeps its semicolons, signed modifier")
         << u"Blauer Stern;3;0[26];-2;a;b"_qs << u"Blauer Stern"_qs << u"3"_qs << -2 << u"a;b"_qs
         << Placements{{0, 26}};
@@ -181,8 +180,8 @@ void TstWildnis::candidates_data()
 
     // Landscape 5: Wiesel "2,5", Ranke "4", Zehnling "10", Ufergras "8,2".
     QTest::newRow("none ticked") << 5 << QList<int>() << QStringList();
-    QTest::newRow("one terrain, list order") << 5 << QList<int>{2}
-                                             << QStringList{u"Wiesel"_qs, u"Ufergras"_qs};
+    QTest::newRow("one terrain, list order")
+        << 5 << QList<int>{2} << QStringList{u"Wiesel"_qs, u"Ufergras"_qs};
     QTest::newRow("terrains in number order, not ticking order")
         << 5 << QList<int>{5, 2} << QStringList{u"Wiesel"_qs, u"Ufergras"_qs, u"Wiesel"_qs};
     QTest::newRow("1 occurs in 10") << 5 << QList<int>{1} << QStringList{u"Zehnling"_qs};
@@ -229,18 +228,20 @@ void TstWildnis::search_data()
     const theldinfo alrik = hero(u"Alrik"_qs, true, 2), bosper = hero(u"Bosper"_qs, true, 2),
                     idle = hero(u"Cella"_qs, false, 2);
     QTest::newRow("the later success names the hero")
-        << QList<theldinfo>{alrik, bosper} << QList<int>{0, 0, 70} + kPass + kPass + QList<int>{1, 6}
+        << QList<theldinfo>{alrik, bosper}
+        << QList<int>{0, 0, 70} + kPass + kPass + QList<int>{1, 6}
         << QStringList{u"Wiesel"_qs, u"Gefunden von Bosper!"_qs};
     QTest::newRow("a later failure keeps the earlier success")
-        << QList<theldinfo>{alrik, bosper} << QList<int>{0, 0, 0} + kPass + kFail + QList<int>{1, 5} +
-                                                 kFail + kFail
+        << QList<theldinfo>{alrik, bosper}
+        << QList<int>{0, 0, 0} + kPass + kFail + QList<int>{1, 5} + kFail + kFail
         << QStringList{u"Wiesel"_qs, u"Gefunden von Alrik!"_qs, u"Zwerglilie"_qs,
                        u"nicht gefunden!"_qs};
     QTest::newRow("nobody selected draws no dice")
         << QList<theldinfo>{idle} << QList<int>{1, 0, 3, 1, 7, 0, 70}
         << QStringList{u"Wiesel"_qs, u"nicht gefunden!"_qs, u"Wiesel"_qs, u"nicht gefunden!"_qs};
     QTest::newRow("the herb's modifier makes the check harder")
-        << QList<theldinfo>{hero(u"Dora"_qs, true, 1)} << QList<int>{0, 0, 0} + kPass + QList<int>{1, 99}
+        << QList<theldinfo>{hero(u"Dora"_qs, true, 1)}
+        << QList<int>{0, 0, 0} + kPass + QList<int>{1, 99}
         << QStringList{u"Wiesel"_qs, u"nicht gefunden!"_qs};
 }
 
@@ -353,8 +354,7 @@ void TstWildnis::huntWithTheGroup()
     TBegegnungen tables;
     tables.loadLines({u"*Reh| e 1 -:041"_qs});
     const QList<theldinfo> group{hero(u"Alrik"_qs, true, 0, ground == -5 ? 0 : 3),
-                                 hero(u"Cella"_qs, false, 0, 20),
-                                 hero(u"Bosper"_qs, true, 0, 8)};
+                                 hero(u"Cella"_qs, false, 0, 20), hero(u"Bosper"_qs, true, 0, 8)};
     const QList<Hunter> hunters = huntersOf(group);
     QCOMPARE(hunters.size(), 2);
     ScriptedRandom rng(draws, 19);

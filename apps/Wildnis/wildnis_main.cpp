@@ -16,12 +16,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,10 +34,10 @@ const QString kHelpPages[] = {QStringLiteral("kraeutersuche"), QStringLiteral("j
 
 // The terrain boxes' captions with their keyboard letters, in the order of herbTerrains().
 const QString kTerrainCaptions[] = {
-    QStringLiteral("&Wiese, Gras"),      QStringLiteral("S&teppe"),
-    QStringLiteral("Wä&lder aller Art"), QStringLiteral("Wald&rand"),
+    QStringLiteral("&Wiese, Gras"),           QStringLiteral("S&teppe"),
+    QStringLiteral("Wä&lder aller Art"),      QStringLiteral("Wald&rand"),
     QStringLiteral("&Fluß && Ufer, Seeufer"), QStringLiteral("&Gebirge, Klippen"),
-    QStringLiteral("Sum&pf, Marschen"),  QStringLiteral("Höhle&n"),
+    QStringLiteral("Sum&pf, Marschen"),       QStringLiteral("Höhle&n"),
 };
 
 struct Ground {
@@ -164,11 +164,11 @@ void Twildnis_haupt::buildUi()
     connect(m_pages, &QTabWidget::currentChanged, this, &Twildnis_haupt::pageChanged);
     pageChanged(0);
 
-    QWidget* const order[] = {m_heroes,       m_hours,          m_pages,        m_terrains[0],
-                              m_terrains[1],  m_terrains[2],    m_terrains[3],  m_terrains[4],
-                              m_terrains[5],  m_terrains[6],    m_terrains[7],  m_herbSearch,
-                              m_herbResultView, m_herbOccurrence, m_grounds[0], m_grounds[1],
-                              m_grounds[2],   m_huntSearch,     m_huntResultView, m_huntOccurrence};
+    QWidget* const order[] = {
+        m_heroes,      m_hours,       m_pages,          m_terrains[0],    m_terrains[1],
+        m_terrains[2], m_terrains[3], m_terrains[4],    m_terrains[5],    m_terrains[6],
+        m_terrains[7], m_herbSearch,  m_herbResultView, m_herbOccurrence, m_grounds[0],
+        m_grounds[1],  m_grounds[2],  m_huntSearch,     m_huntResultView, m_huntOccurrence};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

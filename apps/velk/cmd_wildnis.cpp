@@ -162,8 +162,7 @@ int runHerbs(const QStringList& arguments, CliContext& ctx)
     if (search->occurrence)
         printNames(herbs.occurrenceList(search->code), search->html, ctx);
     else
-        print(herbs.search(search->code, search->hours, search->group, ctx.rng), search->html,
-              ctx);
+        print(herbs.search(search->code, search->hours, search->group, ctx.rng), search->html, ctx);
     return CliOk;
 }
 
@@ -216,21 +215,22 @@ void registerWildnisCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("kraeuter"),
          QStringLiteral("kraeuter CODE [--gelaende LISTE]  sucht Kräuter wie Wildnis"),
-         kHerbUsage + QStringLiteral(
-                          "\n\n"
-                          "Die Kräutersuche der Gruppe im Reisegebiet CODE aus Daten\\kraut.dat:\n"
-                          "jeder Fund, darunter wer ihn erkannt hat (Probe auf Pflanzenkunde).\n"
-                          "Mit --vorkommen die Kräuter, die in Frage kommen, eines je Zeile.\n"
-                          "\n"
-                          "--gelaende LISTE  wo gesucht wird, durch Kommas getrennt: wiese (2),\n"
-                          "                  steppe (3), waldrand (4), wald (5), gebirge (6),\n"
-                          "                  sumpf (7), ufer (8), hoehlen (9) oder alle (Vorgabe)\n") +
+         kHerbUsage +
+             QStringLiteral(
+                 "\n\n"
+                 "Die Kräutersuche der Gruppe im Reisegebiet CODE aus Daten\\kraut.dat:\n"
+                 "jeder Fund, darunter wer ihn erkannt hat (Probe auf Pflanzenkunde).\n"
+                 "Mit --vorkommen die Kräuter, die in Frage kommen, eines je Zeile.\n"
+                 "\n"
+                 "--gelaende LISTE  wo gesucht wird, durch Kommas getrennt: wiese (2),\n"
+                 "                  steppe (3), waldrand (4), wald (5), gebirge (6),\n"
+                 "                  sumpf (7), ufer (8), hoehlen (9) oder alle (Vorgabe)\n") +
              kSharedHelp,
          runHerbs});
-    registry.add(
-        {QStringLiteral("jagd"),
-         QStringLiteral("jagd CODE [--gebiet GEBIET]       jagt wie Wildnis"),
-         kHuntUsage + QStringLiteral(
+    registry.add({QStringLiteral("jagd"),
+                  QStringLiteral("jagd CODE [--gebiet GEBIET]       jagt wie Wildnis"),
+                  kHuntUsage +
+                      QStringLiteral(
                           "\n\n"
                           "Die Jagd der Gruppe im Reisegebiet CODE mit dem Wild aus\n"
                           "Daten\\begegnungen.dat: jede Sichtung, darunter wer die Fährte fand\n"
@@ -239,6 +239,6 @@ void registerWildnisCommands(CliRegistry& registry)
                           "\n"
                           "--gebiet GEBIET   gut (Probe um 5 erleichtert), normal (Vorgabe) oder\n"
                           "                  schwierig (um 5 erschwert)\n") +
-             kSharedHelp,
-         runHunt});
+                      kSharedHelp,
+                  runHunt});
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,7 +23,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QPlainTextEdit>
 
 #include "../testsupport.h"
 
@@ -344,8 +344,7 @@ void TstWildnisWindow::groupMessageFromAnotherProcess()
     QVERIFY(f.window->group()[0].selected);
 
     // Gruppe saved a group of three; velk tells the running programs as Gruppe would.
-    writeGroup(f.base,
-               {hero(u"Alrik"_qs, 12), hero(u"Bosper"_qs, 14), hero(u"Cellinde"_qs, 20)});
+    writeGroup(f.base, {hero(u"Alrik"_qs, 12), hero(u"Bosper"_qs, 14), hero(u"Cellinde"_qs, 20)});
     QProcess sender;
     sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     sender.start(QStringLiteral(VELK_BASE_DIR "/velk"),
@@ -445,19 +444,18 @@ void TstWildnisWindow::faultyFilesAreToldOnce_data()
     const QStringList shipped{u"Wundlinde"_qs, u"Ufertaler"_qs};
     QTest::newRow("a faulty herb line")
         << QStringList() << QByteArray("Wiesling;2;3[4];;\r\nSchief;2;3[44];;\r\n")
-        << u"\"Daten\\kraut.dat\", Zeile 2: Die Landschaft 44 gibt es nicht"_qs
-        << u"Mischwald"_qs << QStringList{u"Wiesling"_qs};
+        << u"\"Daten\\kraut.dat\", Zeile 2: Die Landschaft 44 gibt es nicht"_qs << u"Mischwald"_qs
+        << QStringList{u"Wiesling"_qs};
     QTest::newRow("no herb catalog")
         << QStringList{u"kraut.dat"_qs} << QByteArray()
-        << u"Der Kräuterkatalog \"Daten\\kraut.dat\" fehlt"_qs << u"Mischwald"_qs
-        << QStringList();
+        << u"Der Kräuterkatalog \"Daten\\kraut.dat\" fehlt"_qs << u"Mischwald"_qs << QStringList();
     QTest::newRow("no encounter tables")
         << QStringList{u"begegnungen.dat"_qs} << QByteArray()
         << u"Die Begegnungstabelle \"Daten\\begegnungen.dat\" fehlt"_qs << u"Mischwald"_qs
         << shipped;
     QTest::newRow("no town file: an empty world")
-        << QStringList{u"staedte.dat"_qs} << QByteArray() << u"leeren Welt"_qs
-        << u"Landschaft 4"_qs << shipped;
+        << QStringList{u"staedte.dat"_qs} << QByteArray() << u"leeren Welt"_qs << u"Landschaft 4"_qs
+        << shipped;
 }
 
 void TstWildnisWindow::faultyFilesAreToldOnce()
