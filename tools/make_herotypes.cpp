@@ -480,7 +480,12 @@ bool writeSampleHero(const TPrototyp& type, const Catalogs& c, const QString& fo
     superstitionNotes(*hero, rng);
     hero->notes << QStringLiteral("Trägt eine Narbe über der linken Braue.");
     chooseWeapons(*hero, c.weapons, rng);
+    appendWeapon(*hero, findWeapon(c.weapons, Talents::kThrowing - 1, QStringLiteral("Wurfbeil")));
     hero->armours = {findArmour(c.armours, QStringLiteral("Lederharnisch"))};
+    // The sheet lists the combat talents he fights with.
+    for (int position : {1, 7, 12, 16, Talents::kThrowing})
+        hero->printCombatTalent[std::size_t(position - 1)] = true;
+    hero->acquiredAbilities << hero->specialAbilities.takeFirst();
     const std::pair<const char*, int> items[] = {
         {"Rucksack", 40}, {"Wolldecke", 60}, {"Feldflasche", 30}, {"Wetzstein", 5}};
     for (const auto& [name, weight] : items) {

@@ -138,6 +138,7 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerHeroCommands(registry);
     registerEncounterCommands(registry);
     registerTravelCommands(registry);
+    registerSheetCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

@@ -2,12 +2,14 @@
 
 #include "common/random.h"
 #include "common/settings.h"
+#include "hero/hero.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What every command gets: the base folder, the random source and the two output streams.
@@ -54,6 +56,11 @@ std::optional<int> regionCodeArgument(const QString& text, CliContext& ctx);
 std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
                                        CliContext& ctx);
 
+// The rules catalogs and a hero file for the hero commands; each prints a German error.
+bool loadCatalogsForCli(Catalogs& catalogs, const SuiteSettings& settings, CliContext& ctx);
+std::unique_ptr<THeldentyp> loadHeroForCli(const QString& path, const Catalogs& catalogs,
+                                           CliContext& ctx);
+
 void registerCoreCommands(CliRegistry& registry);
 void registerSendCommands(CliRegistry& registry);
 void registerMetrikCommands(CliRegistry& registry);
@@ -61,6 +68,7 @@ void registerCatalogCommands(CliRegistry& registry);
 void registerHeroCommands(CliRegistry& registry);
 void registerEncounterCommands(CliRegistry& registry);
 void registerTravelCommands(CliRegistry& registry);
+void registerSheetCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);

@@ -162,22 +162,15 @@ int runShow(const QStringList& arguments, CliContext& ctx, ShowKind kind)
 
     const SuiteSettings settings = loadSuiteSettings(ctx.base);
     Catalogs catalogs;
-    const CatalogLoadResult catalogResult = loadCatalogs(catalogs, settings.pfade);
-    if (!catalogResult.ok) {
-        ctx.err << "velk: Die Regelkataloge konnten nicht geladen werden: " << catalogResult.error
-                << '\n';
+    if (!loadCatalogsForCli(catalogs, settings, ctx))
         return CliFailed;
-    }
 
     QString error;
     QJsonObject object;
     if (kind == ShowKind::Hero) {
-        // On the heap: a hero holds its spells and items by value.
-        auto hero = std::make_unique<THeldentyp>();
-        if (!loadHero(*hero, path, catalogs.talents, &error)) {
-            ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
+        const auto hero = loadHeroForCli(path, catalogs, ctx);
+        if (!hero)
             return CliFailed;
-        }
         if (!json) {
             printHero(ctx.out, *hero);
             return CliOk;
@@ -200,6 +193,27 @@ int runShow(const QStringList& arguments, CliContext& ctx, ShowKind kind)
 }
 
 } // namespace
+
+bool loadCatalogsForCli(Catalogs& catalogs, const SuiteSettings& settings, CliContext& ctx)
+{
+    const CatalogLoadResult result = loadCatalogs(catalogs, settings.pfade);
+    if (!result.ok)
+        ctx.err << "velk: Die Regelkataloge konnten nicht geladen werden: " << result.error << '\n';
+    return result.ok;
+}
+
+std::unique_ptr<THeldentyp> loadHeroForCli(const QString& path, const Catalogs& catalogs,
+                                           CliContext& ctx)
+{
+    // On the heap: a hero holds its spells and items by value.
+    auto hero = std::make_unique<THeldentyp>();
+    QString error;
+    if (!loadHero(*hero, path, catalogs.talents, &error)) {
+        ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
+        return nullptr;
+    }
+    return hero;
+}
 
 void registerHeroCommands(CliRegistry& registry)
 {
