@@ -23,7 +23,7 @@ std::optional<Message> dateMessage(const QStringList& args, CliContext& ctx)
         dateArguments(args, QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR"), ctx);
     if (!date)
         return std::nullopt;
-    return Message{WM_SUITE_DATE, (date->month - 1) * 30 + (date->day - 1), date->year};
+    return Message{WM_SUITE_DATE, dateMessageFirst(*date), date->year};
 }
 
 // A letter with a one-byte code, as the settings file holds the region code.

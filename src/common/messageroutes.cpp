@@ -1,5 +1,6 @@
 #include "common/messageroutes.h"
 
+#include "common/calendar.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 
@@ -56,4 +57,19 @@ MessageRoutesResult loadMessageRoutes(const QString& base)
         result.routes.last().targets.append(target);
     }
     return result;
+}
+
+int dateMessageFirst(const SuiteDate& date)
+{
+    return (date.month - 1) * 30 + (date.day - 1);
+}
+
+std::optional<SuiteDate> dateOfMessage(int first, int second)
+{
+    if (first < 0)
+        return std::nullopt;
+    const SuiteDate date{first % 30 + 1, first / 30 + 1, second};
+    if (!Calendar::isValidDate(date.day, date.month))
+        return std::nullopt;
+    return date;
 }

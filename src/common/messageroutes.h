@@ -1,12 +1,21 @@
 #pragma once
 
+#include "common/settings.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The suite messages and the table that says which windows receive them.
 inline constexpr int WM_SUITE_DATE = 40000;   // (month - 1) * 30 + (day - 1), year
 inline constexpr int WM_SUITE_REGION = 40001; // travel region code, 256 * letter 1 + letter 2
 inline constexpr int WM_SUITE_GROUP = 40002;  // 0, 0
+
+// The first parameter of WM_SUITE_DATE for a date: (month - 1) * 30 + (day - 1).
+int dateMessageFirst(const SuiteDate& date);
+// The date a WM_SUITE_DATE carries; nullopt when it is no day of the calendar.
+std::optional<SuiteDate> dateOfMessage(int first, int second);
 
 // A table with more routes than this is refused.
 inline constexpr int kMaxMessageRoutes = 101;

@@ -1,0 +1,108 @@
+#include "uikit/request.h"
+
+#include "uikit/fonts.h"
+#include "uikit/textures.h"
+#include "uikit/zaplabel.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+
+Trequest::Trequest(QWidget* parent) : TNeuesFenster(parent)
+{
+    setObjectName(QStringLiteral("Trequest"));
+    setTexture(ImageStore::Slate);
+    setTitel(QStringLiteral("Nachricht"));
+    resize(305, 123 + kTitleHeight);
+    setMinimumSize(305, 123 + kTitleHeight);
+
+    m_message = new TZapLabel(content());
+    m_message->setObjectName(QStringLiteral("meldung"));
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setTransparent(true);
+    m_message->setStyle3D(TZapLabel::Shadowed3d);
+    m_message->setShadeRightBottom(Qt::black);
+    m_message->setHShadeOffset(1);
+    m_message->setVShadeOffset(1);
+    m_message->setTextColor(Qt::white);
+    m_message->setMinimumWidth(293);
+
+    const auto button = [this](const QString& caption, const char* name, const QColor& colour,
+                               Dialogs::Answer answer) {
+        auto* label = addButton(new TZapLabel(caption, content()), colour);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(heroGeneratorFont(16, true));
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(false);
+        connect(label, &TZapLabel::clicked, this, [this, answer] { finish(answer); });
+        return label;
+    };
+    m_ok = button(QStringLiteral("OK"), "ok", QColor(0, 255, 0), Dialogs::Answer::Ok);
+    m_yes = button(QStringLiteral("JA"), "ja", QColor(0, 255, 0), Dialogs::Answer::Yes);
+    m_no = button(QStringLiteral("NEIN"), "nein", QColor(255, 64, 48), Dialogs::Answer::No);
+    m_cancel = button(QStringLiteral("ABBRUCH"), "abbruch", QColor(255, 255, 160),
+                      Dialogs::Answer::Cancel);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (TZapLabel* b : {m_ok, m_yes, m_no, m_cancel}) {
+        buttons->addWidget(b);
+        buttons->addStretch();
+    }
+    auto* layout = new QVBoxLayout(content());
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->addWidget(m_message, 1);
+    layout->addLayout(buttons);
+}
+
+void Trequest::prepare(const QString& message, bool informationOnly)
+{
+    m_informationOnly = informationOnly;
+    m_message->setText(message);
+    m_ok->setVisible(informationOnly);
+    for (TZapLabel* b : {m_yes, m_no, m_cancel})
+        b->setVisible(!informationOnly);
+    highlightLabel(nullptr);
+    m_answer = informationOnly ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel;
+    adjustSize();
+}
+
+Dialogs::Answer Trequest::ask(const QString& message, bool informationOnly)
+{
+    prepare(message, informationOnly);
+    exec();
+    return m_answer;
+}
+
+void Trequest::finish(Dialogs::Answer answer)
+{
+    m_answer = answer;
+    done(int(answer) + 1);
+}
+
+void Trequest::keyPressEvent(QKeyEvent* event)
+{
+    using Dialogs::Answer;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        finish(m_informationOnly ? Answer::Ok : Answer::Yes);
+        return;
+    case Qt::Key_Escape:
+        finish(m_informationOnly ? Answer::Ok : Answer::Cancel);
+        return;
+    case Qt::Key_J:
+    case Qt::Key_N:
+    case Qt::Key_A:
+        if (!m_informationOnly) {
+            finish(event->key() == Qt::Key_J   ? Answer::Yes
+                   : event->key() == Qt::Key_N ? Answer::No
+                                               : Answer::Cancel);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    TNeuesFenster::keyPressEvent(event);
+}
