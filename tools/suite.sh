@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-          libgl-dev fonts-dejavu-core)
+          libgl-dev fonts-dejavu-core fonts-texgyre)
 
 install_missing() {
     local missing=()
