@@ -1,10 +1,16 @@
 #pragma once
 
-// Small helpers shared by the tests: raw file bytes and the built velk program as a black box.
+// Small helpers shared by the tests: raw file bytes, the built velk program as a black box,
+// and the environment of the tests that start programs as processes.
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace TestSupport {
 
@@ -26,10 +32,13 @@ struct VelkRun {
     QString err;
 };
 
-inline VelkRun runVelk(const QStringList& args)
+// input goes to velk's standard input, which is closed after it.
+inline VelkRun runVelk(const QStringList& args, const QByteArray& input = {})
 {
     QProcess p;
     p.start(QStringLiteral(VELK_BASE_DIR "/velk"), args);
+    p.write(input);
+    p.closeWriteChannel();
     VelkRun r;
     if (!p.waitForFinished(30000))
         return r;
@@ -37,6 +46,76 @@ inline VelkRun runVelk(const QStringList& args)
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// Sets (or, with nullopt, removes) an environment variable for as long as it lives.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::optional<QByteArray>& value) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_old = qgetenv(name);
+        set(value);
+    }
+    ~ScopedEnv() { set(m_old); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    void set(const std::optional<QByteArray>& value)
+    {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+    const char* m_name;
+    std::optional<QByteArray> m_old;
+};
+
+// A runtime folder of the test's own, so that its sockets never meet a real session's.
+// Programs started while it lives inherit it.
+class PrivateRuntime {
+public:
+    PrivateRuntime() : m_env("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path())) {}
+    bool isValid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+    ScopedEnv m_env;
+};
+
+// Processes a test starts; killed when the test ends.
+class ChildProcesses {
+public:
+    ~ChildProcesses() { killAll(); }
+    // A new process, not yet started.
+    QProcess* add()
+    {
+        m_processes.push_back(std::make_unique<QProcess>());
+        return m_processes.back().get();
+    }
+    void killAll()
+    {
+        for (auto& p : m_processes) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        m_processes.clear();
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+// Waits until the process prints this line (the child's sign that it is ready).
+inline bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs = 10000)
+{
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    return process.readLine().trimmed() == line;
 }
 
 } // namespace TestSupport

@@ -80,7 +80,7 @@ void TstConversion::resultText_data()
     QTest::newRow("threshold shown") << L << 4 << 4 << u"0,0001"_qs << u"0,0001"_qs;
     QTest::newRow("below threshold") << L << 4 << 4 << u"0,0000999"_qs << u"so gut wie nichts"_qs;
     QTest::newRow("very large") << L << 3 << 4 << u"1000000000000"_qs << u"1e+17"_qs;
-    QTest::newRow("overflow") << F << 5 << 0 << u"1e308"_qs << kUnchanged;
+    QTest::newRow("overflow") << F << 5 << 0 << u"1e308"_qs << u"zu groß"_qs;
     QTest::newRow("kusliker rad in kreuzer") << W << 11 << 15 << u"1"_qs << u"20000"_qs;
 
     QTest::newRow("hal in v.hal") << Z << 0 << 1 << u"10"_qs << u"kein gültiges Datum"_qs;

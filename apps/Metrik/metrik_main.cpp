@@ -3,19 +3,16 @@
 #include "categoryicons.h"
 #include "parchment.h"
 
-#include "common/settings.h"
-#include "suite/programstart.h"
+#include "uikit/helpviewer.h"
 #include "uikit/zapedit.h"
 #include "uikit/zaplabel.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,29 +23,30 @@ const char* const kButtonNames[Metrik::kCategoryCount] = {
     "gewichteButton", "waehrungenButton", "zeitrechnungenButton",
 };
 
+// The help page of each category, in button order.
+const char* const kHelpPages[Metrik::kCategoryCount] = {
+    "laengen", "flaechen", "raum", "gewichte", "waehrungen", "zeitrechnungen",
+};
+
 const QColor kInk(70, 42, 18);
 constexpr int kVisibleRows = 7;
 
 } // namespace
 
-Tmetrik_haupt::Tmetrik_haupt(const QString& base, SuiteStart& start, QWidget* parent)
-    : QWidget(parent), m_base(base), m_hotkeys(start.hotkeys)
+Tmetrik_haupt::Tmetrik_haupt(QWidget* parent) : QWidget(parent)
 {
-    start.writeSettingsAtExit = false;
-    m_hotkeyHandler = [this](int key, Qt::KeyboardModifiers modifiers) {
-        handleHotkey(m_base, m_hotkeys, key, modifiers);
-    };
     setWindowTitle(kCaption);
     setWindowIcon(categoryIcon(Metrik::Category::Laengen));
     m_background = QPixmap::fromImage(parchmentTile());
     buildUi();
-    restorePosition();
     selectCategory(Metrik::Category::Laengen);
+    // Typing a value works at once and replaces the "1".
+    ZapEdit1->setFocus();
+    ZapEdit1->selectAll();
 }
 
 Tmetrik_haupt::~Tmetrik_haupt()
 {
-    saveWindowPosition(m_base, kCaption, pos());
     // The children outlive this part of the object; their last signals must not reach it.
     for (QObject* source : std::initializer_list<QObject*>{ZapEdit1, von, nach, m_categories})
         source->disconnect(this);
@@ -136,9 +134,19 @@ void Tmetrik_haupt::buildUi()
     resultFont.setBold(true);
     Label2->setFont(resultFont);
 
-    const int valueWidth = fontMetrics().horizontalAdvance(u'0') * 16;
-    ZapEdit1->setFixedWidth(valueWidth);
-    Label2->setFixedWidth(valueWidth);
+    ZapEdit1->setFixedWidth(fontMetrics().horizontalAdvance(u'0') * 16);
+    // A result stays on one line, and the label keeps its width whatever it shows: wide
+    // enough for the widest text it can get.
+    Label2->setWordWrap(false);
+    int resultWidth = 0;
+    for (const QString& widest :
+         {QStringLiteral("8,888888888e+308"), QStringLiteral("kein gültiges Datum"),
+          QStringLiteral("so gut wie nichts")}) {
+        Label2->setText(widest);
+        resultWidth = std::max(resultWidth, Label2->sizeHint().width());
+    }
+    Label2->clear();
+    Label2->setMinimumWidth(resultWidth);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
@@ -163,26 +171,14 @@ void Tmetrik_haupt::buildUi()
     connect(von, &QListWidget::currentRowChanged, this, &Tmetrik_haupt::recompute);
     connect(nach, &QListWidget::currentRowChanged, this, &Tmetrik_haupt::recompute);
 
-    // The window sees every key before its controls, as the suite's hotkeys need.
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
-}
-
-void Tmetrik_haupt::restorePosition()
-{
-    const QPoint position = loadWindowPosition(m_base, kCaption);
-    // A position on a screen that is no longer attached would hide the window for good.
-    if (QGuiApplication::screenAt(position + QPoint(40, 10)) || !QGuiApplication::primaryScreen())
-        move(position);
-    else
-        move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(2, 2));
+    ZapEdit1->installEventFilter(this);
 }
 
 void Tmetrik_haupt::selectCategory(Metrik::Category category)
 {
     m_switching = true;
     m_category = category;
+    setHelpPage(this, QString::fromLatin1(kHelpPages[static_cast<int>(category)]));
     m_buttons[static_cast<int>(category)]->setChecked(true);
     m_title->setText(Metrik::categoryName(category));
     const QStringList& units = Metrik::unitNames(category);
@@ -214,14 +210,6 @@ bool Tmetrik_haupt::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
     }
-    if (event->type() == QEvent::KeyRelease) {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        // An unhandled release travels up to the parents; only its first stop counts, and
-        // held keys report one release, not one per repeat.
-        QWidget* target = focusWidget() ? focusWidget() : this;
-        if (watched == target && !keyEvent->isAutoRepeat() && m_hotkeyHandler)
-            m_hotkeyHandler(keyEvent->key(), keyEvent->modifiers());
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -229,4 +217,17 @@ void Tmetrik_haupt::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawTiledPixmap(rect(), m_background);
+}
+
+ProgramSpec metrikProgram()
+{
+    ProgramSpec spec;
+    spec.title = Tmetrik_haupt::kCaption;
+    spec.helpFolder = QStringLiteral("Metrik");
+    spec.instances = ProgramSpec::Instances::Single;
+    spec.settingsAtExit = ProgramSpec::SettingsAtExit::Never;
+    spec.createMainWindow = [](const QString&, SuiteStart&) {
+        return std::make_unique<Tmetrik_haupt>();
+    };
+    return spec;
 }

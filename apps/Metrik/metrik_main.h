@@ -1,13 +1,11 @@
 #pragma once
 
-#include "common/hotkeys.h"
-#include "common/startup.h"
 #include "metrik/conversion.h"
+#include "uikit/programframe.h"
 
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QButtonGroup;
 class QListWidget;
@@ -22,17 +20,11 @@ class Tmetrik_haupt : public QWidget {
 public:
     static inline const QString kCaption = QStringLiteral("VelkMetrik");
 
-    // Metrik never writes the shared settings: the window switches that off in start.
-    Tmetrik_haupt(const QString& base, SuiteStart& start, QWidget* parent = nullptr);
+    explicit Tmetrik_haupt(QWidget* parent = nullptr);
     ~Tmetrik_haupt() override;
 
     Metrik::Category category() const { return m_category; }
-    int helpContext() const { return 101 + static_cast<int>(m_category); }
     void selectCategory(Metrik::Category category);
-
-    // Key releases go here; by default they run the suite's hotkeys.
-    using HotkeyHandler = std::function<void(int key, Qt::KeyboardModifiers modifiers)>;
-    void setHotkeyHandler(HotkeyHandler handler) { m_hotkeyHandler = std::move(handler); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,11 +33,7 @@ protected:
 private:
     void buildUi();
     void recompute();
-    void restorePosition();
 
-    QString m_base;
-    QList<ttaste> m_hotkeys;
-    HotkeyHandler m_hotkeyHandler;
     Metrik::Category m_category = Metrik::Category::Laengen;
     bool m_switching = false;
     QPixmap m_background;
@@ -59,3 +47,6 @@ private:
     TZapLabel* m_equals = nullptr;
     TZapLabel* Label2 = nullptr;
 };
+
+// The program around the window: single instance, never writes the shared settings.
+ProgramSpec metrikProgram();

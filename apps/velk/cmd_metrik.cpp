@@ -62,7 +62,7 @@ int runConvert(const QStringList& args, CliContext& ctx)
 
     const QString& value = args[1];
     const auto text = Metrik::resultText(*category, *from, *to, value);
-    if (text) {
+    if (text && *text != Metrik::kTooLargeText) {
         ctx.out << *text << '\n';
         return CliOk;
     }

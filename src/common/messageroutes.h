@@ -12,6 +12,13 @@ inline constexpr int WM_SUITE_DATE = 40000;   // (month - 1) * 30 + (day - 1), y
 inline constexpr int WM_SUITE_REGION = 40001; // travel region code, 256 * letter 1 + letter 2
 inline constexpr int WM_SUITE_GROUP = 40002;  // 0, 0
 
+// One suite message: its number and two parameters.
+struct SuiteMessage {
+    int number = 0;
+    int first = 0;
+    int second = 0;
+};
+
 // The first parameter of WM_SUITE_DATE for a date: (month - 1) * 30 + (day - 1).
 int dateMessageFirst(const SuiteDate& date);
 // The date a WM_SUITE_DATE carries; nullopt when it is no day of the calendar.

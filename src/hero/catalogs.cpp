@@ -257,6 +257,20 @@ CatalogLoadResult loadCatalogs(Catalogs& catalogs, const tpfade& pfade)
     return result;
 }
 
+bool loadTalentFile(TTalente& talents, const QString& path, QString& error)
+{
+    return readTalents(talents, path, error);
+}
+
+bool loadSpellFile(QList<Tzauber>& spells, const QString& path, QStringList& notes, QString& error)
+{
+    const auto lines = readOptional(path, error);
+    if (!lines)
+        return false;
+    CatalogFile file(path, *lines);
+    return readSpells(spells, file, notes);
+}
+
 void sortSpells(QList<Tzauber>& spells, SpellSort mode)
 {
     // German collation without regard to case, whatever the process locale is; sort keys keep

@@ -126,6 +126,13 @@ struct CatalogLoadResult {
 // Reads talente.dat, then the spell, weapon and armour files (base file, then the user's own).
 CatalogLoadResult loadCatalogs(Catalogs& catalogs, const tpfade& pfade);
 
+// Single files for readers that look elsewhere than the configured data folder (Retorte's
+// book data). A talent file must exist; it fills groups 1 to 7 and sets the fixed groups 8
+// and 9. A missing spell file adds nothing; spells beyond the capacity are left out with a
+// note. Both return false with a German error for a file that cannot be read or is faulty.
+bool loadTalentFile(TTalente& talents, const QString& path, QString& error);
+bool loadSpellFile(QList<Tzauber>& spells, const QString& path, QStringList& notes, QString& error);
+
 enum class SpellSort { ByName = 0, ByDomain = 1, ByOrigin = 2 };
 // Exchange sort, so entries with equal keys end where this procedure puts them. Sorts the
 // catalog and the spells of a hero type or hero alike.

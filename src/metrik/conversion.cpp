@@ -224,9 +224,10 @@ std::optional<QString> resultText(Category category, int fromIndex, int toIndex,
     if (!value)
         return std::nullopt;
     const double r = convertUnits(category, fromIndex, toIndex, *value);
-    // NaN (an invalid unit) and overflow to infinity have no text to show.
-    if (!std::isfinite(r))
+    if (std::isnan(r)) // an invalid unit
         return std::nullopt;
+    if (std::isinf(r))
+        return kTooLargeText;
     if (r < 0.0001)
         return QStringLiteral("so gut wie nichts");
     return TextFile::realToText(r, 10);

@@ -36,6 +36,9 @@ qint64 convertYear(int fromIndex, int toIndex, int year);
 // The value field's text as a real number: the first "." counts as the decimal comma.
 std::optional<double> valueOfText(const QString& text);
 
+// What the result label shows for a result past the largest real number.
+inline const QString kTooLargeText = QStringLiteral("zu groß");
+
 // What the result label shows for the value field's text and the two selected units;
 // nullopt when the label keeps its text (the text is no number, or an index is invalid).
 std::optional<QString> resultText(Category category, int fromIndex, int toIndex,

@@ -1,51 +1,42 @@
 #include "metrik_main.h"
 
+#include "uikit/helpviewer.h"
 #include "uikit/zapedit.h"
 #include "uikit/zaplabel.h"
 
-#include <QFile>
+#include <QApplication>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
-#include "../testsupport.h"
-
-#include <algorithm>
 #include <memory>
 
 using Metrik::Category;
-using TestSupport::readBytes;
-using TestSupport::writeBytes;
 
 namespace {
 
-// One window on its own temporary base folder.
-struct Fixture {
-    QTemporaryDir dir;
-    QString base = dir.path() + u'/';
-    SuiteStart start;
-    std::unique_ptr<Tmetrik_haupt> window;
-    QList<std::pair<int, Qt::KeyboardModifiers>> hotkeys;
+const QString kBuiltBase = QStringLiteral(VELK_BASE_DIR "/");
 
-    void open()
-    {
-        start.writeSettingsAtExit = true;
-        window = std::make_unique<Tmetrik_haupt>(base, start);
-        window->setHotkeyHandler([this](int key, Qt::KeyboardModifiers m) {
-            hotkeys.append({key, m});
-        });
-    }
-    QString ini() const { return base + u"VelkSuite.ini"_qs; }
+// The category buttons' object names, in button order.
+const QString kButtons[Metrik::kCategoryCount] = {
+    u"laengenButton"_qs,  u"flaechenButton"_qs,   u"raumButton"_qs,
+    u"gewichteButton"_qs, u"waehrungenButton"_qs, u"zeitrechnungenButton"_qs,
+};
+
+struct Fixture {
+    std::unique_ptr<Tmetrik_haupt> window = std::make_unique<Tmetrik_haupt>();
+
     TZapEdit* value() const { return window->findChild<TZapEdit*>(u"ZapEdit1"_qs); }
     QListWidget* from() const { return window->findChild<QListWidget*>(u"von"_qs); }
     QListWidget* to() const { return window->findChild<QListWidget*>(u"nach"_qs); }
-    QString result() const { return window->findChild<TZapLabel*>(u"Label2"_qs)->text(); }
-    void choose(Category c) const
+    TZapLabel* resultLabel() const { return window->findChild<TZapLabel*>(u"Label2"_qs); }
+    QString result() const { return resultLabel()->text(); }
+    QToolButton* button(Category c) const
     {
-        const auto buttons = window->findChildren<QToolButton*>();
-        QTest::mouseClick(buttons.at(static_cast<int>(c)), Qt::LeftButton);
+        return window->findChild<QToolButton*>(kButtons[static_cast<int>(c)]);
     }
+    void choose(Category c) const { QTest::mouseClick(button(c), Qt::LeftButton); }
     void type(const QString& text) const
     {
         value()->clear();
@@ -78,26 +69,25 @@ private Q_SLOTS:
     void categoryFillsBothLists();
     void typedValue_data();
     void typedValue();
+    void longResultsStayOnOneLine_data();
+    void longResultsStayOnOneLine();
     void reckoningsResetTheValue();
-    void enterAddsNothingAndKeysReachTheHotkeys();
-    void restoresPosition_data();
-    void restoresPosition();
-    void savesOnlyItsPosition();
+    void enterAddsNothing();
 };
 
 void TstMetrikWindow::startsWithLengths()
 {
     Fixture f;
-    f.open();
     QCOMPARE(f.window->windowTitle(), u"VelkMetrik"_qs);
     QCOMPARE(f.window->category(), Category::Laengen);
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // Typing a value works at once, without a Tab first.
+    QCOMPARE(QApplication::focusWidget(), f.value());
     QCOMPARE(f.value()->text(), u"1"_qs);
     QCOMPARE(f.value()->kind(), TZapEdit::tzereal);
     QCOMPARE(f.value()->check(), TZapEdit::tzecorrect);
     QCOMPARE(f.result(), u"1"_qs);
-    QVERIFY(!f.start.writeSettingsAtExit);
 
     QVERIFY(f.window->isAncestorOf(f.from()) && f.window->isAncestorOf(f.to()));
     // The lists stand one below the other.
@@ -128,20 +118,22 @@ void TstMetrikWindow::categoryFillsBothLists()
     QFETCH(Category, category);
     QFETCH(QString, hint);
     Fixture f;
-    f.open();
     // Start from another category with other units chosen, so leftovers would show.
     f.choose(category == Category::Waehrungen ? Category::Raum : Category::Waehrungen);
     f.from()->setCurrentRow(3);
     f.to()->setCurrentRow(2);
     f.choose(category);
 
-    const auto buttons = f.window->findChildren<QToolButton*>();
-    QCOMPARE(buttons.size(), Metrik::kCategoryCount);
-    for (int i = 0; i < buttons.size(); ++i)
-        QCOMPARE(buttons[i]->isChecked(), i == static_cast<int>(category));
-    QCOMPARE(buttons[static_cast<int>(category)]->toolTip(), hint);
+    for (int i = 0; i < Metrik::kCategoryCount; ++i)
+        QCOMPARE(f.button(Category(i))->isChecked(), Category(i) == category);
+    QCOMPARE(f.button(category)->toolTip(), hint);
     QCOMPARE(f.window->category(), category);
-    QCOMPARE(f.window->helpContext(), 101 + static_cast<int>(category));
+    // F1 from any control shows the category's own page of the shipped help.
+    HelpViewer help(kBuiltBase, u"Metrik"_qs);
+    help.showPage(helpPageFor(f.to()));
+    QVERIFY(help.currentFile().endsWith(u".html"_qs));
+    QVERIFY(!help.currentFile().endsWith(u"index.html"_qs));
+    QVERIFY2(help.browser()->toPlainText().contains(hint), qPrintable(help.currentFile()));
     QCOMPARE(itemTexts(f.from()), Metrik::unitNames(category));
     QCOMPARE(itemTexts(f.to()), Metrik::unitNames(category));
     QCOMPARE(f.from()->currentRow(), 0);
@@ -169,6 +161,7 @@ void TstMetrikWindow::typedValue_data()
     QTest::newRow("two points") << L << u"1.2.3"_qs << u"12"_qs;
     QTest::newRow("huge") << L << u"99999999999999999999"_qs << u"1e+21"_qs;
     QTest::newRow("beyond double") << L << u"1e400"_qs << u"1e+41"_qs;
+    QTest::newRow("result beyond double") << L << u"1e308"_qs << u"zu groß"_qs;
     // Hal in BF: "1" shows 994 after the switch.
     QTest::newRow("year letters") << Z << u"abc"_qs << u"994"_qs;
     QTest::newRow("year empty") << Z << u""_qs << u"994"_qs;
@@ -186,7 +179,6 @@ void TstMetrikWindow::typedValue()
     QFETCH(QString, typed);
     QFETCH(QString, result);
     Fixture f;
-    f.open();
     f.choose(category);
     const bool years = category == Category::Zeitrechnungen;
     f.from()->setCurrentRow(years ? 0 : 1); // Hal / Spann
@@ -196,10 +188,45 @@ void TstMetrikWindow::typedValue()
     QCOMPARE(f.result(), result);
 }
 
+void TstMetrikWindow::longResultsStayOnOneLine_data()
+{
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    const auto L = Category::Laengen, R = Category::Raum, Z = Category::Zeitrechnungen;
+    QTest::newRow("ten digits") << R << 1 << 5 << u"1"_qs << u"0,0002083333333"_qs;
+    QTest::newRow("exponent") << L << 3 << 0 << u"1,23456789e300"_qs << u"6,17283945e+304"_qs;
+    QTest::newRow("not a date") << Z << 0 << 1 << u"10"_qs << u"kein gültiges Datum"_qs;
+    QTest::newRow("largest year") << Z << 0 << 17 << u"2147483647"_qs << u"2147488463"_qs;
+}
+
+void TstMetrikWindow::longResultsStayOnOneLine()
+{
+    QFETCH(Category, category);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const int labelWidth = f.resultLabel()->width();
+    f.choose(category);
+    f.from()->setCurrentRow(from);
+    f.to()->setCurrentRow(to);
+    f.type(typed);
+    QCOMPARE(f.result(), result);
+    // The label never breaks a number at its comma, nor jumps in width while one types.
+    QCOMPARE(f.resultLabel()->width(), labelWidth);
+    QVERIFY(f.resultLabel()->width() >= f.resultLabel()->sizeHint().width());
+    QVERIFY(!f.resultLabel()->hasHeightForWidth());
+}
+
 void TstMetrikWindow::reckoningsResetTheValue()
 {
     Fixture f;
-    f.open();
     f.type(u"2,5"_qs);
     f.choose(Category::Zeitrechnungen);
     QCOMPARE(f.value()->text(), u"1"_qs);
@@ -213,75 +240,16 @@ void TstMetrikWindow::reckoningsResetTheValue()
     QCOMPARE(f.result(), u"kein gültiges Datum"_qs);
 }
 
-void TstMetrikWindow::enterAddsNothingAndKeysReachTheHotkeys()
+void TstMetrikWindow::enterAddsNothing()
 {
     Fixture f;
-    f.open();
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    f.value()->setFocus();
     f.type(u"2"_qs);
     QTest::keyClick(f.value(), Qt::Key_Return);
     QTest::keyClick(f.value(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(f.value()->text(), u"2"_qs);
     QCOMPARE(f.result(), u"2"_qs);
-
-    // Releases that a control leaves alone travel up to the window: each key still counts
-    // once. (QTest releases Ctrl afterwards, a release of its own.)
-    const QList<QWidget*> targets = {f.value(), f.from(),
-                                     f.window->findChildren<QToolButton*>().at(2)};
-    for (QWidget* target : targets) {
-        target->setFocus();
-        f.hotkeys.clear();
-        QTest::keyRelease(target, Qt::Key_F5, Qt::ControlModifier);
-        QCOMPARE(f.hotkeys.value(0).first, int(Qt::Key_F5));
-        QCOMPARE(f.hotkeys.value(0).second, Qt::KeyboardModifiers(Qt::ControlModifier));
-        const auto f5 = std::count_if(f.hotkeys.cbegin(), f.hotkeys.cend(),
-                                      [](const auto& h) { return h.first == Qt::Key_F5; });
-        QCOMPARE(f5, 1);
-    }
-}
-
-void TstMetrikWindow::restoresPosition_data()
-{
-    QTest::addColumn<QByteArray>("ini");
-    QTest::addColumn<QPoint>("position");
-    QTest::newRow("stored") << QByteArray("[Fenster]\r\nVelkMetrik=120 80\r\n") << QPoint(120, 80);
-    QTest::newRow("left of the screen edge")
-        << QByteArray("[Fenster]\r\nVelkMetrik=-8 300\r\n") << QPoint(-8, 300);
-    QTest::newRow("letters") << QByteArray("[Fenster]\r\nVelkMetrik=abc\r\n") << QPoint(0, 0);
-    QTest::newRow("no file") << QByteArray() << QPoint(2, 2);
-    // A screen that is gone would hide the window: it comes back to the default place.
-    QTest::newRow("off every screen")
-        << QByteArray("[Fenster]\r\nVelkMetrik=90000 90000\r\n") << QPoint(2, 2);
-}
-
-void TstMetrikWindow::restoresPosition()
-{
-    QFETCH(QByteArray, ini);
-    QFETCH(QPoint, position);
-    Fixture f;
-    if (!ini.isEmpty())
-        QVERIFY(writeBytes(f.ini(), ini));
-    f.open();
-    QCOMPARE(f.window->pos(), position);
-}
-
-void TstMetrikWindow::savesOnlyItsPosition()
-{
-    Fixture f;
-    const QByteArray before =
-        "[Pfade]\r\nDaten=daten\\\r\n[Datum]\r\nJahr=-12\r\n"
-        "[Fenster]\r\nVelkReise=5 5\r\nVelkMetrik=2 2\r\n[Eigenes]\r\nx=1\r\n";
-    QVERIFY(writeBytes(f.ini(), before));
-    f.open();
-    f.choose(Category::Zeitrechnungen);
-    f.window->move(300, 150);
-    QCOMPARE(readBytes(f.ini()), before); // nothing is written while the window lives
-    f.window.reset();
-    QByteArray after = before;
-    after.replace("VelkMetrik=2 2", "VelkMetrik=300 150");
-    QCOMPARE(readBytes(f.ini()), after);
 }
 
 QTEST_MAIN(TstMetrikWindow)

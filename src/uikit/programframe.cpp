@@ -1,0 +1,218 @@
+#include "uikit/programframe.h"
+
+#include "common/paths.h"
+#include "suite/programstart.h"
+#include "suite/singleinstance.h"
+#include "uikit/helpviewer.h"
+#include "uikit/messageservice.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+ProgramFrame::ProgramFrame(ProgramSpec spec, QObject* parent)
+    : QObject(parent), m_spec(std::move(spec))
+{
+}
+
+ProgramFrame::~ProgramFrame()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    m_help.reset();
+    releaseWindow();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+void ProgramFrame::releaseWindow()
+{
+    delete m_window.data();
+    m_window.clear();
+}
+
+ProgramFrame::Start ProgramFrame::start(const QString& base)
+{
+    m_base = base;
+    QCoreApplication::setApplicationName(m_spec.title);
+
+    // The very first step: a second copy must not even show a window.
+    if (m_spec.instances == ProgramSpec::Instances::Single &&
+        bringRunningInstanceToFront(m_spec.title))
+        return Start::Raised;
+
+    // Qt's own dialogs and buttons in German.
+    m_translator = std::make_unique<QTranslator>();
+    if (m_translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_translator.get());
+    else
+        m_translator.reset();
+
+    m_start = startSuite(base, m_spec.settingsScope);
+    if (!m_start.ok()) {
+        MessageService::error(nullptr, m_start.error);
+        return Start::Failed;
+    }
+
+    // Keys of every window and dialog of the program pass the frame first; so do the main
+    // window's moves.
+    qApp->installEventFilter(this);
+    m_window = m_spec.createMainWindow(base, m_start).release();
+    placeMainWindow();
+
+    m_server = std::make_unique<SingleInstanceServer>(m_spec.title);
+    connect(m_server.get(), &SingleInstanceServer::raiseRequested, this,
+            &ProgramFrame::bringMainWindowForward);
+    // A copy started at the same moment may have won the socket: hand over to it. Without a
+    // socket otherwise the program still works; only a second start cannot find it.
+    if (!m_server->listen() && m_spec.instances == ProgramSpec::Instances::Single &&
+        bringRunningInstanceToFront(m_spec.title)) {
+        releaseWindow();
+        return Start::Raised;
+    }
+    m_window->show();
+    return Start::Shown;
+}
+
+void ProgramFrame::placeMainWindow()
+{
+    if (!m_spec.remembersPosition)
+        return;
+    // Settle the size first. A size that show() or the layout sets once the native window
+    // exists makes Qt place the inner window at the position, not the frame, so the title bar
+    // would end up above the stored place.
+    m_window->ensurePolished();
+    if (QLayout* layout = m_window->layout())
+        layout->activate();
+    if (!m_window->testAttribute(Qt::WA_Resized))
+        m_window->adjustSize();
+
+    QPoint position = loadWindowPosition(m_base, m_spec.title);
+    // A position on a screen that is no longer attached would hide the window for good.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary && !QGuiApplication::screenAt(position + QPoint(40, 10)))
+        position = primary->availableGeometry().topLeft() + QPoint(2, 2);
+    // Before the window is shown, move() places the frame's top-left corner.
+    m_window->move(position);
+    m_framePosition = position;
+}
+
+void ProgramFrame::bringMainWindowForward()
+{
+    if (!m_window)
+        return;
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void ProgramFrame::showHelp(const QWidget* from)
+{
+    if (!m_help)
+        m_help = std::make_unique<HelpViewer>(m_base, m_spec.helpFolder);
+    m_help->showPage(from ? helpPageFor(from) : QString());
+}
+
+bool ProgramFrame::finish()
+{
+    if (m_finished)
+        return true;
+    m_finished = true;
+    bool written = true;
+    if (m_spec.remembersPosition && (m_window || m_wasShown)) {
+        QPoint position = m_framePosition;
+        if (m_window && m_window->isVisible())
+            position = m_window->frameGeometry().topLeft();
+        else if (m_window && !m_wasShown)
+            position = m_window->pos();
+        written = saveWindowPosition(m_base, m_spec.title, position);
+    }
+    // The windows may still change the settings in memory as they go.
+    m_help.reset();
+    releaseWindow();
+    if (m_spec.settingsAtExit == ProgramSpec::SettingsAtExit::Write && m_start.writeSettingsAtExit)
+        written = saveSuiteSettings(m_start.settings, m_spec.settingsScope) && written;
+    if (!written)
+        MessageService::error(nullptr,
+                              QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert "
+                                             "werden.")
+                                  .arg(settingsFilePath(m_base)));
+    return written;
+}
+
+bool ProgramFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // QWindow sees the key before its widgets; the widgets are what counts.
+        if (auto* receiver = qobject_cast<QWidget*>(watched))
+            return handleKey(receiver, static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::Move:
+    case QEvent::Show:
+        if (watched == m_window && m_window->isVisible() && !m_window->isMinimized()) {
+            m_framePosition = m_window->frameGeometry().topLeft();
+            m_wasShown = true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool ProgramFrame::handleKey(QWidget* receiver, QKeyEvent* event)
+{
+    // A key that a control leaves alone goes on to its parent: only the first stop counts.
+    const bool passedOn = event == m_lastKeyEvent && m_lastKeyReceiver &&
+                          m_lastKeyReceiver->parentWidget() == receiver;
+    m_lastKeyEvent = event;
+    m_lastKeyReceiver = receiver;
+    if (passedOn || event->isAutoRepeat())
+        return false;
+
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (event->type() == QEvent::KeyRelease) {
+        if (!m_spec.reactsToHotkeys)
+            return false;
+        if (m_hotkeyHandler)
+            m_hotkeyHandler(event->key(), modifiers);
+        else
+            handleHotkey(m_base, m_start.hotkeys, event->key(), modifiers);
+        return false;
+    }
+    if (event->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+        showHelp(receiver);
+        return true;
+    }
+    if (event->key() == Qt::Key_Q && modifiers == Qt::ControlModifier) {
+        // Not from inside a dialog that is waiting for an answer.
+        if (!QApplication::activeModalWidget())
+            QApplication::closeAllWindows();
+        return true;
+    }
+    return false;
+}
+
+int runProgram(int argc, char* argv[], const ProgramSpec& spec)
+{
+    QApplication app(argc, argv);
+    ProgramFrame frame(spec);
+    switch (frame.start(baseFolderOf(QCoreApplication::applicationFilePath()))) {
+    case ProgramFrame::Start::Raised:
+        return 0;
+    case ProgramFrame::Start::Failed:
+        return 1;
+    case ProgramFrame::Start::Shown:
+        break;
+    }
+    const int status = QApplication::exec();
+    return frame.finish() ? status : 1;
+}

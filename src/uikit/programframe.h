@@ -1,0 +1,140 @@
+#pragma once
+
+#include "common/settings.h"
+#include "common/startup.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class HelpViewer;
+class QKeyEvent;
+class QTranslator;
+class QWidget;
+class SingleInstanceServer;
+
+// What makes one program of the suite. A program's main() fills it and hands it to runProgram:
+//
+//   int main(int argc, char* argv[])
+//   {
+//       ProgramSpec spec;
+//       spec.title = QStringLiteral("VelkGruppe");
+//       spec.helpFolder = QStringLiteral("Gruppe");
+//       spec.createMainWindow = [](const QString& base, SuiteStart& start) {
+//           return std::make_unique<Tgruppe_haupt>(base, start);
+//       };
+//       return runProgram(argc, argv, spec);
+//   }
+struct ProgramSpec {
+    enum class Instances {
+        Single,  // a second start brings the running copy to the front and ends
+        Several, // every start runs; the first copy still answers requests to come forward
+    };
+    enum class SettingsAtExit {
+        Write, // VelkSuite.ini is written back when the program ends (Wiege, Locator, Reise)
+        Never, // the shared keys are never written (the window position still is)
+    };
+
+    // "Velk" + the program's name: the application title, by which the running copy is found,
+    // and the key of the window position in section "Fenster". The main window sets its own
+    // caption.
+    QString title;
+    // The folder of the program's help pages below "Hilfe" ("Metrik").
+    QString helpFolder;
+    Instances instances = Instances::Single;
+    SettingsAtExit settingsAtExit = SettingsAtExit::Never;
+    SettingsScope settingsScope = SettingsScope::Common;
+    // The main window takes its position from "Fenster" and stores it there (not Wiege).
+    bool remembersPosition = true;
+    // The suite's hotkeys from tasten.def raise or start the other programs (not Wiege, Wildnis).
+    bool reactsToHotkeys = true;
+
+    // Builds the main window once the common start-up has run. The window may keep the
+    // reference to start: it lives until the settings are written at exit. The window gives
+    // itself its caption, its help page (setHelpPage) and the control that has the focus first.
+    std::function<std::unique_ptr<QWidget>(const QString& base, SuiteStart& start)>
+        createMainWindow;
+};
+
+// The frame around a program's main window. In order, start() does what every program does
+// before its window shows:
+//  - application title, and Qt's own texts in German;
+//  - with Instances::Single: when a copy already runs, asks it to come to the front and ends;
+//  - the common start-up (settings, message routes, hotkeys); a missing or bad table is shown
+//    as a German error through MessageService and ends the program;
+//  - builds the main window, puts it where "Fenster" says (the top-left corner of the window
+//    frame, as the window manager draws it), listens for requests to come to the front, shows it.
+// While the program runs, on every window and dialog of the program (also those made later):
+//  - a key released goes to the hotkey table (with reactsToHotkeys);
+//  - F1 shows the help page of the focused window (see helpviewer.h);
+//  - Ctrl+Q closes all windows, and so ends the program, unless a window refuses to close.
+// finish(), after the event loop, stores the window position, destroys the window and then
+// writes the settings (per SettingsAtExit); a write that fails is reported, not passed over.
+//
+// runProgram does all of it on the program's own folder as base folder. Tests make a frame
+// themselves on a temporary base folder, inside the test's QApplication.
+class ProgramFrame : public QObject {
+    Q_OBJECT
+public:
+    enum class Start {
+        Shown,  // the main window is shown: run the event loop, then finish()
+        Raised, // another copy runs and was asked to come to the front: end with status 0
+        Failed, // the start-up failed and the user was told: end with status 1
+    };
+
+    explicit ProgramFrame(ProgramSpec spec, QObject* parent = nullptr);
+    ~ProgramFrame() override;
+
+    // Needs a QApplication. base is the base folder, with a trailing separator.
+    Start start(const QString& base);
+    // False when a settings write failed (the user has been told).
+    bool finish();
+
+    QWidget* mainWindow() const { return m_window; }
+    SuiteStart& suiteStart() { return m_start; }
+    const QString& base() const { return m_base; }
+    // The help window, made on the first F1 (nullptr before).
+    HelpViewer* helpViewer() const { return m_help.get(); }
+    // Shows the help page for this widget (F1 does this for the focused control).
+    void showHelp(const QWidget* from);
+
+    // What a hotkey does; by default the bindings of tasten.def (raise or start a program).
+    // Tests put a recorder here.
+    using HotkeyHandler = std::function<void(int key, Qt::KeyboardModifiers modifiers)>;
+    void setHotkeyHandler(HotkeyHandler handler) { m_hotkeyHandler = std::move(handler); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeMainWindow();
+    void bringMainWindowForward();
+    bool handleKey(QWidget* receiver, QKeyEvent* event);
+    void releaseWindow();
+
+    ProgramSpec m_spec;
+    QString m_base;
+    SuiteStart m_start;
+    std::unique_ptr<QTranslator> m_translator;
+    QPointer<QWidget> m_window; // owned; a pointer that notices a window deleting itself
+    std::unique_ptr<SingleInstanceServer> m_server;
+    std::unique_ptr<HelpViewer> m_help;
+    HotkeyHandler m_hotkeyHandler;
+    // The frame's top-left corner while the window was last on screen: after it is hidden the
+    // window manager has taken the frame away, and the window's own idea of it is wrong.
+    QPoint m_framePosition;
+    bool m_wasShown = false;
+    // The key event last seen and its receiver: an event that a control leaves alone travels
+    // on to the control's parent, and must not count twice.
+    const QEvent* m_lastKeyEvent = nullptr;
+    QPointer<QWidget> m_lastKeyReceiver;
+    bool m_finished = false;
+};
+
+// The whole life of a program: QApplication, start() on the program's own folder, the event
+// loop, finish(). Returns the process status.
+int runProgram(int argc, char* argv[], const ProgramSpec& spec);

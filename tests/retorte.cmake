@@ -1,0 +1,7 @@
+add_suite_test(tst_bookgen LABEL core SOURCES tst_bookgen.cpp LIBS velk_retorte)
+add_suite_test(tst_treasuregen LABEL core SOURCES tst_treasuregen.cpp LIBS velk_retorte)
+add_suite_test(tst_labgen LABEL core SOURCES tst_labgen.cpp LIBS velk_retorte)
+add_suite_test(tst_cipher LABEL core SOURCES tst_cipher.cpp LIBS velk_retorte)
+add_suite_test(tst_velk_retorte LABEL core SOURCES tst_velk_retorte.cpp LIBS Qt6::Core)
+add_dependencies(tst_velk_retorte velk)
+add_suite_test(tst_retorte_window LABEL gui SOURCES gui/tst_retorte_window.cpp LIBS retorte_window)
