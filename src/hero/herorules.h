@@ -31,6 +31,9 @@ QString fameOf(int level);
 
 // Attack (and, where the position splits, parry) of every combat talent the hero holds.
 void recomputeCombatValues(THeldentyp& hero);
+// After an attribute changed: split positions move by the change of the attack and parry
+// bases, positions 17 to 20 are computed anew, wrestling stays.
+void adjustCombatForAttributes(THeldentyp& hero, int oldAttackBase, int oldParryBase);
 
 // One increase roll (2W6, 3W6 from value 10); true when the value rose. False without a roll
 // when there is no such talent or spell.
@@ -46,6 +49,11 @@ void levelUp(THeldentyp& hero, int levels, RandomSource& rng);
 
 // "Name digit" texts; the digit is the language's complexity.
 QStringList languageList(const THeldentyp& hero, bool withRareLanguages);
+// Replaces the notes by the superstition line (none when AG is 0 or less).
+void superstitionNotes(THeldentyp& hero, RandomSource& rng);
+// Replaces the weapons by up to two catalog weapons for the hero's best combat talents.
+void chooseWeapons(THeldentyp& hero, const QList<Twaffe>& weaponCatalog, RandomSource& rng);
+
 // The digit at the end of the last entry of the list with rare languages that contains the
 // name; 0 when none does.
 int languageComplexity(const THeldentyp& hero, const QString& name);
@@ -58,7 +66,3 @@ QString encumbranceLabel(int position);
 int weaponEncumbrance(const THeldentyp& hero, int position);
 // The same for the sheet's list of combat values, where throwing counts as "BE-3".
 int combatListEncumbrance(const THeldentyp& hero, int position);
-// Replaces the notes by the superstition line (none when AG is 0 or less).
-void superstitionNotes(THeldentyp& hero, RandomSource& rng);
-// Replaces the weapons by up to two catalog weapons for the hero's best combat talents.
-void chooseWeapons(THeldentyp& hero, const QList<Twaffe>& weaponCatalog, RandomSource& rng);

@@ -580,6 +580,11 @@ QString shortListFileName(const THeldentyp& h)
     return fileSafeName(h.name) + u" Kurzliste.txt"_qs;
 }
 
+QString shortListPath(const tpfade& pfade, const THeldentyp& h)
+{
+    return suitePath(pfade.basis, pfade.helden, shortListFileName(h));
+}
+
 bool writeShortList(const THeldentyp& h, int talentsFrom, int spellsFrom, const QString& outputFile)
 {
     return TextFile::writeLines(outputFile, shortListLines(h, talentsFrom, spellsFrom));

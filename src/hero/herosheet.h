@@ -72,6 +72,8 @@ WriteResult writeSheet(const THeldentyp& hero, const QString& templateFile,
 QStringList shortListLines(const THeldentyp& hero, int talentsFrom, int spellsFrom);
 // The hero's name made file-safe, then " Kurzliste.txt".
 QString shortListFileName(const THeldentyp& hero);
+// base + helden + shortListFileName.
+QString shortListPath(const tpfade& pfade, const THeldentyp& hero);
 bool writeShortList(const THeldentyp& hero, int talentsFrom, int spellsFrom,
                     const QString& outputFile);
 

@@ -4,6 +4,7 @@
 #include "common/constants.h"
 #include "common/textfile.h"
 #include "uikit/fonts.h"
+#include "uikit/helpviewer.h"
 #include "uikit/textures.h"
 #include "uikit/zapedit.h"
 #include "uikit/zaplabel.h"
@@ -25,9 +26,9 @@ const QColor kLime(0, 255, 0);
 Tkalender::Tkalender(QWidget* parent) : TNeuesFenster(parent)
 {
     setObjectName(QStringLiteral("Tkalender"));
+    setHelpPage(this, QStringLiteral("kalender"));
     setTexture(ImageStore::Slate);
     setTitel(QStringLiteral("kalender"));
-    resize(560, 230);
 
     const auto label = [this](const QString& text, const QString& name) {
         auto* l = addButton(new TZapLabel(text, content()));
@@ -97,8 +98,10 @@ Tkalender::Tkalender(QWidget* parent) : TNeuesFenster(parent)
     layout->addLayout(months);
     layout->addSpacing(4);
     layout->addLayout(days);
-    layout->addStretch();
+    layout->addSpacing(8);
     layout->addLayout(year);
+    adjustSize();
+    resize(std::max(width(), 422), height());
 }
 
 void Tkalender::prepare(const SuiteDate& date)

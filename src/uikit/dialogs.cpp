@@ -2,23 +2,14 @@
 
 #include <QGuiApplication>
 
-#include <cstdio>
-#include <variant>
-
 namespace Dialogs {
 
 namespace {
 
-struct FileAnswer {
-    std::optional<QString> path;
-};
-
 struct State {
-    QList<std::variant<Answer, FileAnswer>> queue;
-    QStringList messages;
+    QList<std::optional<QString>> queue;
     QList<FileChoice> fileChoices;
-    AskPresenter ask;
-    FilePresenter chooseFile;
+    FileChooser chooser;
 };
 
 State& state()
@@ -27,74 +18,42 @@ State& state()
     return s;
 }
 
-// The first queued answer of that kind, taken from the queue.
-template <typename T> std::optional<T> takeQueued()
-{
-    auto& queue = state().queue;
-    for (qsizetype i = 0; i < queue.size(); ++i) {
-        if (const T* answer = std::get_if<T>(&queue[i])) {
-            const T result = *answer;
-            queue.removeAt(i);
-            return result;
-        }
-    }
-    return std::nullopt;
-}
-
 bool nobodyCanSee()
 {
-    return QGuiApplication::platformName() == u"offscreen" ||
-           QGuiApplication::platformName() == u"minimal";
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"offscreen" || platform == u"minimal";
 }
 
 } // namespace
 
 Answer ask(const QString& message, bool informationOnly, QWidget* parent)
 {
-    state().messages << message;
-    if (const auto queued = takeQueued<Answer>())
-        return *queued;
-    const Answer escape = informationOnly ? Answer::Ok : Answer::Cancel;
-    if (nobodyCanSee() || !state().ask) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        return escape;
-    }
-    return state().ask(message, informationOnly, parent);
+    using namespace MessageService;
+    return show(parent, {informationOnly ? Kind::Information : Kind::Question,
+                         informationOnly ? Buttons::Ok : Buttons::YesNoCancel,
+                         message,
+                         {}});
 }
 
 std::optional<QString> chooseFile(const FileChoice& choice, QWidget* parent)
 {
-    state().fileChoices << choice;
-    if (const auto queued = takeQueued<FileAnswer>())
-        return queued->path;
-    if (nobodyCanSee() || !state().chooseFile)
+    State& s = state();
+    s.fileChoices << choice;
+    if (!s.queue.isEmpty())
+        return s.queue.takeFirst();
+    if (nobodyCanSee() || !s.chooser)
         return std::nullopt;
-    return state().chooseFile(choice, parent);
-}
-
-void setNextAnswer(Answer answer)
-{
-    state().queue << answer;
+    return s.chooser(choice, parent);
 }
 
 void setNextFile(const QString& path)
 {
-    state().queue << FileAnswer{path};
+    state().queue << path;
 }
 
 void setNextFileCancelled()
 {
-    state().queue << FileAnswer{};
-}
-
-QStringList messages()
-{
-    return state().messages;
-}
-
-QString lastMessage()
-{
-    return state().messages.isEmpty() ? QString() : state().messages.last();
+    state().queue << std::nullopt;
 }
 
 QList<FileChoice> fileChoices()
@@ -102,7 +61,7 @@ QList<FileChoice> fileChoices()
     return state().fileChoices;
 }
 
-int pendingAnswers()
+int pendingFiles()
 {
     return int(state().queue.size());
 }
@@ -110,14 +69,13 @@ int pendingAnswers()
 void reset()
 {
     state().queue.clear();
-    state().messages.clear();
     state().fileChoices.clear();
+    MessageService::reset();
 }
 
-void setPresenters(AskPresenter ask, FilePresenter chooseFile)
+void setFileChooser(FileChooser chooser)
 {
-    state().ask = std::move(ask);
-    state().chooseFile = std::move(chooseFile);
+    state().chooser = std::move(chooser);
 }
 
 } // namespace Dialogs

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "uikit/messageservice.h"
+
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <optional>
 
 class QWidget;
 
-// The hero generator asks its questions and lets the user pick files through these two calls,
-// so that window tests can answer them without a person:
+// The hero generator's questions and file choices. Questions go through MessageService (whose
+// look the program sets: Wiege shows its framed message dialog), file choices through the
+// chooser given here, so window tests answer both without a person:
 //
 //   if (Dialogs::ask(u"Diesen Helden vorher speichern?"_qs) == Dialogs::Answer::Yes) ...
 //   const std::optional<QString> path = Dialogs::chooseFile(
@@ -18,19 +20,18 @@ class QWidget;
 //
 // In a test:
 //
-//   Dialogs::setNextAnswer(Dialogs::Answer::No);
+//   MessageService::setNextAnswer(MessageService::Answer::No);
 //   Dialogs::setNextFile(path);      // or setNextFileCancelled()
-//   ... the window asks; it gets the answer, and no dialog opens ...
-//   QCOMPARE(Dialogs::lastMessage(), u"Diesen Helden vorher speichern?"_qs);
+//   ... the window asks; it gets the answers, and no dialog opens ...
+//   QCOMPARE(Dialogs::fileChoices().last().title, u"Helden speichern"_qs);
 //
-// Without queued answers the program's own windows show them (setPresenters); where nobody can
-// see a window (the offscreen platform) the message goes to stderr and the Escape answer comes
-// back, so a headless run never waits.
+// Without a queued file the chooser set with setFileChooser shows; where nobody can see a
+// window (the offscreen platform) the choice is cancelled, so a headless run never waits.
 namespace Dialogs {
 
-enum class Answer { Ok, Yes, No, Cancel };
+using Answer = MessageService::Answer;
 
-// "OK" alone when informationOnly, else "JA", "NEIN" and "ABBRUCH".
+// "OK" alone when informationOnly, else "JA", "NEIN" and "ABBRUCH" (Escape: ABBRUCH).
 Answer ask(const QString& message, bool informationOnly = false, QWidget* parent = nullptr);
 inline void inform(const QString& message, QWidget* parent = nullptr)
 {
@@ -51,22 +52,17 @@ struct FileChoice {
 // The chosen full path; nullopt when the user cancels.
 std::optional<QString> chooseFile(const FileChoice& choice, QWidget* parent = nullptr);
 
-// Test seam: the next questions and file choices are answered with these, in order.
-void setNextAnswer(Answer answer);
+// Test seam: the next file choices are answered with these, in order.
 void setNextFile(const QString& path);
 void setNextFileCancelled();
-// What was asked, newest last.
-QStringList messages();
-QString lastMessage();
+// The file choices asked for, newest last.
 QList<FileChoice> fileChoices();
-// Answers still queued (a test that queued too many has asked too little).
-int pendingAnswers();
+// File answers still queued (a test that queued too many has asked too little).
+int pendingFiles();
 void reset();
 
-using AskPresenter =
-    std::function<Answer(const QString& message, bool informationOnly, QWidget* parent)>;
-using FilePresenter =
+using FileChooser =
     std::function<std::optional<QString>(const FileChoice& choice, QWidget* parent)>;
-void setPresenters(AskPresenter ask, FilePresenter chooseFile);
+void setFileChooser(FileChooser chooser);
 
 } // namespace Dialogs

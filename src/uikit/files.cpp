@@ -1,6 +1,7 @@
 #include "uikit/files.h"
 
 #include "uikit/fonts.h"
+#include "uikit/helpviewer.h"
 #include "uikit/textures.h"
 #include "uikit/zapedit.h"
 #include "uikit/zaplabel.h"
@@ -81,6 +82,7 @@ QString maskOf(const QString& entry)
 Tfiles::Tfiles(QWidget* parent) : TNeuesFenster(parent)
 {
     setObjectName(QStringLiteral("Tfiles"));
+    setHelpPage(this, QStringLiteral("dateiwahl"));
     setTexture(ImageStore::Slate);
     setTitel(QStringLiteral("Datei wählen"));
     resize(540, 380);
@@ -101,6 +103,7 @@ Tfiles::Tfiles(QWidget* parent) : TNeuesFenster(parent)
     m_tree = new QTreeWidget(content());
     m_tree->setObjectName(QStringLiteral("ordner"));
     m_tree->setHeaderHidden(true);
+    m_tree->setIndentation(12);
     m_files = new QListWidget(content());
     m_files->setObjectName(QStringLiteral("dateien"));
     m_filter = new QComboBox(content());
@@ -348,6 +351,11 @@ void Tfiles::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         done(0);
+        return;
+    }
+    // Enter in the file list takes the selected file, as "OK" does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_ok->isEnabled()) {
+        confirm();
         return;
     }
     TNeuesFenster::keyPressEvent(event);

@@ -230,6 +230,15 @@ int TNeuesFenster::exec()
     if (m_loop)
         return 0;
     setWindowModality(Qt::ApplicationModal);
+    // Over the window the user works in, or in the middle of the screen.
+    const QWidget* over = QApplication::activeWindow();
+    QRect area;
+    if (over && over != this)
+        area = over->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
     show();
     raise();
     activateWindow();

@@ -5,6 +5,7 @@
 #include "suite/singleinstance.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
+#include "uikit/programicons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,6 +39,8 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
 {
     m_base = base;
     QCoreApplication::setApplicationName(m_spec.title);
+    // "VelkWiege" → the icon of Wiege.
+    QGuiApplication::setWindowIcon(programIcon(m_spec.title.mid(4)));
 
     // The very first step: a second copy must not even show a window.
     if (m_spec.instances == ProgramSpec::Instances::Single &&
@@ -105,6 +108,10 @@ void ProgramFrame::bringMainWindowForward()
 {
     if (!m_window)
         return;
+    if (m_spec.bringToFront) {
+        m_spec.bringToFront(m_window);
+        return;
+    }
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();

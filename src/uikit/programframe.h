@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,6 @@
 class HelpViewer;
 class QKeyEvent;
 class QTranslator;
-class QWidget;
 class SingleInstanceServer;
 
 // What makes one program of the suite. A program's main() fills it and hands it to runProgram:
@@ -52,6 +52,9 @@ struct ProgramSpec {
     bool remembersPosition = true;
     // The suite's hotkeys from tasten.def raise or start the other programs (not Wiege, Wildnis).
     bool reactsToHotkeys = true;
+    // What a request to come to the front does (a second start, a hotkey of another program);
+    // empty: the main window is restored and raised. Wiege raises the window in use instead.
+    std::function<void(QWidget* mainWindow)> bringToFront;
 
     // Builds the main window once the common start-up has run. The window may keep the
     // reference to start: it lives until the settings are written at exit. The window gives
@@ -62,7 +65,7 @@ struct ProgramSpec {
 
 // The frame around a program's main window. In order, start() does what every program does
 // before its window shows:
-//  - application title, and Qt's own texts in German;
+//  - application title, the program's icon (programicons.h), and Qt's own texts in German;
 //  - with Instances::Single: when a copy already runs, asks it to come to the front and ends;
 //  - the common start-up (settings, message routes, hotkeys); a missing or bad table is shown
 //    as a German error through MessageService and ends the program;

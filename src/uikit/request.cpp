@@ -1,6 +1,7 @@
 #include "uikit/request.h"
 
 #include "uikit/fonts.h"
+#include "uikit/helpviewer.h"
 #include "uikit/textures.h"
 #include "uikit/zaplabel.h"
 
@@ -10,6 +11,7 @@
 Trequest::Trequest(QWidget* parent) : TNeuesFenster(parent)
 {
     setObjectName(QStringLiteral("Trequest"));
+    setHelpPage(this, QStringLiteral("meldungen"));
     setTexture(ImageStore::Slate);
     setTitel(QStringLiteral("Nachricht"));
     resize(305, 123 + kTitleHeight);
@@ -55,23 +57,42 @@ Trequest::Trequest(QWidget* parent) : TNeuesFenster(parent)
     layout->addLayout(buttons);
 }
 
-void Trequest::prepare(const QString& message, bool informationOnly)
+void Trequest::prepare(const QString& message, Buttons buttons)
 {
-    m_informationOnly = informationOnly;
+    m_buttons = buttons;
     m_message->setText(message);
-    m_ok->setVisible(informationOnly);
-    for (TZapLabel* b : {m_yes, m_no, m_cancel})
-        b->setVisible(!informationOnly);
+    m_ok->setVisible(buttons == Buttons::Ok);
+    m_yes->setVisible(buttons != Buttons::Ok);
+    m_no->setVisible(buttons != Buttons::Ok);
+    m_cancel->setVisible(buttons == Buttons::YesNoCancel);
     highlightLabel(nullptr);
-    m_answer = informationOnly ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel;
+    m_answer = escapeAnswer();
     adjustSize();
 }
 
-Dialogs::Answer Trequest::ask(const QString& message, bool informationOnly)
+Dialogs::Answer Trequest::escapeAnswer() const
 {
-    prepare(message, informationOnly);
+    switch (m_buttons) {
+    case Buttons::Ok:
+        return Dialogs::Answer::Ok;
+    case Buttons::YesNo:
+        return Dialogs::Answer::No;
+    case Buttons::YesNoCancel:
+        break;
+    }
+    return Dialogs::Answer::Cancel;
+}
+
+Dialogs::Answer Trequest::ask(const QString& message, Buttons buttons)
+{
+    prepare(message, buttons);
     exec();
     return m_answer;
+}
+
+Dialogs::Answer Trequest::present(const MessageService::Message& message)
+{
+    return ask(message.text, message.buttons);
 }
 
 void Trequest::finish(Dialogs::Answer answer)
@@ -86,18 +107,21 @@ void Trequest::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        finish(m_informationOnly ? Answer::Ok : Answer::Yes);
+        finish(m_buttons == Buttons::Ok ? Answer::Ok : Answer::Yes);
         return;
     case Qt::Key_Escape:
-        finish(m_informationOnly ? Answer::Ok : Answer::Cancel);
+        finish(escapeAnswer());
         return;
     case Qt::Key_J:
     case Qt::Key_N:
+        if (m_buttons != Buttons::Ok) {
+            finish(event->key() == Qt::Key_J ? Answer::Yes : Answer::No);
+            return;
+        }
+        break;
     case Qt::Key_A:
-        if (!m_informationOnly) {
-            finish(event->key() == Qt::Key_J   ? Answer::Yes
-                   : event->key() == Qt::Key_N ? Answer::No
-                                               : Answer::Cancel);
+        if (m_buttons == Buttons::YesNoCancel) {
+            finish(Answer::Cancel);
             return;
         }
         break;

@@ -18,7 +18,9 @@
 #include <QTreeWidget>
 
 using Dialogs::Answer;
+using Buttons = MessageService::Buttons;
 Q_DECLARE_METATYPE(Dialogs::Answer)
+Q_DECLARE_METATYPE(MessageService::Buttons)
 Q_DECLARE_METATYPE(SuiteDate)
 
 namespace {
@@ -79,33 +81,44 @@ private Q_SLOTS:
 
 void TstDialogs::messageKeys_data()
 {
-    QTest::addColumn<bool>("informationOnly");
+    QTest::addColumn<Buttons>("buttons");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("information, Enter") << true << int(Qt::Key_Return) << true << Answer::Ok;
-    QTest::newRow("information, Escape") << true << int(Qt::Key_Escape) << true << Answer::Ok;
-    QTest::newRow("information, J does nothing") << true << int(Qt::Key_J) << false << Answer::Ok;
-    QTest::newRow("question, Enter") << false << int(Qt::Key_Enter) << true << Answer::Yes;
-    QTest::newRow("question, Escape") << false << int(Qt::Key_Escape) << true << Answer::Cancel;
-    QTest::newRow("question, J") << false << int(Qt::Key_J) << true << Answer::Yes;
-    QTest::newRow("question, N") << false << int(Qt::Key_N) << true << Answer::No;
-    QTest::newRow("question, A") << false << int(Qt::Key_A) << true << Answer::Cancel;
-    QTest::newRow("question, X does nothing") << false << int(Qt::Key_X) << false << Answer::Cancel;
+    QTest::newRow("information, Enter") << Buttons::Ok << int(Qt::Key_Return) << true << Answer::Ok;
+    QTest::newRow("information, Escape")
+        << Buttons::Ok << int(Qt::Key_Escape) << true << Answer::Ok;
+    QTest::newRow("information, J does nothing")
+        << Buttons::Ok << int(Qt::Key_J) << false << Answer::Ok;
+    QTest::newRow("question, Enter")
+        << Buttons::YesNoCancel << int(Qt::Key_Enter) << true << Answer::Yes;
+    QTest::newRow("question, Escape")
+        << Buttons::YesNoCancel << int(Qt::Key_Escape) << true << Answer::Cancel;
+    QTest::newRow("question, J") << Buttons::YesNoCancel << int(Qt::Key_J) << true << Answer::Yes;
+    QTest::newRow("question, N") << Buttons::YesNoCancel << int(Qt::Key_N) << true << Answer::No;
+    QTest::newRow("question, A") << Buttons::YesNoCancel << int(Qt::Key_A) << true
+                                 << Answer::Cancel;
+    QTest::newRow("question, X does nothing")
+        << Buttons::YesNoCancel << int(Qt::Key_X) << false << Answer::Cancel;
+    QTest::newRow("yes or no, Escape")
+        << Buttons::YesNo << int(Qt::Key_Escape) << true << Answer::No;
+    QTest::newRow("yes or no, A does nothing")
+        << Buttons::YesNo << int(Qt::Key_A) << false << Answer::No;
 }
 
 void TstDialogs::messageKeys()
 {
-    QFETCH(bool, informationOnly);
+    QFETCH(Buttons, buttons);
     QFETCH(int, key);
     QFETCH(bool, closes);
     QFETCH(Answer, answer);
     Trequest dialog;
-    dialog.prepare(u"Wirklich?"_qs, informationOnly);
+    dialog.prepare(u"Wirklich?"_qs, buttons);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(child<TZapLabel>(dialog, "ok")->isVisible(), informationOnly);
-    QCOMPARE(child<TZapLabel>(dialog, "abbruch")->isVisible(), !informationOnly);
+    QCOMPARE(child<TZapLabel>(dialog, "ok")->isVisible(), buttons == Buttons::Ok);
+    QCOMPARE(child<TZapLabel>(dialog, "nein")->isVisible(), buttons != Buttons::Ok);
+    QCOMPARE(child<TZapLabel>(dialog, "abbruch")->isVisible(), buttons == Buttons::YesNoCancel);
     QTest::keyClick(&dialog, Qt::Key(key));
     QCOMPARE(dialog.isVisible(), !closes);
     QCOMPARE(dialog.answer(), answer);
@@ -118,42 +131,38 @@ void TstDialogs::messageButtons()
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(child<TZapLabel>(dialog, "nein"), Qt::LeftButton);
     });
-    QCOMPARE(dialog.ask(u"Diesen Helden vorher speichern?"_qs, false), Answer::No);
+    QCOMPARE(dialog.ask(u"Diesen Helden vorher speichern?"_qs, Buttons::YesNoCancel), Answer::No);
     QCOMPARE(child<TZapLabel>(dialog, "meldung")->text(), u"Diesen Helden vorher speichern?"_qs);
     // Closed by its title strip: the Escape answer.
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.close(); });
-    QCOMPARE(dialog.ask(u"Noch einmal?"_qs, false), Answer::Cancel);
+    QCOMPARE(dialog.ask(u"Noch einmal?"_qs, Buttons::YesNoCancel), Answer::Cancel);
 }
 
 void TstDialogs::seamAnswersInOrder()
 {
     int shown = 0;
-    Dialogs::setPresenters(
-        [&shown](const QString&, bool, QWidget*) {
-            ++shown;
-            return Answer::Yes;
-        },
-        [&shown](const Dialogs::FileChoice&, QWidget*) {
-            ++shown;
-            return std::optional<QString>(u"gezeigt"_qs);
-        });
-    Dialogs::setNextAnswer(Answer::No);
+    Dialogs::setFileChooser([&shown](const Dialogs::FileChoice&, QWidget*) {
+        ++shown;
+        return std::optional<QString>(u"gezeigt"_qs);
+    });
+    MessageService::setNextAnswer(Answer::No);
     Dialogs::setNextFile(u"/a/b.h42"_qs);
-    Dialogs::setNextAnswer(Answer::Cancel);
     Dialogs::setNextFileCancelled();
     QCOMPARE(Dialogs::chooseFile({u"Helden wählen"_qs}), std::optional<QString>(u"/a/b.h42"_qs));
     QCOMPARE(Dialogs::ask(u"Eins?"_qs), Answer::No);
-    QCOMPARE(Dialogs::ask(u"Zwei?"_qs), Answer::Cancel);
+    QCOMPARE(MessageService::lastMessage().text, u"Eins?"_qs);
+    QCOMPARE(MessageService::lastMessage().buttons, Buttons::YesNoCancel);
     QCOMPARE(Dialogs::chooseFile({u"Helden laden"_qs}), std::nullopt);
-    QCOMPARE(Dialogs::messages(), (QStringList{u"Eins?"_qs, u"Zwei?"_qs}));
+    QCOMPARE(Dialogs::fileChoices().size(), 2);
     QCOMPARE(Dialogs::fileChoices().last().title, u"Helden laden"_qs);
-    QCOMPARE(Dialogs::pendingAnswers(), 0);
+    QCOMPARE(Dialogs::pendingFiles(), 0);
     // Nothing queued and nobody to see a window: the Escape answer, no window.
     QCOMPARE(Dialogs::ask(u"Drei?"_qs), Answer::Cancel);
     QCOMPARE(Dialogs::ask(u"Nur zur Kenntnis"_qs, true), Answer::Ok);
+    QCOMPARE(MessageService::lastMessage().buttons, Buttons::Ok);
     QCOMPARE(Dialogs::chooseFile({}), std::nullopt);
     QCOMPARE(shown, 0);
-    Dialogs::setPresenters({}, {});
+    Dialogs::setFileChooser({});
 }
 
 void TstDialogs::saveAddsTheExtension_data()
@@ -197,18 +206,19 @@ void TstDialogs::overwriteNeedsYes()
     chooser.prepare(heroChoice(dir.path(), Dialogs::FileChoice::Save, u"Ulf"_qs));
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-    Dialogs::setNextAnswer(Answer::No);
+    MessageService::setNextAnswer(Answer::No);
     QTest::mouseClick(child<TZapLabel>(chooser, "ok"), Qt::LeftButton);
-    QCOMPARE(Dialogs::lastMessage(), Tfiles::kOverwriteQuestion);
+    QCOMPARE(MessageService::lastMessage().text, Tfiles::kOverwriteQuestion);
     QVERIFY(!chooser.accepted());
     QVERIFY(chooser.isVisible());
 
     // A double click on the file asks the same.
-    Dialogs::setNextAnswer(Answer::Yes);
+    MessageService::reset();
+    MessageService::setNextAnswer(Answer::Yes);
     auto* list = child<QListWidget>(chooser, "dateien");
     QCOMPARE(listed(chooser), QStringList{u"Ulf.h42"_qs});
     Q_EMIT list->itemDoubleClicked(list->item(0));
-    QCOMPARE(Dialogs::messages().size(), 2);
+    QCOMPARE(MessageService::lastMessage().text, Tfiles::kOverwriteQuestion);
     QVERIFY(chooser.accepted());
     QCOMPARE(chooser.chosenPath(), dir.filePath(u"Ulf.h42"_qs));
 }
@@ -238,7 +248,7 @@ void TstDialogs::openNeedsASelectedFile()
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(chooser.accepted());
     QCOMPARE(chooser.chosenPath(), dir.filePath(u"b.h42"_qs));
-    QVERIFY(Dialogs::messages().isEmpty());
+    QVERIFY(MessageService::lastMessage().text.isEmpty());
 
     // The chooser reads the folder anew each time, and selects the proposed file.
     touch(dir.filePath(u"neu.h42"_qs));
