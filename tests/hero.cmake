@@ -5,3 +5,4 @@ add_suite_test(tst_herofuzz LABEL core SOURCES tst_herofuzz.cpp LIBS velk_hero)
 
 add_suite_test(tst_herosheet LABEL core SOURCES tst_herosheet.cpp LIBS velk_hero)
 add_dependencies(tst_herosheet velk)
+add_suite_test(tst_birthplaces LABEL core SOURCES tst_birthplaces.cpp LIBS velk_hero)

@@ -1,4 +1,5 @@
 // The built programs as a user starts them: from a portable folder of their own, offscreen.
+#include "suite/singleinstance.h"
 #include "suite/suiteipc.h"
 #include "testsupport.h"
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void secondStartRaisesTheFirstAndEnds_data();
     void secondStartRaisesTheFirstAndEnds();
     void staleSocketOfAKilledCopyDoesNotStopANewStart();
+    void wiegeRunsTwiceAndComesForward();
 
 private:
     // Copies the program and the message table into a fresh base folder.
@@ -121,6 +123,23 @@ void TstPrograms::staleSocketOfAKilledCopyDoesNotStopANewStart()
     QVERIFY(third->waitForFinished(20000));
     QCOMPARE(third->exitCode(), 0);
     QCOMPARE(next->state(), QProcess::Running);
+}
+
+// Wiege may run several times; the first copy still comes forward when asked (a hotkey of
+// another program).
+void TstPrograms::wiegeRunsTwiceAndComesForward()
+{
+    const QString path = installProgram(u"Wiege"_qs);
+    const QString base = m_base->path() + u'/';
+    QVERIFY(QFile::copy(kBuiltBase + u"Daten/talente.dat"_qs, base + u"Daten/talente.dat"_qs));
+    QVERIFY(TestSupport::writeBytes(base + u"VelkSuite.ini"_qs, "[Erster]\r\nStart=0\r\n"));
+    QProcess* first = start(path);
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(appSocket(u"VelkWiege"_qs)), 20000);
+    QProcess* second = start(path);
+    QVERIFY(!second->waitForFinished(2000));
+    QCOMPARE(second->state(), QProcess::Running);
+    QVERIFY(bringRunningInstanceToFront(u"VelkWiege"_qs));
+    QCOMPARE(first->state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TstPrograms)
