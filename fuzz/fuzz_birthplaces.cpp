@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
     const QStringList regions = {QStringLiteral(":GA Garetien x"), QStringLiteral(":NO Nordhag n")};
     const QStringList towns = {QStringLiteral(":01 Eisholm (GA)"), QStringLiteral(":02 Hag (NO)")};
-    for (const auto& menu : {birthplacesFromLines(lines, towns), birthplacesFromLines(regions, lines)}) {
+    for (const auto& menu :
+         {birthplacesFromLines(lines, towns), birthplacesFromLines(regions, lines)}) {
         if (menu.size() > kMaxBirthplaceRegions)
             std::abort();
         for (const BirthplaceRegion& r : menu) {

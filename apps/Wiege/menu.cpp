@@ -154,14 +154,26 @@ void Tmenu::showEvent(QShowEvent* event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    // Once the menu is on screen.
-    QTimer::singleShot(0, this, &Tmenu::firstShowing);
+    // Once the menu is on screen: after its first paint, or a moment after showing where no
+    // paint comes (a minimised start).
+    QTimer::singleShot(kFirstShowingFallbackMs, this, &Tmenu::firstShowing);
+}
+
+void Tmenu::paintEvent(QPaintEvent* event)
+{
+    TNeuesFenster::paintEvent(event);
+    if (m_shownBefore && !m_firstShowingDone)
+        QTimer::singleShot(0, this, &Tmenu::firstShowing);
 }
 
 void Tmenu::firstShowing()
 {
+    if (m_firstShowingDone)
+        return;
+    m_firstShowingDone = true;
     if (!m_state->startError.isEmpty())
         return;
+    m_state->completeStart();
     for (const QString& message : std::as_const(m_state->startMessages))
         Dialogs::inform(message, this);
     openArgument();

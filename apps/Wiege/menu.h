@@ -45,6 +45,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<WiegeState> m_state;
     QStringList m_arguments;
     bool m_shownBefore = false;
+    bool m_firstShowingDone = false;
+    static constexpr int kFirstShowingFallbackMs = 200;
     std::unique_ptr<Th_grundwerte> m_basicPage;
     std::unique_ptr<Tinfo> m_info;
     std::unique_ptr<Trequest> m_request;

@@ -28,8 +28,19 @@ WiegeState::WiegeState(const QString& base_, SuiteStart& start_, QObject* parent
     }
     startMessages << loaded.notes;
     resetToDefaultHeroType(*heroType, catalogs.talents);
-    loadNameFiles(names, folder(pfade().namen));
     rng.seedFromClock();
+    dateCommand.dateChanged = [this](QWidget*) {
+        recomputeAge(*hero, settings().date);
+        Q_EMIT dateChanged();
+    };
+}
+
+void WiegeState::completeStart()
+{
+    if (m_startCompleted || !startError.isEmpty())
+        return;
+    m_startCompleted = true;
+    loadNameFiles(names, folder(pfade().namen));
     const ItemMergeResult merged = mergeNewItemsAtStart(items, base);
     if (merged.showImportMessage)
         startMessages << QString::fromUtf16(kItemsImportedMessage);
@@ -37,10 +48,6 @@ WiegeState::WiegeState(const QString& base_, SuiteStart& start_, QObject* parent
         startMessages << merged.error;
     birthplaces = loadBirthplaces(base);
 
-    dateCommand.dateChanged = [this](QWidget*) {
-        recomputeAge(*hero, settings().date);
-        Q_EMIT dateChanged();
-    };
     // The basic data page receives the date from the other programs; it listens from the
     // start, as the page did that was made at the start.
     m_receiver = std::make_unique<SuiteMessageReceiver>(QStringLiteral("Th_grundwerte"),

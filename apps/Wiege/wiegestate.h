@@ -24,10 +24,13 @@ class QWidget;
 class WiegeState : public QObject {
     Q_OBJECT
 public:
-    // Reads the catalogs, the name lists and the item catalog (merging new items) below base.
-    // A failed start leaves startError set; the program must end.
+    // Reads the catalogs below base and seeds the random source. A failed start leaves
+    // startError set; the program must end.
     WiegeState(const QString& base, SuiteStart& start, QObject* parent = nullptr);
     ~WiegeState() override;
+    // The rest of the start, once the main menu is on screen: the name lists, the item catalog
+    // (merging new items), the birthplaces, and listening for the date of the other programs.
+    void completeStart();
 
     QString base;
     SuiteStart& start;
@@ -63,6 +66,7 @@ Q_SIGNALS:
 
 private:
     std::unique_ptr<SuiteMessageReceiver> m_receiver;
+    bool m_startCompleted = false;
 };
 
 // The page that shows the hero, the question before it closes or loads another, loading and

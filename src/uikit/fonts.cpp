@@ -1,26 +1,24 @@
 #include "uikit/fonts.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+
+namespace {
+
+// Qt takes the first of these that is installed, else the style hint's serif.
+const QStringList kFamilies = {QStringLiteral("Book Antiqua"), QStringLiteral("TeX Gyre Pagella")};
+
+} // namespace
 
 QString heroGeneratorFontFamily()
 {
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const QString& wanted : {u"Book Antiqua"_qs, u"TeX Gyre Pagella"_qs}) {
-            if (installed.contains(wanted, Qt::CaseInsensitive))
-                return wanted;
-        }
-        QFont serif;
-        serif.setStyleHint(QFont::Serif);
-        return serif.defaultFamily();
-    }();
-    return family;
+    return QFontInfo(heroGeneratorFont()).family();
 }
 
 QFont heroGeneratorFont(int pixelSize, bool bold)
 {
-    QFont font(heroGeneratorFontFamily());
+    QFont font;
+    font.setFamilies(kFamilies);
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -65,12 +65,14 @@ struct ProgramSpec {
 
 // The frame around a program's main window. In order, start() does what every program does
 // before its window shows:
-//  - application title, the program's icon (programicons.h), and Qt's own texts in German;
+//  - application title, and Qt's own texts in German;
 //  - with Instances::Single: when a copy already runs, asks it to come to the front and ends;
 //  - the common start-up (settings, message routes, hotkeys); a missing or bad table is shown
 //    as a German error through MessageService and ends the program;
 //  - builds the main window, puts it where "Fenster" says (the top-left corner of the window
-//    frame, as the window manager draws it), listens for requests to come to the front, shows it.
+//    frame, as the window manager draws it), listens for requests to come to the front, shows it;
+//  - once the window has painted itself: the program's icon (programicons.h), and with
+//    Instances::Several the listening for requests to come to the front.
 // While the program runs, on every window and dialog of the program (also those made later):
 //  - a key released goes to the hotkey table (with reactsToHotkeys);
 //  - F1 shows the help page of the focused window (see helpviewer.h);
@@ -118,6 +120,7 @@ private:
     void bringMainWindowForward();
     bool handleKey(QWidget* receiver, QKeyEvent* event);
     void releaseWindow();
+    void afterFirstPaint();
 
     ProgramSpec m_spec;
     QString m_base;
@@ -136,6 +139,7 @@ private:
     const QEvent* m_lastKeyEvent = nullptr;
     QPointer<QWidget> m_lastKeyReceiver;
     bool m_finished = false;
+    bool m_painted = false;
 };
 
 // The whole life of a program: QApplication, start() on the program's own folder, the event

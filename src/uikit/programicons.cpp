@@ -196,8 +196,9 @@ QImage programIconImage(const QString& program, int size)
 
 QIcon programIcon(const QString& program)
 {
+    // The sizes window managers show; the desktop entries use the large pictures of make_icons.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(programIconImage(program, size)));
     return icon;
 }

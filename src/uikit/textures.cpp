@@ -57,17 +57,18 @@ public:
     {
         const double fx = x * period, fy = y * period;
         const int cx = int(std::floor(fx)), cy = int(std::floor(fy));
-        double best = 2;
+        double best = 4;
         for (int j = -1; j <= 1; ++j) {
             for (int i = -1; i <= 1; ++i) {
                 const int gx = cx + i, gy = cy + j;
                 const int wx = wrap(gx, period), wy = wrap(gy, period);
                 const double px = gx + lattice(wx, wy, period * 7 + 1);
                 const double py = gy + lattice(wy, wx, period * 13 + 3);
-                best = std::min(best, std::hypot(fx - px, fy - py));
+                const double dx = fx - px, dy = fy - py;
+                best = std::min(best, dx * dx + dy * dy);
             }
         }
-        return best;
+        return std::sqrt(best);
     }
 
 private:

@@ -529,6 +529,7 @@ void TstWiegeWindow::dateFromAnotherProgram()
 {
     Base base(1015);
     Tmenu menu(base.path, base.start, {});
+    menu.state().completeStart(); // as once the menu is on screen
     HeroFile::open(menu.state(), base.hero(), &menu);
     Th_grundwerte& page = menu.basicPage();
     page.showPage();
