@@ -43,7 +43,7 @@ QList<BirthplaceRegion> birthplacesFromLines(const QStringList& regionLines,
         if (region != regions.end())
             region->towns << line.mid(4, line.size() - 9);
     }
-    QCollator collator(QLocale(QLocale::German));
+    QCollator collator{QLocale(QLocale::German)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (BirthplaceRegion& r : regions)
         std::sort(r.towns.begin(), r.towns.end(), collator);
