@@ -22,21 +22,6 @@ QString filled(const QString& templateText, const THeldentyp& hero)
     return result.ok() ? result.lines.join(u'\n') : result.error;
 }
 
-// A copy of a fixture base folder, so a test may write into it.
-bool copyFolder(const QString& from, const QString& to)
-{
-    QDir source(from);
-    if (!QDir().mkpath(to))
-        return false;
-    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir() ? !copyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class TstHeroSheet : public QObject {
@@ -194,7 +179,7 @@ void TstHeroSheet::golden()
     QFETCH(QString, heroFile);
     QTemporaryDir dir;
     const QString base = dir.path() + u'/';
-    QVERIFY(copyFolder(kGolden + folder, dir.path()));
+    QVERIFY(TestSupport::copyFolder(kGolden + folder, dir.path()));
     const QByteArray expected = TestSupport::readBytes(kGolden + folder + u"/erwartet.rtf"_qs);
     QVERIFY(!expected.isEmpty());
 
@@ -384,7 +369,7 @@ void TstHeroSheet::velkErrors()
     QFETCH(int, status);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    QVERIFY(copyFolder(kGolden + u"voll"_qs, dir.path()));
+    QVERIFY(TestSupport::copyFolder(kGolden + u"voll"_qs, dir.path()));
     const TestSupport::VelkRun run =
         TestSupport::runVelk(QStringList{u"--basis"_qs, dir.path()} + args);
     QCOMPARE(run.status, status);

@@ -55,20 +55,6 @@ const std::array<QString, 7> kBadQualityCaptions = {
 constexpr int kPageWidth = 640;
 constexpr int kPageHeight = 480;
 
-TZapLabel* caption(const QString& text, QWidget* parent, int size = 14, bool bold = false)
-{
-    auto* label = new TZapLabel(text, parent);
-    label->setTransparent(true);
-    label->setStyle3D(TZapLabel::Shadowed3d);
-    label->setShadeRightBottom(Qt::black);
-    label->setHShadeOffset(1);
-    label->setVShadeOffset(1);
-    label->setTextColor(Qt::white);
-    label->setFont(heroGeneratorFont(size, bold));
-    label->setWordWrap(false);
-    return label;
-}
-
 } // namespace
 
 Th_grundwerte::Th_grundwerte(WiegeState& state, std::function<void()> closed, QWidget* parent)
@@ -141,7 +127,7 @@ void Th_grundwerte::buildUi()
     // Person.
     auto* person = new QGridLayout;
     person->setVerticalSpacing(3);
-    person->addWidget(caption(QStringLiteral("Person"), c, 16, true), 0, 0, 1, 3);
+    person->addWidget(TNeuesFenster::caption(QStringLiteral("Person"), c, 16, true), 0, 0, 1, 3);
     int row = 1;
     const auto textRow = [&](const QString& title, const QString& name, QString THeldentyp::*member,
                              std::optional<Pick> pick, const QString& hint) {
@@ -222,7 +208,8 @@ void Th_grundwerte::buildUi()
     auto* qualities = new QGridLayout;
     qualities->setVerticalSpacing(3);
     int qrow = 0;
-    qualities->addWidget(caption(QStringLiteral("Eigenschaften"), c, 16, true), qrow++, 0, 1, 2);
+    qualities->addWidget(TNeuesFenster::caption(QStringLiteral("Eigenschaften"), c, 16, true),
+                         qrow++, 0, 1, 2);
     for (int i = 0; i < kAttributeCount; ++i) {
         const auto k = std::size_t(i);
         numberRow(qualities, qrow, kAttributeCaptions[k],
@@ -249,7 +236,8 @@ void Th_grundwerte::buildUi()
     auto* energies = new QGridLayout;
     energies->setVerticalSpacing(3);
     int erow = 0;
-    energies->addWidget(caption(QStringLiteral("Energien"), c, 16, true), erow++, 0, 1, 2);
+    energies->addWidget(TNeuesFenster::caption(QStringLiteral("Energien"), c, 16, true), erow++, 0,
+                        1, 2);
     const auto basisMember = [this](int TBasis::*m) {
         return std::pair{std::function<int()>([this, m] { return hero().*m; }),
                          std::function<void(int)>([this, m](int v) { hero().*m = v; })};

@@ -23,16 +23,7 @@ const QColor kLime(0, 255, 0);
 
 TZapLabel* heading(const QString& text, QWidget* parent)
 {
-    auto* label = new TZapLabel(text, parent);
-    label->setTransparent(true);
-    label->setStyle3D(TZapLabel::Shadowed3d);
-    label->setShadeRightBottom(Qt::black);
-    label->setHShadeOffset(1);
-    label->setVShadeOffset(1);
-    label->setTextColor(QColor(255, 230, 140));
-    label->setFont(heroGeneratorFont(15, true));
-    label->setWordWrap(false);
-    return label;
+    return TNeuesFenster::caption(text, parent, 15, true, QColor(255, 230, 140));
 }
 
 } // namespace
@@ -78,11 +69,7 @@ Tprintit::Tprintit(WiegeState& state, QWidget* parent) : TNeuesFenster(parent), 
     right->addWidget(heading(QStringLiteral("Kurzliste"), c));
     auto* thresholds = new QGridLayout;
     const auto field = [this, c, thresholds](const QString& caption, const char* name, int row) {
-        auto* label = new TZapLabel(caption, c);
-        label->setTransparent(true);
-        label->setTextColor(Qt::white);
-        label->setFont(heroGeneratorFont(14));
-        label->setWordWrap(false);
+        auto* label = TNeuesFenster::caption(caption, c);
         auto* edit = new TZapEdit(c);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setKind(TZapEdit::tzeint);

@@ -43,6 +43,24 @@ bool onlyTheHero(const QStringList& args, const QString& usage, CliContext& ctx)
     return false;
 }
 
+struct LoadedHero {
+    SuiteSettings settings;
+    std::unique_ptr<THeldentyp> hero;
+};
+
+// The settings, the catalogs and the hero file; nullopt (error printed) when one fails.
+std::optional<LoadedHero> loadHeroOfBase(const QString& path, CliContext& ctx)
+{
+    LoadedHero loaded{loadSuiteSettings(ctx.base, SettingsScope::HeroGenerator), {}};
+    Catalogs catalogs;
+    if (!loadCatalogsForCli(catalogs, loaded.settings, ctx))
+        return std::nullopt;
+    loaded.hero = loadHeroForCli(path, catalogs, ctx);
+    if (!loaded.hero)
+        return std::nullopt;
+    return loaded;
+}
+
 int runSheet(const QStringList& arguments, CliContext& ctx)
 {
     const QString usage =
@@ -56,17 +74,15 @@ int runSheet(const QStringList& arguments, CliContext& ctx)
     if (!onlyTheHero(args, usage, ctx))
         return CliUsage;
 
-    const SuiteSettings settings = loadSuiteSettings(ctx.base, SettingsScope::HeroGenerator);
-    Catalogs catalogs;
-    if (!loadCatalogsForCli(catalogs, settings, ctx))
+    const std::optional<LoadedHero> loaded = loadHeroOfBase(args.first(), ctx);
+    if (!loaded)
         return CliFailed;
-    const auto hero = loadHeroForCli(args.first(), catalogs, ctx);
-    if (!hero)
-        return CliFailed;
+    const THeldentyp& hero = *loaded->hero;
+    const tpfade& pfade = loaded->settings.pfade;
 
-    const QString from = templateFile.value_or(HeroSheet::templatePath(settings.pfade, *hero));
-    const QString to = output.value_or(HeroSheet::sheetPath(settings.pfade, *hero));
-    const HeroSheet::WriteResult result = HeroSheet::writeSheet(*hero, from, to);
+    const QString from = templateFile.value_or(HeroSheet::templatePath(pfade, hero));
+    const QString to = output.value_or(HeroSheet::sheetPath(pfade, hero));
+    const HeroSheet::WriteResult result = HeroSheet::writeSheet(hero, from, to);
     if (!result.ok) {
         ctx.err << "velk: " << result.message << '\n';
         return CliFailed;
@@ -91,13 +107,10 @@ int runShortList(const QStringList& arguments, CliContext& ctx)
     if (!onlyTheHero(args, usage, ctx))
         return CliUsage;
 
-    const SuiteSettings settings = loadSuiteSettings(ctx.base, SettingsScope::HeroGenerator);
-    Catalogs catalogs;
-    if (!loadCatalogsForCli(catalogs, settings, ctx))
+    const std::optional<LoadedHero> loaded = loadHeroOfBase(args.first(), ctx);
+    if (!loaded)
         return CliFailed;
-    const auto hero = loadHeroForCli(args.first(), catalogs, ctx);
-    if (!hero)
-        return CliFailed;
+    const THeldentyp* hero = loaded->hero.get();
 
     const int talents = talentsFrom.value_or(hero->shortListMinTalent);
     const int spells = spellsFrom.value_or(hero->shortListMinSpell);

@@ -88,15 +88,8 @@ Tfiles::Tfiles(QWidget* parent) : TNeuesFenster(parent)
     resize(540, 380);
 
     QFont controls = heroGeneratorFont(14);
-    m_titleLine = new TZapLabel(content());
+    m_titleLine = caption(QString(), content(), 16, true);
     m_titleLine->setObjectName(QStringLiteral("titelzeile"));
-    m_titleLine->setTransparent(true);
-    m_titleLine->setStyle3D(TZapLabel::Shadowed3d);
-    m_titleLine->setShadeRightBottom(Qt::black);
-    m_titleLine->setHShadeOffset(1);
-    m_titleLine->setVShadeOffset(1);
-    m_titleLine->setFont(heroGeneratorFont(16, true));
-    m_titleLine->setTextColor(Qt::white);
 
     m_drives = new QComboBox(content());
     m_drives->setObjectName(QStringLiteral("laufwerk"));

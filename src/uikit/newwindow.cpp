@@ -183,6 +183,21 @@ void TNeuesFenster::setTexture(int texture)
     update();
 }
 
+TZapLabel* TNeuesFenster::caption(const QString& text, QWidget* parent, int pixelSize, bool bold,
+                                  const QColor& colour)
+{
+    auto* label = new TZapLabel(text, parent);
+    label->setTransparent(true);
+    label->setStyle3D(TZapLabel::Shadowed3d);
+    label->setShadeRightBottom(Qt::black);
+    label->setHShadeOffset(1);
+    label->setVShadeOffset(1);
+    label->setTextColor(colour);
+    label->setFont(heroGeneratorFont(pixelSize, bold));
+    label->setWordWrap(false);
+    return label;
+}
+
 TZapLabel* TNeuesFenster::addButton(TZapLabel* label, const QColor& textColour)
 {
     label->setStyle3D(TZapLabel::Shadowed3d);

@@ -55,6 +55,10 @@ public:
     // Where the window's controls go.
     QWidget* content() const { return m_content; }
 
+    // A caption on the window's background: the text in the colour over a black shadow.
+    static TZapLabel* caption(const QString& text, QWidget* parent, int pixelSize = 14,
+                              bool bold = false, const QColor& colour = Qt::white);
+
     // Gives the label the look of a button of this window (shadowed text in the colour) and
     // lets it rise under the pointer. Returns the label.
     TZapLabel* addButton(TZapLabel* label, const QColor& textColour = Qt::white);

@@ -9,30 +9,6 @@
 
 namespace {
 
-struct Badge {
-    QColor light;
-    QColor dark;
-};
-
-Badge badgeOf(const QString& program)
-{
-    if (program == u"Wiege")
-        return {QColor(70, 84, 150), QColor(22, 26, 62)};
-    if (program == u"Retorte")
-        return {QColor(142, 60, 140), QColor(52, 18, 60)};
-    if (program == u"Gruppe")
-        return {QColor(176, 64, 48), QColor(70, 20, 14)};
-    if (program == u"Locator")
-        return {QColor(40, 130, 150), QColor(10, 48, 60)};
-    if (program == u"Wildnis")
-        return {QColor(70, 142, 64), QColor(18, 56, 22)};
-    if (program == u"Reise")
-        return {QColor(176, 120, 48), QColor(74, 44, 12)};
-    if (program == u"Metrik")
-        return {QColor(110, 120, 130), QColor(36, 40, 48)};
-    return {QColor(128, 128, 128), QColor(48, 48, 48)};
-}
-
 const QColor kGold(226, 190, 104);
 const QColor kCream(248, 238, 210);
 
@@ -153,6 +129,34 @@ void balance(QPainter& p)
     }
 }
 
+// Each program's badge colours and sign; a sign drawn as a filled shape gets dark outlines.
+struct Badge {
+    const char16_t* program;
+    QColor light;
+    QColor dark;
+    void (*sign)(QPainter&);
+    bool filled;
+};
+
+const Badge kBadges[] = {
+    {u"Wiege", QColor(70, 84, 150), QColor(22, 26, 62), cradle, false},
+    {u"Retorte", QColor(142, 60, 140), QColor(52, 18, 60), retort, true},
+    {u"Gruppe", QColor(176, 64, 48), QColor(70, 20, 14), heads, true},
+    {u"Locator", QColor(40, 130, 150), QColor(10, 48, 60), compass, false},
+    {u"Wildnis", QColor(70, 142, 64), QColor(18, 56, 22), fir, true},
+    {u"Reise", QColor(176, 120, 48), QColor(74, 44, 12), wheel, false},
+    {u"Metrik", QColor(110, 120, 130), QColor(36, 40, 48), balance, false},
+};
+
+const Badge* badgeOf(const QString& program)
+{
+    for (const Badge& b : kBadges) {
+        if (program == QStringView(b.program))
+            return &b;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const QStringList& suitePrograms()
@@ -170,26 +174,18 @@ QImage programIconImage(const QString& program, int size)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 100.0, size / 100.0);
 
-    const Badge badge = badgeOf(program);
+    const Badge* badge = badgeOf(program);
     const QRectF face(4, 4, 92, 92);
     QLinearGradient fill(face.topLeft(), face.bottomRight());
-    fill.setColorAt(0, badge.light);
-    fill.setColorAt(1, badge.dark);
+    fill.setColorAt(0, badge ? badge->light : QColor(128, 128, 128));
+    fill.setColorAt(1, badge ? badge->dark : QColor(48, 48, 48));
     p.setBrush(fill);
     p.setPen(QPen(kGold, 3));
     p.drawRoundedRect(face, 18, 18);
-
-    p.setPen(QPen(kCream, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    using Sign = void (*)(QPainter&);
-    const std::pair<const char16_t*, Sign> signs[] = {
-        {u"Wiege", cradle}, {u"Retorte", retort}, {u"Gruppe", heads},  {u"Locator", compass},
-        {u"Wildnis", fir},  {u"Reise", wheel},    {u"Metrik", balance}};
-    for (const auto& [name, sign] : signs) {
-        if (program == QStringView(name)) {
-            if (sign == heads || sign == fir || sign == retort)
-                p.setPen(QPen(badge.dark, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            sign(p);
-        }
+    if (badge) {
+        p.setPen(badge->filled ? QPen(badge->dark, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                               : QPen(kCream, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        badge->sign(p);
     }
     return image;
 }

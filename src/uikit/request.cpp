@@ -17,16 +17,10 @@ Trequest::Trequest(QWidget* parent) : TNeuesFenster(parent)
     resize(305, 123 + kTitleHeight);
     setMinimumSize(305, 123 + kTitleHeight);
 
-    m_message = new TZapLabel(content());
+    m_message = caption(QString(), content(), 16);
     m_message->setObjectName(QStringLiteral("meldung"));
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
-    m_message->setTransparent(true);
-    m_message->setStyle3D(TZapLabel::Shadowed3d);
-    m_message->setShadeRightBottom(Qt::black);
-    m_message->setHShadeOffset(1);
-    m_message->setVShadeOffset(1);
-    m_message->setTextColor(Qt::white);
     m_message->setMinimumWidth(293);
 
     const auto button = [this](const QString& caption, const char* name, const QColor& colour,

@@ -29,20 +29,6 @@ namespace {
 
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
-bool copyFolder(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    for (const QFileInfo& entry :
-         QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir() ? !copyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
 template <typename T> T* child(QWidget& w, const QString& name)
 {
     T* found = w.findChild<T*>(name);
@@ -61,7 +47,8 @@ struct Base {
     {
         path = dir.path() + u'/';
         for (const char* folder : {"Daten", "Helden", "Heldentypen", "Namen", "Vorlagen"})
-            copyFolder(kData + QString::fromLatin1(folder), path + QString::fromLatin1(folder));
+            TestSupport::copyFolder(kData + QString::fromLatin1(folder),
+                                    path + QString::fromLatin1(folder));
         // The very first start has no settings file at all.
         if (!firstStart)
             TextFile::writeLines(path + u"VelkSuite.ini"_qs,
