@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace TestSupport {
 
 inline QByteArray readBytes(const QString& path)
@@ -41,5 +44,30 @@ inline VelkRun runVelk(const QStringList& args, const QByteArray& input = {})
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
 }
+
+// Limits the size of every file this process writes, as a full disk would; a write beyond it
+// fails instead of raising SIGXFSZ.
+class DiskFullScope {
+public:
+    explicit DiskFullScope(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFullScope()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    DiskFullScope(const DiskFullScope&) = delete;
+    DiskFullScope& operator=(const DiskFullScope&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 } // namespace TestSupport

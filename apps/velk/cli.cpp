@@ -140,6 +140,7 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerTravelCommands(registry);
     registerRetorteCommands(registry);
     registerGeoCommands(registry);
+    registerGroupCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

@@ -63,6 +63,7 @@ void registerEncounterCommands(CliRegistry& registry);
 void registerTravelCommands(CliRegistry& registry);
 void registerRetorteCommands(CliRegistry& registry);
 void registerGeoCommands(CliRegistry& registry);
+void registerGroupCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);
