@@ -52,6 +52,16 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
     return value;
 }
 
+void printStyledText(const StyledText& text, bool rtf, CliContext& ctx)
+{
+    if (rtf) {
+        ctx.out << QString::fromLatin1(StyledTextFormat::toRtf(text));
+        return;
+    }
+    for (const StyledLine& line : text)
+        ctx.out << line.text << '\n';
+}
+
 std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
                                        CliContext& ctx)
 {
@@ -141,6 +151,7 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerRetorteCommands(registry);
     registerGeoCommands(registry);
     registerGroupCommands(registry);
+    registerNameCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

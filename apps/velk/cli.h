@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "common/settings.h"
+#include "common/styledtext.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,8 @@ std::optional<int> intOption(QStringList& args, const QString& name, int fallbac
 // A travel region code: below 100 a landscape 0..26, from 100 on a town (town number × 100 plus
 // the landscape around it).
 std::optional<int> regionCodeArgument(const QString& text, CliContext& ctx);
+// Generator output: plain text, or RTF with "--rtf".
+void printStyledText(const StyledText& text, bool rtf, CliContext& ctx);
 // TAG MONAT JAHR as a calendar date; a day or month outside the calendar is an error.
 std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
                                        CliContext& ctx);
@@ -64,6 +67,7 @@ void registerTravelCommands(CliRegistry& registry);
 void registerRetorteCommands(CliRegistry& registry);
 void registerGeoCommands(CliRegistry& registry);
 void registerGroupCommands(CliRegistry& registry);
+void registerNameCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);

@@ -1,28 +1,17 @@
 // velk bibliothek, velk schatz, velk labor, velk verschluesseln, velk entschluesseln
 #include "cli.h"
 
-#include "common/itemcatalog.h"
 #include "common/styledtext.h"
-#include "retorte/bookgen.h"
 #include "retorte/cipher.h"
 #include "retorte/labgen.h"
+#include "retorte/retortedata.h"
 #include "retorte/treasuregen.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <optional>
 
 namespace {
-
-// The generators' lines as plain text, one line each.
-QString plainText(const StyledText& lines)
-{
-    QString text;
-    for (const StyledLine& line : lines)
-        text += line.text + u'\n';
-    return text;
-}
 
 // An integer from min to max, or a German error.
 std::optional<int> rangeArgument(const QString& text, const QString& what, int min, int max,
@@ -50,32 +39,16 @@ std::optional<int> rangeOption(QStringList& args, const QString& name, const QSt
     return text ? rangeArgument(*text, what, min, max, ctx) : fallback;
 }
 
-// What the book generators read; what is missing is named on stderr.
-struct BookSetup {
-    BookSetup(const BookSetup&) = delete;
-    explicit BookSetup(CliContext& ctx)
+// What Retorte reads at start; what is missing is named on stderr.
+struct RetorteSetup {
+    RetorteSetup(const RetorteSetup&) = delete;
+    explicit RetorteSetup(CliContext& ctx)
     {
-        for (const QString& note : loadBookData(data, ctx.base))
+        for (const QString& note : loadRetorteData(data, ctx.base))
             ctx.err << "velk: Hinweis: " << note << '\n';
     }
-    TBookData data;
-    BookNames names; // no name files are read here: every drawn name is empty
-    BookSources sources{data, names};
+    RetorteData data;
 };
-
-ItemCatalog loadItems(CliContext& ctx)
-{
-    ItemCatalog catalog;
-    const QString path = QDir::toNativeSeparators(localItemFilePath(ctx.base));
-    const ItemFileLoad load = loadItemCatalog(catalog, ctx.base, true, false);
-    if (load.state != ItemFileRead::Read)
-        ctx.err << "velk: Hinweis: Der Gegenstandskatalog \"" << path
-                << "\" fehlt oder kann nicht gelesen werden; es gibt keine Gegenstände.\n";
-    else if (load.faultLine > 0)
-        ctx.err << "velk: Hinweis: Der Gegenstandskatalog \"" << path << "\" wird nur bis Zeile "
-                << load.faultLine << " gelesen; dort steht ein Gewicht, das keine Zahl ist.\n";
-    return catalog;
-}
 
 int runLibrary(const QStringList& arguments, CliContext& ctx)
 {
@@ -92,12 +65,14 @@ int runLibrary(const QStringList& arguments, CliContext& ctx)
                                    QStringLiteral("Der magische Anteil"), 0, 100, 0, ctx);
     if (!share)
         return CliUsage;
+    const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
     if (!args.isEmpty())
         return usageError(ctx, QStringLiteral("Aufruf: velk bibliothek [--groesse 0-3] "
-                                              "[--qualitaet 0-2] [--magisch 0-100]"));
-    const BookSetup books(ctx);
-    ctx.out << plainText(
-        bookLines(generateLibrary(books.sources, ctx.rng, *size, *quality, *share)));
+                                              "[--qualitaet 0-2] [--magisch 0-100] [--rtf]"));
+    const RetorteSetup setup(ctx);
+    printStyledText(
+        bookLines(generateLibrary(setup.data.bookSources(), ctx.rng, *size, *quality, *share)), rtf,
+        ctx);
     return CliOk;
 }
 
@@ -112,30 +87,34 @@ std::optional<int> sizeArgument(const QStringList& args, int max, const QString&
     return rangeArgument(args.first(), QStringLiteral("Die Größe"), 0, max, ctx);
 }
 
-int runTreasure(const QStringList& args, CliContext& ctx)
+int runTreasure(const QStringList& arguments, CliContext& ctx)
 {
-    const auto size = sizeArgument(args, 3, QStringLiteral("Aufruf: velk schatz 0-3"), ctx);
+    QStringList args = arguments;
+    const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
+    const auto size = sizeArgument(args, 3, QStringLiteral("Aufruf: velk schatz 0-3 [--rtf]"), ctx);
     if (!size)
         return CliUsage;
-    const BookSetup books(ctx);
-    const ItemCatalog catalog = loadItems(ctx);
-    const TreasureResult treasure = generateTreasure(catalog, books.sources, ctx.rng, *size);
+    const RetorteSetup setup(ctx);
+    const TreasureResult treasure =
+        generateTreasure(setup.data.items, setup.data.bookSources(), ctx.rng, *size);
     if (!treasure.error.isEmpty()) {
         ctx.err << "velk: " << treasure.error << '\n';
         return CliFailed;
     }
-    ctx.out << plainText(treasure.lines);
+    printStyledText(treasure.lines, rtf, ctx);
     return CliOk;
 }
 
-int runLab(const QStringList& args, CliContext& ctx)
+int runLab(const QStringList& arguments, CliContext& ctx)
 {
-    const auto size = sizeArgument(args, 2, QStringLiteral("Aufruf: velk labor 0-2"), ctx);
+    QStringList args = arguments;
+    const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
+    const auto size = sizeArgument(args, 2, QStringLiteral("Aufruf: velk labor 0-2 [--rtf]"), ctx);
     if (!size)
         return CliUsage;
-    const BookSetup books(ctx);
-    const ItemCatalog catalog = loadItems(ctx);
-    ctx.out << plainText(generateLab(catalog, books.sources, ctx.rng, *size));
+    const RetorteSetup setup(ctx);
+    printStyledText(generateLab(setup.data.items, setup.data.bookSources(), ctx.rng, *size), rtf,
+                    ctx);
     return CliOk;
 }
 
@@ -161,9 +140,10 @@ int runCipher(const QStringList& args, CliContext& ctx, bool encipher)
 
 const QString kSizeHelp = QStringLiteral(
     "Die Daten kommen aus dem Basisordner: Daten\\zauber.dat, Daten\\talente.dat,\n"
-    "Daten\\städte.dat und Daten\\Gegenstände_lokal.dat (nur die Wertgegenstände und\n"
-    "Kategorien werden gelesen, nichts wird geschrieben). Was fehlt, wird als Hinweis\n"
-    "auf stderr genannt. Mit --seed ist die Ausgabe bei jedem Aufruf gleich.\n");
+    "Daten\\städte.dat, Daten\\Gegenstände_lokal.dat (nur die Wertgegenstände und\n"
+    "Kategorien werden gelesen, nichts wird geschrieben) und die Namenslisten in\n"
+    "Namen\\. Was fehlt, wird als Hinweis auf stderr genannt. Mit --rtf ist die Ausgabe\n"
+    "ein RTF-Dokument, mit --seed bei jedem Aufruf gleich.\n");
 
 } // namespace
 
@@ -173,7 +153,7 @@ void registerRetorteCommands(CliRegistry& registry)
         {QStringLiteral("bibliothek"),
          QStringLiteral("bibliothek [--groesse 0-3] ...   erfindet die Bücher einer Bibliothek"),
          QStringLiteral("Aufruf: velk bibliothek [--groesse 0-3] [--qualitaet 0-2] "
-                        "[--magisch 0-100]\n"
+                        "[--magisch 0-100] [--rtf]\n"
                         "\n"
                         "Erfindet eine Bibliothek wie der Reiter \"Bibliothek\" von Retorte und\n"
                         "gibt jedes Buch als Titel und darunter seinen Text aus.\n"
@@ -187,7 +167,7 @@ void registerRetorteCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("schatz"),
          QStringLiteral("schatz GROESSE                   erfindet einen Schatz"),
-         QStringLiteral("Aufruf: velk schatz GROESSE\n"
+         QStringLiteral("Aufruf: velk schatz GROESSE [--rtf]\n"
                         "\n"
                         "Erfindet einen Schatz wie der Reiter \"Schatz\" von Retorte: Münzen,\n"
                         "Wertgegenstände aus dem Gegenstandskatalog, Bücher und magische\n"
@@ -201,7 +181,7 @@ void registerRetorteCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("labor"),
          QStringLiteral("labor GROESSE                    erfindet ein Alchimielabor"),
-         QStringLiteral("Aufruf: velk labor GROESSE\n"
+         QStringLiteral("Aufruf: velk labor GROESSE [--rtf]\n"
                         "\n"
                         "Erfindet ein Alchimielabor wie der Reiter \"Alchimielabor\" von Retorte:\n"
                         "Gerät, Kräuter, Instrumente, Elixiere, Rezepte und Zauberbücher aus den\n"

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 QString baseFolderOf(const QString& programPath)
 {
     qsizetype cut = -1;
@@ -79,4 +81,20 @@ bool isPlainFileName(const QString& fileName)
             return false;
     }
     return true;
+}
+
+QStringList filesWithExtension(const QString& folder, const QString& extension)
+{
+    QStringList names;
+    const QStringList entries =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : entries) {
+        if (name.endsWith(extension, Qt::CaseInsensitive))
+            names << name;
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The base folder: the folder of the running program, always with a trailing separator.
 // Cut after the last separator ('/' or '\') or drive colon of the program's path.
@@ -17,3 +18,8 @@ QString resolveCaseInsensitive(const QString& path);
 
 // True when fileName is a plain file name: no separators, no drive, not "." or "..".
 bool isPlainFileName(const QString& fileName);
+
+// The names of the files in folder whose name ends with extension (".dat"; letter case
+// ignored), in one fixed order on every machine: by name ignoring case, then exactly. A missing
+// folder gives an empty list.
+QStringList filesWithExtension(const QString& folder, const QString& extension);

@@ -56,7 +56,8 @@ int ScriptedRandom::draw(int n)
     ++m_used;
     if (n <= 0)
         return 0;
-    return ((value % n) + n) % n;
+    const int reduced = value % n;
+    return reduced < 0 ? reduced + n : reduced;
 }
 
 int rollDie(RandomSource& rng, int n)

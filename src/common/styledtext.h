@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Generators return their output as styled lines; the windows show them in rich-text areas
 // and save or copy them as RTF, HTML or plain text. One line carries one style.
@@ -16,6 +18,28 @@ struct StyledLine {
 
 using StyledText = QList<StyledLine>;
 
-inline StyledLine plainLine(const QString& text) { return {text}; }
-inline StyledLine boldLine(const QString& text) { return {text, true}; }
-inline StyledLine italicLine(const QString& text) { return {text, false, true}; }
+inline StyledLine plainLine(const QString& text)
+{
+    return {text};
+}
+inline StyledLine boldLine(const QString& text)
+{
+    return {text, true};
+}
+inline StyledLine italicLine(const QString& text)
+{
+    return {text, false, true};
+}
+
+namespace StyledTextFormat {
+
+// RTF with the Windows-1252 code page: styles per paragraph, colours through a colour table,
+// characters outside the code page as Unicode escapes. Pure ASCII, ready to be written as is.
+QByteArray toRtf(const StyledText& text);
+// An HTML document for the rich-text areas: one paragraph per line, text escaped, blanks kept.
+QString toHtml(const StyledText& text);
+// The lines' texts without styles, one per line.
+QStringList toPlainLines(const StyledText& text);
+QString toPlainText(const StyledText& text);
+
+} // namespace StyledTextFormat

@@ -1,0 +1,120 @@
+#include "common/styledtext.h"
+
+#include "common/textfile.h"
+
+namespace {
+
+// Control words need a delimiter when text follows; a blank is eaten as that delimiter.
+void appendRtfText(QByteArray& out, const QString& text)
+{
+    const QByteArray bytes = TextFile::encodeWindows1252(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += '\\';
+            out += static_cast<char>(u);
+        } else if (u == u'\t') {
+            out += "\\tab ";
+        } else if (u == u'\n') {
+            out += "\\line ";
+        } else if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) {
+            // control characters have no place in a document
+        } else if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (b != '?') {
+            out += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
+        } else {
+            // Outside the code page: the Unicode value as a signed 16-bit number, '?' for
+            // readers that do not know \u.
+            out += "\\u" + QByteArray::number(static_cast<qint16>(u)) + '?';
+        }
+    }
+}
+
+QByteArray rtfColour(quint32 colour)
+{
+    return "\\red" + QByteArray::number((colour >> 16) & 0xFF) + "\\green" +
+           QByteArray::number((colour >> 8) & 0xFF) + "\\blue" + QByteArray::number(colour & 0xFF) +
+           ';';
+}
+
+} // namespace
+
+namespace StyledTextFormat {
+
+QByteArray toRtf(const StyledText& text)
+{
+    // Black stays the reader's default colour (index 0); every other colour gets an entry.
+    QList<quint32> colours;
+    for (const StyledLine& line : text) {
+        if (line.colour != 0 && !colours.contains(line.colour))
+            colours << line.colour;
+    }
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n"
+                     "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+                     "{\\colortbl;";
+    for (quint32 c : colours)
+        out += rtfColour(c);
+    out += "}\r\n\\viewkind4\\pard\\f0\\fs22\r\n";
+    for (const StyledLine& line : text) {
+        QByteArray style;
+        if (line.bold)
+            style += "\\b";
+        if (line.italic)
+            style += "\\i";
+        if (line.colour != 0)
+            style += "\\cf" + QByteArray::number(colours.indexOf(line.colour) + 1);
+        if (!style.isEmpty())
+            out += '{' + style + ' ';
+        appendRtfText(out, line.text);
+        if (!style.isEmpty())
+            out += '}';
+        out += "\\par\r\n";
+    }
+    out += "}\r\n";
+    return out;
+}
+
+QString toHtml(const StyledText& text)
+{
+    QString out =
+        QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n");
+    for (const StyledLine& line : text) {
+        if (line.text.isEmpty()) {
+            out += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin-top:0px; "
+                                  "margin-bottom:0px;\"><br /></p>");
+            continue;
+        }
+        QString body = line.text.toHtmlEscaped();
+        if (line.colour != 0)
+            body =
+                QStringLiteral("<span style=\"color:#%1;\">%2</span>")
+                    .arg(QString::number(line.colour & 0xFFFFFF, 16).rightJustified(6, u'0'), body);
+        if (line.italic)
+            body = QStringLiteral("<i>%1</i>").arg(body);
+        if (line.bold)
+            body = QStringLiteral("<b>%1</b>").arg(body);
+        out += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:0px; "
+                              "white-space:pre-wrap;\">%1</p>")
+                   .arg(body);
+    }
+    out += QStringLiteral("</body></html>");
+    return out;
+}
+
+QStringList toPlainLines(const StyledText& text)
+{
+    QStringList lines;
+    lines.reserve(text.size());
+    for (const StyledLine& line : text)
+        lines << line.text;
+    return lines;
+}
+
+QString toPlainText(const StyledText& text)
+{
+    return toPlainLines(text).join(u'\n');
+}
+
+} // namespace StyledTextFormat
