@@ -84,6 +84,7 @@ void TstPrograms::secondStartRaisesTheFirstAndEnds_data()
 {
     QTest::addColumn<QString>("program");
     QTest::newRow("Metrik") << u"Metrik"_qs;
+    QTest::newRow("Locator") << u"Locator"_qs;
 }
 
 void TstPrograms::secondStartRaisesTheFirstAndEnds()
