@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -16,19 +15,6 @@
 #include <vector>
 
 namespace {
-
-// One process that shows its window and ends: the time a user waits for the first window.
-qint64 startupMicros(const QString& mode)
-{
-    return medianMicros(21, [&mode] {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {mode});
-        p.waitForFinished(30000);
-    });
-}
 
 int showOnce(bool metrik)
 {
@@ -54,8 +40,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    const qint64 bare = startupMicros(QStringLiteral("bare"));
-    const qint64 metrik = startupMicros(QStringLiteral("metrik"));
+    const auto bare = qint64(startupMicros(QStringLiteral("bare")));
+    const auto metrik = qint64(startupMicros(QStringLiteral("metrik")));
 
     Tmetrik_haupt window;
     window.show();

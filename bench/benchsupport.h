@@ -1,7 +1,9 @@
 #pragma once
 
 // Timing shared by the benchmarks.
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <algorithm>
 #include <functional>
@@ -19,4 +21,18 @@ inline double medianMicros(int runs, const std::function<void()>& work)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The time a user waits for the first window: the benchmark starts itself with mode as its one
+// argument, offscreen, and the child shows its window and ends. Median of 21 starts.
+inline double startupMicros(const QString& mode)
+{
+    return medianMicros(21, [&mode] {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {mode});
+        p.waitForFinished(30000);
+    });
 }

@@ -85,6 +85,7 @@ void TstPrograms::secondStartRaisesTheFirstAndEnds_data()
     QTest::addColumn<QString>("program");
     QTest::newRow("Metrik") << u"Metrik"_qs;
     QTest::newRow("Locator") << u"Locator"_qs;
+    QTest::newRow("Retorte") << u"Retorte"_qs;
 }
 
 void TstPrograms::secondStartRaisesTheFirstAndEnds()

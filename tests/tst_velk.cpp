@@ -50,6 +50,24 @@ void TstVelk::usageErrors_data()
     QTest::newRow("bad seed") << QStringList{u"--seed"_qs, u"-1"_qs, u"wuerfel"_qs, u"W6"_qs}
                               << u"Startwert"_qs;
     QTest::newRow("no command") << QStringList{} << u"Befehle:"_qs;
+    QTest::newRow("namen: region in other case")
+        << QStringList{u"namen"_qs, u"GARETH"_qs} << u"Geladen sind: almada, Flusstal, Gareth,"_qs;
+    QTest::newRow("namen: no region") << QStringList{u"namen"_qs, u"--adelig"_qs} << u"Aufruf"_qs;
+    QTest::newRow("namen: count not a number")
+        << QStringList{u"namen"_qs, u"Gareth"_qs, u"--anzahl"_qs, u"zehn"_qs} << u"\"zehn\""_qs;
+    QTest::newRow("namen: count missing")
+        << QStringList{u"namen"_qs, u"Gareth"_qs, u"--anzahl"_qs} << u"fehlt die Zahl"_qs;
+    QTest::newRow("personen: unknown type")
+        << QStringList{u"personen"_qs, u"Drache"_qs}
+        << u"\"Drache\" gibt es nicht. Geladen sind: Adlige, Bauer"_qs;
+    QTest::newRow("personen: age mode 4")
+        << QStringList{u"personen"_qs, u"Bauer"_qs, u"--alter"_qs, u"4"_qs}
+        << u"--alter muss zwischen 0 und 3 liegen"_qs;
+    QTest::newRow("personen: gender -1")
+        << QStringList{u"personen"_qs, u"Bauer"_qs, u"--geschlecht"_qs, u"-1"_qs}
+        << u"--geschlecht muss zwischen 0 und 2 liegen"_qs;
+    QTest::newRow("personen: two types")
+        << QStringList{u"personen"_qs, u"Bauer"_qs, u"Dieb"_qs} << u"Aufruf"_qs;
 }
 
 void TstVelk::usageErrors()

@@ -15,8 +15,6 @@ private Q_SLOTS:
     void repeatableWithSeed();
     void rtfOutput_data();
     void rtfOutput();
-    void usageErrors_data();
-    void usageErrors();
     void missingData();
 };
 
@@ -82,38 +80,6 @@ void TstVelkNamen::rtfOutput()
     QVERIFY(r.out.startsWith(u"{\\rtf1\\ansi\\ansicpg1252"_qs));
     QVERIFY2(r.out.contains(part), qPrintable(r.out.left(400)));
     QVERIFY(r.out.endsWith(u"}\r\n"_qs));
-}
-
-void TstVelkNamen::usageErrors_data()
-{
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("unknown region")
-        << QStringList{u"namen"_qs, u"GARETH"_qs} << u"Geladen sind: almada, Flusstal, Gareth,"_qs;
-    QTest::newRow("no region") << QStringList{u"namen"_qs, u"--adelig"_qs} << u"Aufruf"_qs;
-    QTest::newRow("count not a number")
-        << QStringList{u"namen"_qs, u"Gareth"_qs, u"--anzahl"_qs, u"zehn"_qs} << u"\"zehn\""_qs;
-    QTest::newRow("count missing")
-        << QStringList{u"namen"_qs, u"Gareth"_qs, u"--anzahl"_qs} << u"fehlt die Zahl"_qs;
-    QTest::newRow("unknown type") << QStringList{u"personen"_qs, u"Drache"_qs}
-                                  << u"\"Drache\" gibt es nicht. Geladen sind: Adlige, Bauer"_qs;
-    QTest::newRow("age mode 4") << QStringList{u"personen"_qs, u"Bauer"_qs, u"--alter"_qs, u"4"_qs}
-                                << u"--alter muss zwischen 0 und 3 liegen"_qs;
-    QTest::newRow("gender -1") << QStringList{u"personen"_qs, u"Bauer"_qs, u"--geschlecht"_qs,
-                                              u"-1"_qs}
-                               << u"--geschlecht muss zwischen 0 und 2 liegen"_qs;
-    QTest::newRow("two types") << QStringList{u"personen"_qs, u"Bauer"_qs, u"Dieb"_qs}
-                               << u"Aufruf"_qs;
-}
-
-void TstVelkNamen::usageErrors()
-{
-    QFETCH(QStringList, args);
-    QFETCH(QString, message);
-    const VelkRun r = runVelk(args);
-    QCOMPARE(r.status, 2);
-    QVERIFY2(r.err.contains(message), qPrintable(r.err));
-    QCOMPARE(r.out, QString());
 }
 
 void TstVelkNamen::missingData()
