@@ -86,6 +86,7 @@ void TstPrograms::secondStartRaisesTheFirstAndEnds_data()
     QTest::newRow("Metrik") << u"Metrik"_qs;
     QTest::newRow("Locator") << u"Locator"_qs;
     QTest::newRow("Retorte") << u"Retorte"_qs;
+    QTest::newRow("Gruppe") << u"Gruppe"_qs;
 }
 
 void TstPrograms::secondStartRaisesTheFirstAndEnds()
