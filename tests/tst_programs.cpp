@@ -87,6 +87,7 @@ void TstPrograms::secondStartRaisesTheFirstAndEnds_data()
     QTest::newRow("Locator") << u"Locator"_qs;
     QTest::newRow("Retorte") << u"Retorte"_qs;
     QTest::newRow("Gruppe") << u"Gruppe"_qs;
+    QTest::newRow("Reise") << u"Reise"_qs;
 }
 
 void TstPrograms::secondStartRaisesTheFirstAndEnds()

@@ -116,7 +116,7 @@ void Tfeiertage::buildEnd(End& end, const QString& title, const QString& prefix)
     end.kind = new QButtonGroup(end.box);
     const QString kindNames[3] = {QStringLiteral("fester Tag"), QStringLiteral("Wochentag"),
                                   QStringLiteral("berechnet nach Dauer")};
-    const char* const kindObjects[3] = {"Fest", "Wochentag", "Dauer"};
+    const char* const kindObjects[3] = {"FesterTag", "NachWochentag", "NachDauer"};
     auto* kinds = new QVBoxLayout;
     for (int k = 0; k < 3; ++k) {
         end.kinds[k] = new QRadioButton(kindNames[k]);
