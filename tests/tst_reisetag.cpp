@@ -11,13 +11,11 @@ Q_DECLARE_METATYPE(SuiteDate)
 
 // Readable dates and lines in failure messages.
 namespace QTest {
-template <>
-char* toString(const SuiteDate& d)
+template <> char* toString(const SuiteDate& d)
 {
     return qstrdup(QStringLiteral("%1.%2.%3").arg(d.day).arg(d.month).arg(d.year).toUtf8());
 }
-template <>
-char* toString(const StyledLine& l)
+template <> char* toString(const StyledLine& l)
 {
     return qstrdup(QStringLiteral("%1 b%2 i%3 #%4")
                        .arg(l.text)
@@ -85,6 +83,7 @@ private Q_SLOTS:
     void logOverTheYearEnd();
     void sameDayTwiceGivesTheSame();
     void missingFilesGiveAnEmptyButWorkingDay();
+    void shippedDataLoadsWhole();
 };
 
 void TstReisetag::travelPlace_data()
@@ -143,18 +142,16 @@ void TstReisetag::stepping_data()
     QTest::addColumn<SuiteDate>("previous");
     QTest::newRow("month end") << SuiteDate{30, 1, 30} << SuiteDate{1, 2, 30}
                                << SuiteDate{29, 1, 30};
-    QTest::newRow("into month 13") << SuiteDate{1, 13, 30} << SuiteDate{2, 13, 30}
-                                   << SuiteDate{30, 12, 30};
-    QTest::newRow("year -1 into year 0") << SuiteDate{5, 13, -1} << SuiteDate{1, 1, 0}
-                                         << SuiteDate{4, 13, -1};
-    QTest::newRow("year 1 back into year 0") << SuiteDate{1, 1, 1} << SuiteDate{2, 1, 1}
-                                             << SuiteDate{5, 13, 0};
-    QTest::newRow("last day of the last year stays") << SuiteDate{5, 13, kMax}
-                                                     << SuiteDate{5, 13, kMax}
-                                                     << SuiteDate{4, 13, kMax};
-    QTest::newRow("first day of the first year stays") << SuiteDate{1, 1, kMin}
-                                                       << SuiteDate{2, 1, kMin}
-                                                       << SuiteDate{1, 1, kMin};
+    QTest::newRow("into month 13")
+        << SuiteDate{1, 13, 30} << SuiteDate{2, 13, 30} << SuiteDate{30, 12, 30};
+    QTest::newRow("year -1 into year 0")
+        << SuiteDate{5, 13, -1} << SuiteDate{1, 1, 0} << SuiteDate{4, 13, -1};
+    QTest::newRow("year 1 back into year 0")
+        << SuiteDate{1, 1, 1} << SuiteDate{2, 1, 1} << SuiteDate{5, 13, 0};
+    QTest::newRow("last day of the last year stays")
+        << SuiteDate{5, 13, kMax} << SuiteDate{5, 13, kMax} << SuiteDate{4, 13, kMax};
+    QTest::newRow("first day of the first year stays")
+        << SuiteDate{1, 1, kMin} << SuiteDate{2, 1, kMin} << SuiteDate{1, 1, kMin};
 }
 
 void TstReisetag::stepping()
@@ -221,9 +218,9 @@ void TstReisetag::encountersAndEvent_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("drawsUsed");
 
-    QTest::newRow("encounter, no six") << 3 << QList<int>{3, 0, 4} << QStringList()
-                                       << QStringList{u"Begegnungen:"_qs, u"- 2 Räuber"_qs, {}}
-                                       << 9;
+    QTest::newRow("encounter, no six")
+        << 3 << QList<int>{3, 0, 4} << QStringList()
+        << QStringList{u"Begegnungen:"_qs, u"- 2 Räuber"_qs, {}} << 9;
     QTest::newRow("wild event names a hero")
         << 3 << QList<int>{0, 5, 1, 1} << QStringList{u"Alrik"_qs, u"Bosper"_qs}
         << QStringList{u"Ereignis:"_qs, u"Ein Bote fragt nach: Bosper"_qs} << 10;
@@ -255,8 +252,8 @@ void TstReisetag::encountersAndEvent()
     d.townEvents.clear();
     d.wildEvents.clear();
     ScriptedRandom none(QList<int>{5});
-    QVERIFY(travelDay(d, ::travelPlace(d.geo, 27, u"NM"_qs), {20, 2, 30}, {}, none)
-                .lines.isEmpty());
+    QVERIFY(
+        travelDay(d, ::travelPlace(d.geo, 27, u"NM"_qs), {20, 2, 30}, {}, none).lines.isEmpty());
     QCOMPARE(none.drawsUsed(), 1);
 }
 
@@ -351,7 +348,8 @@ void TstReisetag::missingFilesGiveAnEmptyButWorkingDay()
     QVERIFY(d.holidays.isEmpty() && d.townEvents.isEmpty() && d.heroNames.isEmpty());
     RandomSource rng;
     for (int code : {5, 205}) {
-        const TravelDay day = travelDay(d, ::travelPlace(d.geo, code, u"GA"_qs), {1, 1, 30}, {}, rng);
+        const TravelDay day =
+            travelDay(d, ::travelPlace(d.geo, code, u"GA"_qs), {1, 1, 30}, {}, rng);
         QCOMPARE(day.regionName, QString());
     }
 
@@ -361,6 +359,19 @@ void TstReisetag::missingFilesGiveAnEmptyButWorkingDay()
                                  {u"Markttag."_qs, QString(), u"  "_qs, u"Ein Bote:"_qs}));
     QCOMPARE(loadEvents(base, EventFile::Town), (QStringList{u"Markttag."_qs, u"Ein Bote:"_qs}));
     QCOMPARE(loadEvents(base, EventFile::Wilderness), QStringList());
+}
+
+void TstReisetag::shippedDataLoadsWhole()
+{
+    TReisedaten d;
+    const QStringList notes = d.load(QStringLiteral(VELK_SOURCE_DIR "/data/"));
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(u'\n')));
+    QVERIFY(!d.holidays.isEmpty() && !d.appointments.isEmpty() && !d.heroNames.isEmpty());
+    for (const QStringList* events : {&d.townEvents, &d.wildEvents}) {
+        QVERIFY(events->size() >= 30);
+        QVERIFY(std::any_of(events->begin(), events->end(),
+                            [](const QString& e) { return e.endsWith(u':'); }));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstReisetag)

@@ -79,35 +79,33 @@ void TstVelkReise::commands_data()
     QTest::newRow("day: the holidays below")
         << base + QStringList{u"tag"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs, u"4"_qs} << 0
         << u"- Neujahrsfeuer"_qs;
-    QTest::newRow("day: bad month")
-        << QStringList{u"tag"_qs, u"1"_qs, u"14"_qs, u"30"_qs} << 2
-        << u"Den Monat 14 gibt es nicht"_qs;
-    QTest::newRow("day: year no number")
-        << QStringList{u"tag"_qs, u"1"_qs, u"1"_qs, u"Hal"_qs} << 2
-        << u"\"Hal\" ist keine ganze Zahl"_qs;
+    QTest::newRow("day: bad month") << QStringList{u"tag"_qs, u"1"_qs, u"14"_qs, u"30"_qs} << 2
+                                    << u"Den Monat 14 gibt es nicht"_qs;
+    QTest::newRow("day: year no number") << QStringList{u"tag"_qs, u"1"_qs, u"1"_qs, u"Hal"_qs} << 2
+                                         << u"\"Hal\" ist keine ganze Zahl"_qs;
     QTest::newRow("day: code missing")
         << QStringList{u"tag"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs} << 2
         << u"Nach --gebiet fehlt der Reisegebietscode"_qs;
 
     QTest::newRow("log: over the month end")
         << base + QStringList{u"reisetagebuch"_qs, u"30"_qs, u"1"_qs, u"30"_qs, u"3"_qs,
-                              u"--gebiet"_qs, u"4"_qs}
+                              u"--gebiet"_qs,      u"4"_qs}
         << 0 << u"2. Rondra 30 Hal (Windstag)(Sommer, Mondphase des Kelches)"_qs;
     QTest::newRow("log: RTF")
-        << base + QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"1"_qs,
-                              u"--rtf"_qs}
+        << base + QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"1"_qs, u"--rtf"_qs}
         << 0 << u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r"_qs;
-    QTest::newRow("log: HTML")
-        << base + QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"1"_qs,
-                              u"--html"_qs}
-        << 0 << u"<!DOCTYPE html>"_qs;
+    QTest::newRow("log: HTML") << base +
+                                      QStringList{
+                                          u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"1"_qs,
+                                          u"--html"_qs}
+                               << 0 << u"<!DOCTYPE html>"_qs;
     QTest::newRow("log: RTF and HTML at once")
-        << QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"1"_qs, u"--rtf"_qs,
-                       u"--html"_qs}
+        << QStringList{u"reisetagebuch"_qs, u"1"_qs,     u"1"_qs, u"30"_qs, u"1"_qs,
+                       u"--rtf"_qs,         u"--html"_qs}
         << 2 << u"--rtf und --html schließen einander aus"_qs;
-    QTest::newRow("log: no days")
-        << QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"0"_qs} << 2
-        << u"Ein Reisetagebuch umfasst 1 bis 3650 Tage"_qs;
+    QTest::newRow("log: no days") << QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs,
+                                                 u"0"_qs}
+                                  << 2 << u"Ein Reisetagebuch umfasst 1 bis 3650 Tage"_qs;
     QTest::newRow("log: more than ten years")
         << QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"3651"_qs} << 2
         << u"Ein Reisetagebuch umfasst 1 bis 3650 Tage"_qs;
@@ -160,9 +158,9 @@ void TstVelkReise::sameArgumentsSameOutput()
     QCOMPARE(runVelk(encounters).out, first.out);
     // The weather seeds itself from its arguments.
     for (const QString& command : {u"wetter"_qs, u"tag"_qs}) {
-        const QStringList args = {u"--basis"_qs, kData,        command, u"3"_qs,     u"13"_qs,
-                                  u"-7"_qs,      u"--gebiet"_qs, u"324"_qs, u"--region"_qs,
-                                  u"WE"_qs};
+        const QStringList args = {u"--basis"_qs,  kData,    command,        u"3"_qs,
+                                  u"13"_qs,       u"-7"_qs, u"--gebiet"_qs, u"324"_qs,
+                                  u"--region"_qs, u"WE"_qs};
         const auto first = runVelk(args);
         QCOMPARE(first.status, 0);
         QCOMPARE(runVelk(args).out, first.out);
@@ -174,8 +172,8 @@ void TstVelkReise::weatherRegionFromTheSettings()
     // The world of the shipped data, with travel region and region in the settings.
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(u"Geodat"_qs));
-    for (const QString& file : {u"regionen.dat"_qs, u"index.dat"_qs, u"staedte.dat"_qs,
-                                u"orte.dat"_qs, u"flüsse.dat"_qs})
+    for (const QString& file :
+         {u"regionen.dat"_qs, u"index.dat"_qs, u"staedte.dat"_qs, u"orte.dat"_qs, u"flüsse.dat"_qs})
         QVERIFY(QFile::copy(kData + u"/Geodat/"_qs + file, dir.filePath(u"Geodat/"_qs + file)));
     QVERIFY(TextFile::writeLines(dir.filePath(u"VelkSuite.ini"_qs),
                                  {u"[Reise]"_qs, u"Landschaft=217"_qs, u"Region=KA"_qs}));

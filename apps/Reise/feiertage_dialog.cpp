@@ -90,13 +90,20 @@ Tfeiertage::Tfeiertage(const QString& base, QWidget* parent) : QDialog(parent), 
         connect(end->duration, &QLineEdit::editingFinished, this, &Tfeiertage::storeInputs);
     }
 
-    QWidget* const order[] = {m_selector,          Edit1,
-                              m_start.kinds[0],    m_start.month,
-                              m_start.day,         m_start.weekday,
-                              m_start.duration,    m_end.kinds[0],
-                              m_end.month,         m_end.day,
-                              m_end.weekday,       m_end.duration,
-                              m_new,               m_delete,
+    QWidget* const order[] = {m_selector,
+                              Edit1,
+                              m_start.kinds[0],
+                              m_start.month,
+                              m_start.day,
+                              m_start.weekday,
+                              m_start.duration,
+                              m_end.kinds[0],
+                              m_end.month,
+                              m_end.day,
+                              m_end.weekday,
+                              m_end.duration,
+                              m_new,
+                              m_delete,
                               m_done};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -346,8 +353,8 @@ void Tfeiertage::deleteEntry()
 {
     if (m_current < 0)
         return;
-    const QString question = QStringLiteral("Soll \"%1\" wirklich gelöscht werden?")
-                                 .arg(m_entries[m_current].name);
+    const QString question =
+        QStringLiteral("Soll \"%1\" wirklich gelöscht werden?").arg(m_entries[m_current].name);
     if (MessageService::question(this, question) != MessageService::Answer::Yes)
         return;
     m_entries.removeAt(m_current);

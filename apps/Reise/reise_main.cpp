@@ -13,6 +13,7 @@
 #include "uikit/styledtextview.h"
 #include "uikit/zaplabel.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -20,9 +21,8 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
-#include <QShortcut>
-#include <QComboBox>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -32,11 +32,14 @@ namespace {
 
 std::optional<QString> defaultDaysAsker(QWidget* parent, const QString& title)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title, QStringLiteral("Dauer in Tagen (von heute an):"),
-                              QLineEdit::Normal, QStringLiteral("10"), &ok);
-    return ok ? std::optional<QString>(text) : std::nullopt;
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(QStringLiteral("Dauer in Tagen (von heute an):"));
+    dialog.setTextValue(QStringLiteral("10"));
+    dialog.setMinimumWidth(320); // room for the whole title
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 QString defaultLogFile(QWidget* parent)
@@ -48,11 +51,10 @@ QString defaultLogFile(QWidget* parent)
     dialog.setNameFilters({rtf, txt});
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
     dialog.selectFile(QStringLiteral("Reisetagebuch.rtf"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, txt](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == txt ? QStringLiteral("txt")
-                                                               : QStringLiteral("rtf"));
-                     });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, txt](const QString& filter) {
+            dialog.setDefaultSuffix(filter == txt ? QStringLiteral("txt") : QStringLiteral("rtf"));
+        });
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -101,7 +103,6 @@ Treise_haupt::Treise_haupt(const QString& base, SuiteStart& start, QWidget* pare
     m_loadNotes = m_data.load(m_base);
     m_place = travelPlace(m_data.geo, m_settings.travelLandscape, m_settings.region);
     m_settings.date = calendarDate(m_settings.date);
-    m_editor = new Tfeiertage(m_base, this);
 
     buildUi();
     m_date->setDate(m_settings.date);
@@ -185,10 +186,12 @@ void Treise_haupt::buildUi()
     weatherBox->setLayout(weather);
     setHelpPage(weatherBox, QStringLiteral("wetter"));
 
-    m_back = pictureButton(QStringLiteral("zurueckButton"), ReiseBilder::stepIcon(false),
-                           QStringLiteral("ein Tag zurück"), QKeySequence(QStringLiteral("Ctrl+-")));
-    m_forward = pictureButton(QStringLiteral("vorButton"), ReiseBilder::stepIcon(true),
-                              QStringLiteral("ein Tag vor"), QKeySequence(QStringLiteral("Ctrl++")));
+    m_back =
+        pictureButton(QStringLiteral("zurueckButton"), ReiseBilder::stepIcon(false),
+                      QStringLiteral("ein Tag zurück"), QKeySequence(QStringLiteral("Ctrl+-")));
+    m_forward =
+        pictureButton(QStringLiteral("vorButton"), ReiseBilder::stepIcon(true),
+                      QStringLiteral("ein Tag vor"), QKeySequence(QStringLiteral("Ctrl++")));
     m_date = new TReisedatum;
     m_date->setObjectName(QStringLiteral("reisedatum"));
     auto* dateRow = new QHBoxLayout;
@@ -205,8 +208,9 @@ void Treise_haupt::buildUi()
     m_appointments->setToolTip(QStringLiteral("Termine bearbeiten (Strg+T)"));
     setHelpPage(m_holidays, QStringLiteral("feiertage"));
     setHelpPage(m_appointments, QStringLiteral("feiertage"));
-    m_log = pictureButton(QStringLiteral("aufzeichnenButton"), ReiseBilder::logIcon(),
-                          QStringLiteral("Reise aufzeichnen"), QKeySequence(QStringLiteral("Ctrl+R")));
+    m_log =
+        pictureButton(QStringLiteral("aufzeichnenButton"), ReiseBilder::logIcon(),
+                      QStringLiteral("Reise aufzeichnen"), QKeySequence(QStringLiteral("Ctrl+R")));
     m_saveLog = pictureButton(QStringLiteral("speichernButton"), ReiseBilder::saveIcon(),
                               QStringLiteral("Reisetagebuch speichern"),
                               QKeySequence(QStringLiteral("Ctrl+S")));
@@ -243,8 +247,7 @@ void Treise_haupt::buildUi()
     connect(m_back, &QToolButton::clicked, this, &Treise_haupt::stepBackward);
     connect(m_date, &TReisedatum::dateEdited, this, &Treise_haupt::dateChosen);
     connect(m_holidays, &TZapLabel::clicked, this, [this] { editList(DayList::Holidays); });
-    connect(m_appointments, &TZapLabel::clicked, this,
-            [this] { editList(DayList::Appointments); });
+    connect(m_appointments, &TZapLabel::clicked, this, [this] { editList(DayList::Appointments); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this), &QShortcut::activated,
             this, [this] { editList(DayList::Holidays); });
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this), &QShortcut::activated,
@@ -279,9 +282,9 @@ void Treise_haupt::showDay()
     m_nightTemperature->setText(QString::number(m_weather.nightTemperature) + u'°');
     m_weatherLabel->setText(m_weather.text);
     m_wind->setWind(m_weather.windDirection, m_weather.windStrength);
-    m_wind->setToolTip(m_weather.windStrength > 0
-                           ? QStringLiteral("Wind aus ") + windDirectionNames[m_weather.windDirection]
-                           : QStringLiteral("kein Wind"));
+    m_wind->setToolTip(m_weather.windStrength > 0 ? QStringLiteral("Wind aus ") +
+                                                        windDirectionNames[m_weather.windDirection]
+                                                  : QStringLiteral("kein Wind"));
     showStyledText(m_output, m_day.lines);
 }
 
@@ -335,9 +338,16 @@ void Treise_haupt::receiveMessage(int number, int first, int second)
     showDay();
 }
 
+Tfeiertage* Treise_haupt::editor()
+{
+    if (!m_editor)
+        m_editor = new Tfeiertage(m_base, this);
+    return m_editor;
+}
+
 void Treise_haupt::editList(DayList list)
 {
-    m_editor->edit(list);
+    editor()->edit(list);
     m_data.reloadDayList(m_base, list);
     showDay();
 }
@@ -351,8 +361,8 @@ std::optional<StyledText> Treise_haupt::askAndWriteLog(const QString& title)
     if (!days || *days < 1)
         return std::nullopt;
     if (*days > kMaxLogDays) {
-        MessageService::error(this, QStringLiteral("Ein Reisetagebuch umfasst höchstens %1 Tage.")
-                                        .arg(kMaxLogDays));
+        MessageService::error(
+            this, QStringLiteral("Ein Reisetagebuch umfasst höchstens %1 Tage.").arg(kMaxLogDays));
         return std::nullopt;
     }
     // The log walks the days on its own copy of the date: the day on screen stays.

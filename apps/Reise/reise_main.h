@@ -39,7 +39,8 @@ public:
     const TReisedaten& data() const { return m_data; }
     // The day on screen.
     const TravelDay& day() const { return m_day; }
-    Tfeiertage* editor() const { return m_editor; }
+    // The holiday and appointment editor, made when it is first needed and then kept.
+    Tfeiertage* editor();
 
     // A suite message for this window; it also receives them from other programs while it
     // lives (class Treise_haupt, caption VelkReise).

@@ -144,9 +144,9 @@ QImage moonPicture()
     p.setBrush(light);
     p.drawEllipse(QRectF(0.5, 0.5, 39, 39));
     p.setBrush(QColor(0xbf, 0xb5, 0x8c, 170));
-    for (const auto& [x, y, r] : {std::tuple{13.0, 12.0, 4.0}, std::tuple{25.0, 20.0, 5.5},
-                                  std::tuple{15.0, 27.0, 3.0}, std::tuple{28.0, 9.0, 2.2},
-                                  std::tuple{8.0, 21.0, 2.0}})
+    for (const auto& [x, y, r] :
+         {std::tuple{13.0, 12.0, 4.0}, std::tuple{25.0, 20.0, 5.5}, std::tuple{15.0, 27.0, 3.0},
+          std::tuple{28.0, 9.0, 2.2}, std::tuple{8.0, 21.0, 2.0}})
         p.drawEllipse(QPointF(x, y), r, r);
     return image;
 }
@@ -216,8 +216,7 @@ void TMondbild::paintEvent(QPaintEvent*)
     p.drawEllipse(QRect(2, m_discTop, 40, 40));
 }
 
-TWindpfeil::TWindpfeil(QWidget* parent)
-    : QWidget(parent), m_compass(ReiseBilder::compassPicture())
+TWindpfeil::TWindpfeil(QWidget* parent) : QWidget(parent), m_compass(ReiseBilder::compassPicture())
 {
     setFixedSize(50, 50);
 }

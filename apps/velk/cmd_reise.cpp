@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString kWeatherUsage = QStringLiteral(
-    "Aufruf: velk wetter TAG MONAT JAHR [--gebiet CODE] [--region KÜRZEL] [--json]");
+const QString kWeatherUsage =
+    QStringLiteral("Aufruf: velk wetter TAG MONAT JAHR [--gebiet CODE] [--region KÜRZEL] [--json]");
 const QString kDayUsage =
     QStringLiteral("Aufruf: velk tag TAG MONAT JAHR [--gebiet CODE] [--region KÜRZEL]");
 const QString kLogUsage = QStringLiteral("Aufruf: velk reisetagebuch TAG MONAT JAHR TAGE "
@@ -166,8 +166,8 @@ int runLog(const QStringList& arguments, CliContext& ctx)
     if (!days)
         return CliUsage;
     if (*days < 1 || *days > kMaxLogDays)
-        return usageError(ctx, QStringLiteral("Ein Reisetagebuch umfasst 1 bis %1 Tage.")
-                                   .arg(kMaxLogDays));
+        return usageError(
+            ctx, QStringLiteral("Ein Reisetagebuch umfasst 1 bis %1 Tage.").arg(kMaxLogDays));
     const auto date = dateArguments(args, kLogUsage, ctx);
     if (!date)
         return CliUsage;
@@ -214,30 +214,31 @@ void registerTravelCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("wetter"),
          QStringLiteral("wetter TAG MONAT JAHR [--gebiet CODE] ...  das Wetter eines Tages"),
-         kWeatherUsage + QStringLiteral(
-                             "\n\n"
-                             "Gibt das Wetter des Tages so aus, wie das Reisetagebuch es schreibt: "
-                             "Wetter,\n"
-                             "Windrichtung, Tages- und Nachttemperatur, zum Beispiel\n"
-                             "  Regen / Frische Brise (Nordwest12° / 3°)\n"
-                             "Mit --json alle Werte: text, windStrength (0 bis 8), windDirection "
-                             "(0 Nord bis\n"
-                             "7 Nordwest, woher der Wind kommt), dayTemperature, "
-                             "nightTemperature.\n\n") +
+         kWeatherUsage +
+             QStringLiteral("\n\n"
+                            "Gibt das Wetter des Tages so aus, wie das Reisetagebuch es schreibt: "
+                            "Wetter,\n"
+                            "Windrichtung, Tages- und Nachttemperatur, zum Beispiel\n"
+                            "  Regen / Frische Brise (Nordwest12° / 3°)\n"
+                            "Mit --json alle Werte: text, windStrength (0 bis 8), windDirection "
+                            "(0 Nord bis\n"
+                            "7 Nordwest, woher der Wind kommt), dayTemperature, "
+                            "nightTemperature.\n\n") +
              kPlaceHelp + QStringLiteral("\nDieselben Angaben ergeben immer dasselbe Wetter.\n"),
          runWeather});
     registry.add(
         {QStringLiteral("tag"),
          QStringLiteral("tag TAG MONAT JAHR [--gebiet CODE] ...     ein Reisetag wie in Reise"),
-         kDayUsage + QStringLiteral(
-                         "\n\n"
-                         "Zeigt den Tag wie das Fenster von Reise: zuerst die Angaben "
-                         "(Reisegebiet,\n"
-                         "Datum mit Wochentag, Jahreszeit und Mondphase, Orkzeit, Zwergenzeit,\n"
-                         "Temperaturen, Wetter, Windrichtung), dann nach einer Leerzeile, was das\n"
-                         "Ausgabefeld zeigt: Feiertage, andere wichtige Ereignisse, Begegnungen "
-                         "und\n"
-                         "manchmal ein Ereignis.\n\n") +
+         kDayUsage +
+             QStringLiteral(
+                 "\n\n"
+                 "Zeigt den Tag wie das Fenster von Reise: zuerst die Angaben "
+                 "(Reisegebiet,\n"
+                 "Datum mit Wochentag, Jahreszeit und Mondphase, Orkzeit, Zwergenzeit,\n"
+                 "Temperaturen, Wetter, Windrichtung), dann nach einer Leerzeile, was das\n"
+                 "Ausgabefeld zeigt: Feiertage, andere wichtige Ereignisse, Begegnungen "
+                 "und\n"
+                 "manchmal ein Ereignis.\n\n") +
              kPlaceHelp + QStringLiteral("\nDieselben Angaben ergeben immer denselben Tag.\n"),
          runDay});
     registry.add(

@@ -21,7 +21,8 @@ QString eventFilePath(const QString& base, EventFile file)
 QStringList loadEvents(const QString& base, EventFile file)
 {
     QStringList events;
-    for (const QString& line : TextFile::readLines(eventFilePath(base, file)).value_or(QStringList()))
+    for (const QString& line :
+         TextFile::readLines(eventFilePath(base, file)).value_or(QStringList()))
         if (!line.trimmed().isEmpty())
             events << line;
     return events;
@@ -97,7 +98,7 @@ int moonDiscTop(int orcDay)
 
 QList<QPoint> windArrowPolygon(int windDirection, int width, int height)
 {
-    static constexpr int kCorners[7][2] = {{0, -5}, {4, 0},  {2, -1}, {2, 4},
+    static constexpr int kCorners[7][2] = {{0, -5}, {4, 0},   {2, -1}, {2, 4},
                                            {-2, 4}, {-2, -1}, {-4, 0}};
     const double theta = ((windDirection + 4) % 8 + 8) % 8 * std::numbers::pi / 4;
     const double c = std::cos(theta), s = std::sin(theta);
@@ -162,8 +163,7 @@ private:
     quint32 m_colour = 0x000000;
 };
 
-void dayList(Writer& w, Mode mode, const QStringList& names, const QString& heading,
-             quint32 colour)
+void dayList(Writer& w, Mode mode, const QStringList& names, const QString& heading, quint32 colour)
 {
     if (names.isEmpty())
         return;

@@ -98,7 +98,8 @@ void TReisedatum::yearChanged()
         setDate(m_date);
         return;
     }
-    const SuiteDate date{m_date.day, m_date.month, m_reckoning->currentIndex() == 1 ? -*year : *year};
+    const SuiteDate date{m_date.day, m_date.month,
+                         m_reckoning->currentIndex() == 1 ? -*year : *year};
     const bool changed = date != m_date;
     // Shown again as read: "007" becomes "7", year 0 "vor Hal" becomes "Hal".
     setDate(date);

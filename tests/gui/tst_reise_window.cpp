@@ -48,10 +48,10 @@ const MessageTarget kLocator{u"Tlocator_haupt"_qs, u"VelkLocator"_qs};
 void copyShippedData(const QString& base)
 {
     const QStringList files = {
-        u"Geodat/regionen.dat"_qs,   u"Geodat/index.dat"_qs,      u"Geodat/staedte.dat"_qs,
-        u"Geodat/orte.dat"_qs,       u"Geodat/flüsse.dat"_qs,     u"Daten/begegnungen.dat"_qs,
-        u"Daten/feiertage.dat"_qs,   u"Daten/termine.dat"_qs,     u"Daten/stadt.dat"_qs,
-        u"Daten/wildnis.dat"_qs,     u"Daten/gruppe.dat"_qs,      u"Daten/komm.nr"_qs};
+        u"Geodat/regionen.dat"_qs, u"Geodat/index.dat"_qs,  u"Geodat/staedte.dat"_qs,
+        u"Geodat/orte.dat"_qs,     u"Geodat/flüsse.dat"_qs, u"Daten/begegnungen.dat"_qs,
+        u"Daten/feiertage.dat"_qs, u"Daten/termine.dat"_qs, u"Daten/stadt.dat"_qs,
+        u"Daten/wildnis.dat"_qs,   u"Daten/gruppe.dat"_qs,  u"Daten/komm.nr"_qs};
     QDir().mkpath(base + u"Geodat"_qs);
     QDir().mkpath(base + u"Daten"_qs);
     for (const QString& file : files)
@@ -180,8 +180,8 @@ void TstReiseWindow::steppingOverTheYearEnd_data()
     QTest::addColumn<int>("days");
     QTest::newRow("forward out of month 13 of year -1")
         << SuiteDate{5, 13, -1} << u"vorButton"_qs << SuiteDate{1, 1, 0} << 30;
-    QTest::newRow("back over 1 Praios 1") << SuiteDate{1, 1, 1} << u"zurueckButton"_qs
-                                          << SuiteDate{5, 13, 0} << 5;
+    QTest::newRow("back over 1 Praios 1")
+        << SuiteDate{1, 1, 1} << u"zurueckButton"_qs << SuiteDate{5, 13, 0} << 5;
 }
 
 void TstReiseWindow::steppingOverTheYearEnd()
@@ -227,14 +227,14 @@ void TstReiseWindow::yearField_data()
     QTest::newRow("letters") << u"abc"_qs << 0 << SuiteDate{3, 2, 30} << u"30"_qs << 0;
     QTest::newRow("negative") << u"-5"_qs << 0 << SuiteDate{3, 2, 30} << u"30"_qs << 0;
     QTest::newRow("empty") << QString() << 0 << SuiteDate{3, 2, 30} << u"30"_qs << 0;
-    QTest::newRow("beyond 32 bits") << u"9999999999"_qs << 0 << SuiteDate{3, 2, 30} << u"30"_qs
-                                    << 0;
+    QTest::newRow("beyond 32 bits")
+        << u"9999999999"_qs << 0 << SuiteDate{3, 2, 30} << u"30"_qs << 0;
     // The year put back is read again with the new reckoning.
-    QTest::newRow("letters, then before Hal") << u"x"_qs << 1 << SuiteDate{3, 2, -30} << u"30"_qs
-                                              << 1;
+    QTest::newRow("letters, then before Hal")
+        << u"x"_qs << 1 << SuiteDate{3, 2, -30} << u"30"_qs << 1;
     QTest::newRow("a year") << u"12"_qs << 0 << SuiteDate{3, 2, 12} << u"12"_qs << 1;
-    QTest::newRow("a year, then before Hal") << u"007"_qs << 1 << SuiteDate{3, 2, -7} << u"7"_qs
-                                             << 2;
+    QTest::newRow("a year, then before Hal")
+        << u"007"_qs << 1 << SuiteDate{3, 2, -7} << u"7"_qs << 2;
 }
 
 void TstReiseWindow::yearField()
@@ -353,8 +353,8 @@ void TstReiseWindow::logAnswersThatWriteNothing_data()
     QTest::newRow("zero") << std::optional<QString>(u"0"_qs) << QString();
     QTest::newRow("negative") << std::optional<QString>(u"-3"_qs) << QString();
     QTest::newRow("a fraction") << std::optional<QString>(u"2,5"_qs) << QString();
-    QTest::newRow("more than ten years")
-        << std::optional<QString>(u"3651"_qs) << u"Ein Reisetagebuch umfasst höchstens 3650 Tage."_qs;
+    QTest::newRow("more than ten years") << std::optional<QString>(u"3651"_qs)
+                                         << u"Ein Reisetagebuch umfasst höchstens 3650 Tage."_qs;
 }
 
 void TstReiseWindow::logAnswersThatWriteNothing()
@@ -446,7 +446,8 @@ void TstReiseWindow::editorNewDeleteAndFailingSave()
     // "Löschen" asks; No keeps the entry, Yes removes it and shows the first one left.
     MessageService::setNextAnswer(Answer::No);
     QTest::mouseClick(editor.findChild<QPushButton*>(u"loeschenButton"_qs), Qt::LeftButton);
-    QCOMPARE(MessageService::lastMessage().text, u"Soll \"Ahnenfest\" wirklich gelöscht werden?"_qs);
+    QCOMPARE(MessageService::lastMessage().text,
+             u"Soll \"Ahnenfest\" wirklich gelöscht werden?"_qs);
     QCOMPARE(editor.entries().size(), 3);
     MessageService::setNextAnswer(Answer::Yes);
     QTest::mouseClick(editor.findChild<QPushButton*>(u"loeschenButton"_qs), Qt::LeftButton);
@@ -608,7 +609,8 @@ void TstReiseWindow::messagesFromOtherPrograms()
     const QString record = f.base + u"empfangen.txt"_qs;
     QProcess locator;
     locator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    locator.start(QStringLiteral(SUITE_RECEIVER_PATH), {u"Tlocator_haupt"_qs, u"VelkLocator"_qs, record});
+    locator.start(QStringLiteral(SUITE_RECEIVER_PATH),
+                  {u"Tlocator_haupt"_qs, u"VelkLocator"_qs, record});
     const auto stop = qScopeGuard([&locator] {
         locator.kill();
         locator.waitForFinished(5000);
