@@ -10,12 +10,12 @@
 #include "uikit/messageservice.h"
 #include "uikit/reisedatum.h"
 #include "uikit/styledclipboard.h"
+#include "uikit/styledsave.h"
 #include "uikit/styledtextview.h"
 #include "uikit/zaplabel.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,20 +44,8 @@ std::optional<QString> defaultDaysAsker(QWidget* parent, const QString& title)
 
 QString defaultLogFile(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Reisetagebuch speichern"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString rtf = QStringLiteral("RTF-Dateien (*.rtf)");
-    const QString txt = QStringLiteral("Text-Dateien (*.txt)");
-    dialog.setNameFilters({rtf, txt});
-    dialog.setDefaultSuffix(QStringLiteral("rtf"));
-    dialog.selectFile(QStringLiteral("Reisetagebuch.rtf"));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, txt](const QString& filter) {
-            dialog.setDefaultSuffix(filter == txt ? QStringLiteral("txt") : QStringLiteral("rtf"));
-        });
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    return chooseStyledTextFile(parent, QStringLiteral("Reisetagebuch speichern"),
+                                QStringLiteral("Reisetagebuch.rtf"));
 }
 
 QToolButton* pictureButton(const QString& name, const QIcon& icon, const QString& hint,
@@ -387,11 +375,7 @@ void Treise_haupt::saveLog()
     const QString path = m_chooseFile(this);
     if (path.isEmpty())
         return;
-    // Only ".txt" means plain text; every other name gets RTF.
-    const bool saved = path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)
-                           ? TextFile::writeLines(path, StyledTextFormat::toPlainLines(*log))
-                           : TextFile::writeBytes(path, StyledTextFormat::toRtf(*log));
-    if (!saved)
+    if (!StyledTextFormat::saveToFile(path, *log))
         MessageService::error(this, QStringLiteral("Das Reisetagebuch konnte nicht als \"%1\" "
                                                    "gespeichert werden.")
                                         .arg(QDir::toNativeSeparators(path)));

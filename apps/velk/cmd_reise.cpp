@@ -78,10 +78,14 @@ std::optional<TravelPlace> resolvePlace(const PlaceOptions& options, const TGeoD
     return place;
 }
 
-void printNotes(const QStringList& notes, CliContext& ctx)
+// Loads what the day draws on (telling what is wrong with the files on stderr) and finds the
+// place in it.
+std::optional<TravelPlace> loadTravelData(TReisedaten& data, const PlaceOptions& options,
+                                          CliContext& ctx)
 {
-    for (const QString& note : notes)
+    for (const QString& note : data.load(ctx.base))
         ctx.err << note << '\n';
+    return resolvePlace(options, data.geo, ctx);
 }
 
 int runWeather(const QStringList& arguments, CliContext& ctx)
@@ -127,8 +131,7 @@ int runDay(const QStringList& arguments, CliContext& ctx)
     if (!date)
         return CliUsage;
     TReisedaten data;
-    printNotes(data.load(ctx.base), ctx);
-    const auto place = resolvePlace(*options, data.geo, ctx);
+    const auto place = loadTravelData(data, *options, ctx);
     if (!place)
         return CliUsage;
 
@@ -172,8 +175,7 @@ int runLog(const QStringList& arguments, CliContext& ctx)
     if (!date)
         return CliUsage;
     TReisedaten data;
-    printNotes(data.load(ctx.base), ctx);
-    const auto place = resolvePlace(*options, data.geo, ctx);
+    const auto place = loadTravelData(data, *options, ctx);
     if (!place)
         return CliUsage;
 

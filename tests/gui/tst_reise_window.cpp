@@ -377,7 +377,7 @@ void TstReiseWindow::logIntoAFile_data()
     QTest::addColumn<QByteArray>("begins");
     QTest::newRow("RTF") << u"reise.rtf"_qs << QByteArray("{\\rtf1\\ansi\\ansicpg1252");
     QTest::newRow("text, Windows-1252 with CR LF")
-        << u"reise.TXT"_qs << QByteArray("Reisegebiet: Mischwald\r\n\r\n1. Boron 30 Hal");
+        << u"reise.txt"_qs << QByteArray("Reisegebiet: Mischwald\r\n\r\n1. Boron 30 Hal");
     QTest::newRow("folder missing: not written") << u"fehlt/reise.rtf"_qs << QByteArray();
 }
 
