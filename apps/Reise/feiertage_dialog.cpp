@@ -17,11 +17,28 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace {
 
 const QString kNewName = QStringLiteral("unbenannt");
+
+// A page of the inputs that change with the kind: its content at the top.
+template <typename Content> QWidget* page(Content* content)
+{
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if constexpr (std::is_base_of_v<QLayout, Content>)
+        layout->addLayout(content);
+    else
+        layout->addWidget(content);
+    layout->addStretch();
+    return widget;
+}
 
 int floorMod(int value, int divisor)
 {
@@ -176,12 +193,22 @@ void Tfeiertage::buildEnd(End& end, const QString& title, const QString& prefix)
     end.duration->setText(QStringLiteral("1"));
     end.duration->setToolTip(QStringLiteral("Dauer in Tagen, 1 bis 364"));
 
+    // Day, weekday or duration, one at a time in the same place, then the month: "30. Efferd",
+    // "letzter Windstag im Efferd". The group keeps its size whatever its kind shows.
+    auto* durationRow = new QHBoxLayout;
+    durationRow->addWidget(end.duration);
+    durationRow->addWidget(new QLabel(QStringLiteral("Tage")));
+    end.inputs = new QStackedWidget;
+    end.inputs->addWidget(page(end.day));
+    end.inputs->addWidget(page(end.weekdayPanel));
+    end.inputs->addWidget(page(durationRow));
+    QSizePolicy keepPlace = end.month->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    end.month->setSizePolicy(keepPlace);
     auto* layout = new QVBoxLayout(end.box);
     layout->addLayout(kinds);
+    layout->addWidget(end.inputs);
     layout->addWidget(end.month);
-    layout->addWidget(end.day);
-    layout->addWidget(end.weekdayPanel);
-    layout->addWidget(end.duration);
     layout->addStretch();
     showInputs(end);
 }
@@ -267,10 +294,8 @@ void Tfeiertage::showEnd(End& end, int kind, int value, int month, int ordinal)
 void Tfeiertage::showInputs(End& end)
 {
     const int kind = end.kind->checkedId();
-    end.day->setVisible(kind == kFixedDay);
+    end.inputs->setCurrentIndex(kind); // the pages in kind order
     end.month->setVisible(kind != kByDuration);
-    end.weekdayPanel->setVisible(kind == kWeekdayOfMonth);
-    end.duration->setVisible(kind == kByDuration);
 }
 
 void Tfeiertage::kindChosen(End& end, End& other)

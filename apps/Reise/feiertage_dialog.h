@@ -12,6 +12,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QWidget;
 class TZapEdit;
 
@@ -55,6 +56,7 @@ private:
         QButtonGroup* ordinal = nullptr;
         QComboBox* weekday = nullptr;
         TZapEdit* duration = nullptr;
+        QStackedWidget* inputs = nullptr; // day, weekday panel or duration, by kind
     };
 
     void buildEnd(End& end, const QString& title, const QString& prefix);
