@@ -7,8 +7,9 @@
 
 #include "common/paths.h"
 
+#include "benchsupport.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <algorithm>
@@ -51,7 +52,7 @@ int keystroke(TGeoDat& geo, const TGeofilter& filter, const QString& text)
 }
 
 // The slowest of the typed prefixes, each the median of many runs, in microseconds.
-qint64 worstKeystroke(TGeoDat& geo)
+double worstKeystroke(TGeoDat& geo)
 {
     const QStringList typed{QString(), u"w"_qs, u"wa"_qs, u"wal"_qs, u"wald"_qs, u"e"_qs};
     const std::vector<TGeofilter> filters{
@@ -59,19 +60,10 @@ qint64 worstKeystroke(TGeoDat& geo)
         {15, u" alle"_qs},
         {15, u"GA"_qs},
     };
-    qint64 worst = 0;
+    double worst = 0;
     for (const TGeofilter& f : filters) {
-        for (const QString& text : typed) {
-            std::vector<qint64> times;
-            for (int run = 0; run < 41; ++run) {
-                QElapsedTimer timer;
-                timer.start();
-                keystroke(geo, f, text);
-                times.push_back(timer.nsecsElapsed() / 1000);
-            }
-            std::sort(times.begin(), times.end());
-            worst = std::max(worst, times[times.size() / 2]);
-        }
+        for (const QString& text : typed)
+            worst = std::max(worst, medianMicros(41, [&] { keystroke(geo, f, text); }));
     }
     return worst;
 }
@@ -93,10 +85,10 @@ int main(int argc, char* argv[])
     TGeoDat big = tenTimes(geo);
     big.search({15, QString()}, QString());
     const int bigHits = big.hitCount();
-    const qint64 shipped = worstKeystroke(geo);
-    const qint64 tenfold = worstKeystroke(big);
-    const auto line = [&](const char* what, qint64 micros, qint64 limit) {
-        out << what << ": " << micros << " µs, Grenze " << limit << " µs, Anteil "
+    const double shipped = worstKeystroke(geo);
+    const double tenfold = worstKeystroke(big);
+    const auto line = [&](const char* what, double micros, int limit) {
+        out << what << ": " << qRound(micros) << " µs, Grenze " << limit << " µs, Anteil "
             << QString::number(double(micros) / double(limit), 'f', 3) << '\n';
     };
     out << "Suche je Tastendruck (langsamster Suchtext, Median):\n";

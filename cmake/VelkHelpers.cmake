@@ -10,6 +10,13 @@ if(VELK_SANITIZE)
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(velk_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VELK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VELK_FUZZ needs clang: cmake --preset fuzz")
+    endif()
+    # Coverage for libFuzzer in every library the targets link.
+    target_compile_options(velk_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # velk_library(name SOURCES ... LIBS ...): a static library of src/.
 function(velk_library name)

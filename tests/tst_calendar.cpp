@@ -117,6 +117,13 @@ void TstCalendar::orcDates_data()
     QTest::newRow("new orc year") << 23 << 10 << 17 << u"1. Tag im 1. Mond des Jahres 2000"_qs << 2;
     QTest::newRow("far before") << 1 << 1 << -30 << u"26. Tag im 97. Mond des Jahres 1997"_qs << 2;
     QTest::newRow("full cycle") << 18 << 1 << 1 << u"18. Tag im 22. Mond des Jahres 1999"_qs << 1;
+    // Both sides of each change of phase: orc days 3, 10, 17 and 24 begin a phase.
+    const std::pair<int, int> boundaries[] = {{2, 2},  {3, 3},  {9, 3},  {10, 4},
+                                              {16, 4}, {17, 1}, {23, 1}, {24, 2}};
+    for (const auto& [orcDay, phase] : boundaries) {
+        QTest::addRow("orc day %d", orcDay)
+            << orcDay << 1 << 1 << u"%1. Tag im 22. Mond des Jahres 1999"_qs.arg(orcDay) << phase;
+    }
 }
 
 void TstCalendar::orcDates()

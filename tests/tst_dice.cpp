@@ -14,6 +14,8 @@ private Q_SLOTS:
     void scriptedRollsInTextOrder();
     void conversionErrorsReachTheCaller_data();
     void conversionErrorsReachTheCaller();
+    void boundsOfOneExpression_data();
+    void boundsOfOneExpression();
 };
 
 void TstDice::sameSeedSameSequence()
@@ -92,6 +94,9 @@ void TstDice::ranges_data()
     QTest::newRow("height") << u"170+W20+W6"_qs << 172 << 196 << 1;
     QTest::newRow("products first") << u"2+3*4"_qs << 14 << 14 << 1;
     QTest::newRow("left to right") << u"10-3-2"_qs << 5 << 5 << 1;
+    QTest::newRow("minus then plus") << u"10-3+2"_qs << 9 << 9 << 1;
+    QTest::newRow("minus then product") << u"10-2*3+1"_qs << 5 << 5 << 1;
+    QTest::newRow("dice minus then plus") << u"W6-W6+6"_qs << 1 << 11 << 1;
     QTest::newRow("W0") << u"W0"_qs << 1 << 1 << 1;
 }
 
@@ -134,6 +139,7 @@ void TstDice::conversionErrorsReachTheCaller_data()
     QTest::newRow("too many dice") << u"2000000000W6"_qs;
     QTest::newRow("sum") << u"2147483647+1"_qs;
     QTest::newRow("product") << u"65536*65536"_qs;
+    QTest::newRow("product overflowing in between") << u"65536*65536*0"_qs;
     QTest::newRow("difference") << u"0-2147483647-2"_qs;
 }
 
@@ -143,6 +149,36 @@ void TstDice::conversionErrorsReachTheCaller()
     RandomSource rng(1);
     QVERIFY(isDiceExpression(text));
     QCOMPARE(rollDice(rng, text), std::nullopt);
+}
+
+void TstDice::boundsOfOneExpression_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    const auto terms = [](const QString& term, int n) { return QStringList(n, term).join(u'+'); };
+    QTest::newRow("all dice in one term") << u"100000W1"_qs << true << 100000;
+    QTest::newRow("one die too many") << u"100001W1"_qs << false << 0;
+    QTest::newRow("all dice over two terms") << u"50000W1+50000W1"_qs << true << 100000;
+    QTest::newRow("too many over two terms") << u"50000W1-50001W1"_qs << false << 0;
+    QTest::newRow("all terms") << terms(u"1"_qs, 1000) << true << 1000;
+    QTest::newRow("one term too many") << terms(u"1"_qs, 1001) << false << 0;
+    // A height line of a damaged hero type, 108 KB: refused before a single die is rolled.
+    QTest::newRow("long line of big terms")
+        << QStringList(12000, u"100000W6"_qs).join(u'-') << false << 0;
+    QTest::newRow("long line of single dice") << terms(u"W6"_qs, 40000) << false << 0;
+}
+
+void TstDice::boundsOfOneExpression()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    ScriptedRandom rng({});
+    QVERIFY(isDiceExpression(text));
+    QCOMPARE(rollDice(rng, text), ok ? std::optional<int>(value) : std::nullopt);
+    if (!ok)
+        QCOMPARE(rng.drawsUsed(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstDice)

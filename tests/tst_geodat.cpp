@@ -28,7 +28,7 @@ QString polys(const QList<TPoly>& polygons)
     for (const TPoly& poly : polygons) {
         QStringList points;
         for (const QPointF& p : poly)
-            points << QString::number(p.x()) + u',' + QString::number(p.y());
+            points << QString::number(p.x(), 'g', 12) + u',' + QString::number(p.y(), 'g', 12);
         out << u'[' + points.join(u' ') + u']';
     }
     return out.join(u' ');

@@ -1,8 +1,10 @@
 // The built programs as a user starts them: from a portable folder of their own, offscreen.
 #include "suite/suiteipc.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,18 @@
 
 namespace {
 const QString kBuiltBase = QStringLiteral(VELK_BASE_DIR "/");
+
+QString appSocket(const QString& title)
+{
+    return SuiteIpc::socketFolder() + SuiteIpc::appEndpointName(title);
+}
+
+bool someoneListens(const QString& path)
+{
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    return probe.waitForConnected(1000);
+}
 } // namespace
 
 class TstPrograms : public QObject {
@@ -27,29 +41,23 @@ private:
     // Copies the program and the message table into a fresh base folder.
     QString installProgram(const QString& program);
     QProcess* start(const QString& path);
-    bool waitForSocket(const QString& title, bool present);
 
-    std::unique_ptr<QTemporaryDir> m_runtime;
+    std::unique_ptr<TestSupport::PrivateRuntime> m_runtime;
     std::unique_ptr<QTemporaryDir> m_base;
-    std::vector<std::unique_ptr<QProcess>> m_processes;
+    TestSupport::ChildProcesses m_children;
 };
 
 void TstPrograms::init()
 {
-    m_runtime = std::make_unique<QTemporaryDir>();
+    m_runtime = std::make_unique<TestSupport::PrivateRuntime>();
     m_base = std::make_unique<QTemporaryDir>();
     QVERIFY(m_runtime->isValid() && m_base->isValid());
-    // Only this test's private runtime folder, never a real session's.
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
 }
 
 void TstPrograms::cleanup()
 {
-    for (auto& p : m_processes) {
-        p->kill();
-        p->waitForFinished(5000);
-    }
-    m_processes.clear();
+    m_children.killAll();
+    m_runtime.reset();
 }
 
 QString TstPrograms::installProgram(const QString& program)
@@ -63,30 +71,23 @@ QString TstPrograms::installProgram(const QString& program)
 
 QProcess* TstPrograms::start(const QString& path)
 {
-    auto p = std::make_unique<QProcess>();
+    QProcess* p = m_children.add();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     p->start(path, {});
     p->waitForStarted(10000);
-    m_processes.push_back(std::move(p));
-    return m_processes.back().get();
-}
-
-bool TstPrograms::waitForSocket(const QString& title, bool present)
-{
-    const QString path = SuiteIpc::socketFolder() + SuiteIpc::appEndpointName(title);
-    return QTest::qWaitFor([&] { return QFile::exists(path) == present; }, 20000);
+    return p;
 }
 
 void TstPrograms::secondStartRaisesTheFirstAndEnds_data()
 {
     QTest::addColumn<QString>("program");
     QTest::newRow("Metrik") << u"Metrik"_qs;
-    QTest::newRow("Locator") << u"Locator"_qs;
     QTest::newRow("Retorte") << u"Retorte"_qs;
     QTest::newRow("Gruppe") << u"Gruppe"_qs;
+    QTest::newRow("Locator") << u"Locator"_qs;
     QTest::newRow("Reise") << u"Reise"_qs;
 }
 
@@ -95,7 +96,7 @@ void TstPrograms::secondStartRaisesTheFirstAndEnds()
     QFETCH(QString, program);
     const QString path = installProgram(program);
     QProcess* first = start(path);
-    QVERIFY(waitForSocket(u"Velk"_qs + program, true));
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(appSocket(u"Velk"_qs + program)), 20000);
     QProcess* second = start(path);
     QVERIFY(second->waitForFinished(20000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
@@ -106,15 +107,19 @@ void TstPrograms::secondStartRaisesTheFirstAndEnds()
 void TstPrograms::staleSocketOfAKilledCopyDoesNotStopANewStart()
 {
     const QString path = installProgram(u"Metrik"_qs);
+    const QString socket = appSocket(u"VelkMetrik"_qs);
     QProcess* crashed = start(path);
-    QVERIFY(waitForSocket(u"VelkMetrik"_qs, true));
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(socket), 20000);
     ::kill(static_cast<pid_t>(crashed->processId()), SIGKILL);
     QVERIFY(crashed->waitForFinished(10000));
-    QVERIFY(waitForSocket(u"VelkMetrik"_qs, true)); // left behind by the killed copy
+    QVERIFY(QFile::exists(socket)); // left behind by the killed copy
+    QVERIFY(!someoneListens(socket));
 
+    // The next start does not hand over to the dead copy but takes over its endpoint.
     QProcess* next = start(path);
-    QVERIFY(!next->waitForFinished(3000)); // it does not hand over to a dead copy
-    // And it took over the endpoint: a further start now ends at once.
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(socket) || next->state() != QProcess::Running, 20000);
+    QCOMPARE(next->state(), QProcess::Running);
+    // So a further start now ends at once.
     QProcess* third = start(path);
     QVERIFY(third->waitForFinished(20000));
     QCOMPARE(third->exitCode(), 0);

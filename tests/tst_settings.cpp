@@ -22,6 +22,8 @@ private Q_SLOTS:
     void badIntegersGiveDefaults_data();
     void badIntegersGiveDefaults();
     void unrelatedLinesSurviveByteForByte();
+    void blanksAroundKeysAndValues();
+    void textReadsBackAsWritten();
     void heroGeneratorKeys();
     void windowPosition_data();
     void windowPosition();
@@ -130,6 +132,35 @@ void TstSettings::unrelatedLinesSurviveByteForByte()
     // Window positions keep every other key as well.
     QVERIFY(saveWindowPosition(dir.path(), u"VelkMetrik"_qs, {10, 20}));
     QVERIFY(readBytes(ini).startsWith(out));
+}
+
+void TstSettings::blanksAroundKeysAndValues()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath(u"VelkSuite.ini"_qs),
+                       " [ Reise ] \r\n  Region = Thorwal \r\nLandschaft =  12\r\n"
+                       "[Pfade]\r\nDaten = Eigene Daten\\ \r\n"));
+    const SuiteSettings s = loadSuiteSettings(dir.path());
+    QCOMPARE(s.region, u"Thorwal"_qs);
+    QCOMPARE(s.travelLandscape, 12);
+    QCOMPARE(s.pfade.daten, u"Eigene Daten\\"_qs);
+}
+
+void TstSettings::textReadsBackAsWritten()
+{
+    // "Ã¤" in Windows-1252 are the UTF-8 bytes of "ä": a file the suite writes must not turn
+    // into the other on the next start.
+    QTemporaryDir dir;
+    SuiteSettings s = loadSuiteSettings(dir.path(), SettingsScope::HeroGenerator);
+    s.print.viewerProgram = u"/opt/Ã¤rger/zeige"_qs;
+    s.region = u"Ã¤"_qs;
+    QVERIFY(saveSuiteSettings(s, SettingsScope::HeroGenerator));
+    const QByteArray first = readBytes(dir.filePath(u"VelkSuite.ini"_qs));
+    const SuiteSettings again = loadSuiteSettings(dir.path(), SettingsScope::HeroGenerator);
+    QCOMPARE(again.print.viewerProgram, s.print.viewerProgram);
+    QCOMPARE(again.region, s.region);
+    QVERIFY(saveSuiteSettings(again, SettingsScope::HeroGenerator));
+    QCOMPARE(readBytes(dir.filePath(u"VelkSuite.ini"_qs)), first);
 }
 
 void TstSettings::heroGeneratorKeys()

@@ -4,6 +4,7 @@
 #include "suite/singleinstance.h"
 #include "suite/suiteipc.h"
 #include "suite/suitemessages.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,10 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using TestSupport::ScopedEnv;
 
 namespace {
 
@@ -26,6 +31,28 @@ struct Receiver {
     QProcess* process = nullptr; // ended by cleanup()
     QString endpointPath;
 };
+
+// A process id no program has: the endpoint name of a peer that is no suite program.
+constexpr qint64 kForeignPid = 4000000;
+// The user that peers run as when the test runs as root.
+constexpr uid_t kOtherUser = 65534;
+
+bool hasMode(const QString& path, mode_t mode)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
+           (info.st_mode & 0777) == mode;
+}
+
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool hardLink(const QString& target, const QString& link)
+{
+    return ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
 
 } // namespace
 
@@ -41,6 +68,12 @@ private Q_SLOTS:
     void ownWindowsAreServedDirectly();
     void malformedFrameIsDropped_data();
     void malformedFrameIsDropped();
+    void unansweredFramesDoNotCount_data();
+    void unansweredFramesDoNotCount();
+    void socketFolderIsPrivate_data();
+    void socketFolderIsPrivate();
+    void peersOfAnotherUserAreRefused_data();
+    void peersOfAnotherUserAreRefused();
     void velkSendet_data();
     void velkSendet();
     void hotkeyRaisesOrStarts();
@@ -48,50 +81,63 @@ private Q_SLOTS:
 private:
     // Starts the receiving program and waits until it listens.
     Receiver startReceiver(const MessageTarget& target, const QStringList& options = {});
+    // Starts a peer that is no suite program (tests/helpers/ipc_peer.cpp); null when it does
+    // not get ready.
+    QProcess* startPeer(const QStringList& args);
     QStringList recorded() const;
+    // A folder of the work folder with this mode.
+    QString folderWithMode(const QString& name, mode_t mode);
 
-    // Every test gets its own runtime folder, so no real session is ever touched.
-    std::unique_ptr<QTemporaryDir> m_runtime;
+    std::unique_ptr<TestSupport::PrivateRuntime> m_runtime;
     std::unique_ptr<QTemporaryDir> m_work;
     QString m_outFile;
-    std::vector<std::unique_ptr<QProcess>> m_processes;
+    TestSupport::ChildProcesses m_children;
 };
 
 void TstSuiteIpc::init()
 {
-    m_runtime = std::make_unique<QTemporaryDir>();
+    m_runtime = std::make_unique<TestSupport::PrivateRuntime>();
     m_work = std::make_unique<QTemporaryDir>();
     QVERIFY(m_runtime->isValid() && m_work->isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
     m_outFile = m_work->filePath(u"empfangen.txt"_qs);
 }
 
 void TstSuiteIpc::cleanup()
 {
-    for (auto& process : m_processes) {
-        process->kill();
-        process->waitForFinished(5000);
-    }
-    m_processes.clear();
+    m_children.killAll();
+    m_runtime.reset();
 }
 
 Receiver TstSuiteIpc::startReceiver(const MessageTarget& target, const QStringList& options)
 {
-    auto process = std::make_unique<QProcess>();
+    QProcess* process = m_children.add();
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(QStringLiteral(SUITE_RECEIVER_PATH),
                    QStringList{target.className, target.caption, m_outFile} + options);
-    const bool ready = process->waitForStarted(10000) && process->waitForReadyRead(10000) &&
-                       process->readLine().trimmed() == "bereit";
     Receiver receiver;
-    if (ready) {
+    receiver.process = process;
+    if (TestSupport::waitForLine(*process, "bereit")) {
         receiver.endpointPath =
             SuiteIpc::socketFolder() +
             SuiteIpc::messageEndpointName(target.className, target.caption, process->processId());
     }
-    receiver.process = process.get();
-    m_processes.push_back(std::move(process));
     return receiver;
+}
+
+QProcess* TstSuiteIpc::startPeer(const QStringList& args)
+{
+    QProcess* process = m_children.add();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QStringLiteral(IPC_PEER_PATH), args);
+    return TestSupport::waitForLine(*process, "bereit") ? process : nullptr;
+}
+
+QString TstSuiteIpc::folderWithMode(const QString& name, mode_t mode)
+{
+    // Peers of another user must be able to pass through the work folder.
+    const QString path = m_work->filePath(name);
+    return QDir().mkpath(path) && setMode(m_work->path(), 0711) && setMode(path, mode) ? path
+                                                                                       : QString();
 }
 
 QStringList TstSuiteIpc::recorded() const
@@ -161,7 +207,7 @@ void TstSuiteIpc::staleSocketsDoNotCountOrBlock()
     timer.start();
     QCOMPARE(sendSuiteMessage(routes, WM_SUITE_DATE, 0, 1), 0);
     QVERIFY(!bringRunningInstanceToFront(u"VelkReise"_qs));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(timer.elapsed() < SuiteIpc::kReceiverTimeoutMs); // no wait for a dead receiver
     QVERIFY(!QFileInfo::exists(crashed.endpointPath));
 
     // A new start takes the crashed copy's place.
@@ -206,7 +252,7 @@ void TstSuiteIpc::ownWindowsAreServedDirectly()
         timer.start();
         QCOMPARE(sendSuiteMessage(routes, WM_SUITE_DATE, 3, 4), 1);
         QVERIFY(bringRunningInstanceToFront(u"VelkReise"_qs));
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(timer.elapsed() < SuiteIpc::kReceiverTimeoutMs);
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first(), (QVariantList{WM_SUITE_DATE, 3, 4}));
         QCOMPARE(raised.size(), 1);
@@ -239,15 +285,14 @@ void TstSuiteIpc::malformedFrameIsDropped()
     auto reise = startReceiver(kReise);
     QVERIFY(!reise.endpointPath.isEmpty());
 
+    // The client stays connected: the receiver must close every connection itself, a frame
+    // that never gets whole at its time limit.
     QLocalSocket socket;
     socket.connectToServer(reise.endpointPath);
     QVERIFY(socket.waitForConnected(5000));
     socket.write(bytes);
     QVERIFY(socket.waitForBytesWritten(5000));
-    if (bytes.size() < SuiteIpc::kMessageFrameSize)
-        socket.disconnectFromServer();
-    else
-        QVERIFY(socket.waitForDisconnected(5000)); // closed by the receiver, unanswered
+    QVERIFY(socket.waitForDisconnected(SuiteIpc::kReceiverTimeoutMs + 5000));
     QCOMPARE(socket.readAll(), QByteArray());
 
     const QList<MessageRoute> routes{{WM_SUITE_GROUP, {kReise}}};
@@ -256,33 +301,196 @@ void TstSuiteIpc::malformedFrameIsDropped()
     QCOMPARE(reise.process->state(), QProcess::Running);
 }
 
+void TstSuiteIpc::unansweredFramesDoNotCount_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("never answers") << QByteArray();
+    QTest::newRow("answers something else") << QByteArray("NOPE");
+}
+
+void TstSuiteIpc::unansweredFramesDoNotCount()
+{
+    QFETCH(QByteArray, reply);
+    const QString hungPath =
+        SuiteIpc::socketFolder() +
+        SuiteIpc::messageEndpointName(kReise.className, kReise.caption, kForeignPid);
+    QVERIFY(startPeer({u"antworte"_qs, hungPath, QString::fromLatin1(reply.toHex())}));
+    auto locator = startReceiver(kLocator);
+    QVERIFY(!locator.endpointPath.isEmpty());
+
+    // The window after the one that does not answer still gets the message, and the sender
+    // is held no longer than the time limit.
+    const QList<MessageRoute> routes{{WM_SUITE_DATE, {kReise, kLocator}}};
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(sendSuiteMessage(routes, WM_SUITE_DATE, 5, 6), 1);
+    QVERIFY2(timer.elapsed() < SuiteIpc::kReceiverTimeoutMs + 2000,
+             qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(recorded(), QStringList{u"VelkLocator 40000 5 6"_qs});
+}
+
+void TstSuiteIpc::socketFolderIsPrivate_data()
+{
+    QTest::addColumn<bool>("runtimeFolder"); // XDG_RUNTIME_DIR set, else only the home folder
+    QTest::addColumn<int>("outerMode");      // of the runtime or home folder
+    QTest::addColumn<QString>("velk");       // what is already where the velk folder goes
+    QTest::addColumn<bool>("longPath");
+    QTest::addColumn<QString>("error"); // part of the reason; empty when usable
+    QTest::newRow("runtime folder") << true << 0700 << u""_qs << false << u""_qs;
+    QTest::newRow("runtime folder readable by all")
+        << true << 0755 << u"0700"_qs << false << u""_qs;
+    QTest::newRow("runtime folder writable by others")
+        << true << 0777 << u""_qs << false << u"für andere Benutzer zugänglich"_qs;
+    QTest::newRow("velk folder open to the group")
+        << true << 0700 << u"0750"_qs << false << u"für andere Benutzer zugänglich"_qs;
+    QTest::newRow("velk folder is a link")
+        << true << 0700 << u"link"_qs << false << u"ist kein Ordner"_qs;
+    QTest::newRow("velk folder of another user")
+        << true << 0700 << u"foreign"_qs << false << u"gehört einem anderen Benutzer"_qs;
+    QTest::newRow("below the home folder") << false << 0755 << u""_qs << false << u""_qs;
+    QTest::newRow("home folder writable by others")
+        << false << 0777 << u""_qs << false << u"für andere Benutzer zugänglich"_qs;
+    QTest::newRow("path too long for a socket")
+        << false << 0700 << u""_qs << true << u"hat einen zu langen Pfad"_qs;
+}
+
+void TstSuiteIpc::socketFolderIsPrivate()
+{
+    QFETCH(bool, runtimeFolder);
+    QFETCH(int, outerMode);
+    QFETCH(QString, velk);
+    QFETCH(bool, longPath);
+    QFETCH(QString, error);
+    if (velk == u"foreign" && ::geteuid() != 0)
+        QSKIP("Only root can give the folder to another user.");
+
+    const QString outer = folderWithMode(u"aussen"_qs + (longPath ? QString(40, u'l') : QString()),
+                                         mode_t(outerMode));
+    QVERIFY(!outer.isEmpty());
+    const ScopedEnv runtime("XDG_RUNTIME_DIR",
+                            runtimeFolder ? std::optional(QFile::encodeName(outer)) : std::nullopt);
+    const ScopedEnv home("HOME", QFile::encodeName(outer));
+    const QString inner = outer + u"/velk"_qs;
+    if (velk == u"link") {
+        QVERIFY(QDir().mkpath(outer + u"/echt"_qs));
+        QVERIFY(QFile::link(outer + u"/echt"_qs, inner));
+    } else if (!velk.isEmpty()) {
+        QVERIFY(QDir().mkpath(inner));
+        QVERIFY(setMode(inner, velk == u"0750" ? 0750 : 0700));
+        if (velk == u"foreign")
+            QVERIFY(::chown(QFile::encodeName(inner).constData(), kOtherUser, kOtherUser) == 0);
+    }
+
+    QString reason;
+    const QString folder = SuiteIpc::socketFolder(&reason);
+    SuiteMessageReceiver window(kReise.className, kReise.caption);
+    if (error.isEmpty()) {
+        QVERIFY2(!folder.isEmpty(), qPrintable(reason));
+        const QFileInfo made(QDir::cleanPath(folder));
+        if (runtimeFolder)
+            QCOMPARE(made.filePath(), inner);
+        else
+            QVERIFY2(made.path() == outer && made.fileName().startsWith(u".velk-"_qs),
+                     qPrintable(folder));
+        QVERIFY(hasMode(folder, 0700));
+        QCOMPARE(suiteRuntimeFolderError(), QString());
+        QVERIFY2(window.listen(), qPrintable(window.errorString()));
+        QVERIFY(QFileInfo::exists(folder + window.endpointName()));
+    } else {
+        QCOMPARE(folder, QString());
+        QVERIFY2(reason.contains(error), qPrintable(reason));
+        QVERIFY(suiteRuntimeFolderError().startsWith(reason));
+        QVERIFY(!window.listen());
+        QCOMPARE(window.errorString(), reason);
+    }
+}
+
+void TstSuiteIpc::peersOfAnotherUserAreRefused_data()
+{
+    QTest::addColumn<bool>("otherUser");
+    QTest::addColumn<bool>("peerSends"); // else the peer is the receiver
+    QTest::newRow("sender of this user") << false << true;
+    QTest::newRow("sender of another user") << true << true;
+    QTest::newRow("receiver of this user") << false << false;
+    QTest::newRow("receiver of another user") << true << false;
+}
+
+// The folder's rights keep other users out already; the peer check must hold on its own. So
+// the sockets are linked into a folder every user can reach.
+void TstSuiteIpc::peersOfAnotherUserAreRefused()
+{
+    QFETCH(bool, otherUser);
+    QFETCH(bool, peerSends);
+    if (otherUser && ::geteuid() != 0)
+        QSKIP("Only root can start a peer as another user.");
+    const QStringList asUser =
+        otherUser ? QStringList{u"--uid"_qs, QString::number(kOtherUser)} : QStringList{};
+    const QString open = folderWithMode(u"offen"_qs, 0777);
+    QVERIFY(!open.isEmpty());
+
+    if (peerSends) {
+        SuiteMessageReceiver window(kReise.className, kReise.caption);
+        QVERIFY2(window.listen(), qPrintable(window.errorString()));
+        const QString socket = SuiteIpc::socketFolder() + window.endpointName();
+        QVERIFY(hardLink(socket, open + u"/fenster"_qs));
+        QVERIFY(setMode(socket, 0777));
+        QSignalSpy received(&window, &SuiteMessageReceiver::messageReceived);
+        QProcess* peer = m_children.add();
+        QSignalSpy finished(peer, &QProcess::finished);
+        peer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        peer->start(QStringLiteral(IPC_PEER_PATH),
+                    QStringList{u"sende"_qs, open + u"/fenster"_qs} + asUser);
+        QVERIFY(finished.wait(15000));
+        const QByteArray answer = peer->readAllStandardOutput().trimmed();
+        QCOMPARE(received.size(), otherUser ? 0 : 1);
+        QCOMPARE(answer,
+                 otherUser ? QByteArray("antwort") : "antwort " + SuiteIpc::ackFrame().toHex());
+    } else {
+        const QString socket = open + u"/fenster"_qs;
+        QProcess* peer = startPeer(
+            QStringList{u"antworte"_qs, socket, QString::fromLatin1(SuiteIpc::ackFrame().toHex())} +
+            asUser);
+        QVERIFY(peer);
+        QVERIFY(hardLink(socket, SuiteIpc::socketFolder() +
+                                     SuiteIpc::messageEndpointName(kReise.className, kReise.caption,
+                                                                   kForeignPid)));
+        const QList<MessageRoute> routes{{WM_SUITE_GROUP, {kReise}}};
+        QCOMPARE(sendSuiteMessage(routes, WM_SUITE_GROUP, 0, 0), otherUser ? 0 : 1);
+    }
+}
+
 void TstSuiteIpc::velkSendet_data()
 {
     QTest::addColumn<bool>("withTable");
+    QTest::addColumn<bool>("privateFolder");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output"); // stdout, or a part of stderr when status is not 0
     QTest::addColumn<QStringList>("received");
-    QTest::newRow("region") << true << QStringList{u"region"_qs, u"1205"_qs, u"GA"_qs} << 0
+    QTest::newRow("region") << true << true << QStringList{u"region"_qs, u"1205"_qs, u"GA"_qs} << 0
                             << u"Empfangen von 1 Fenster.\n"_qs
                             << QStringList{u"VelkReise 40001 1205 18241"_qs};
     QTest::newRow("date before the epoch")
-        << true << QStringList{u"datum"_qs, u"3"_qs, u"2"_qs, u"-5"_qs} << 0
+        << true << true << QStringList{u"datum"_qs, u"3"_qs, u"2"_qs, u"-5"_qs} << 0
         << u"Empfangen von 1 Fenster.\n"_qs << QStringList{u"VelkReise 40000 32 -5"_qs};
-    QTest::newRow("group without a route") << true << QStringList{u"gruppe"_qs} << 0
+    QTest::newRow("group without a route") << true << true << QStringList{u"gruppe"_qs} << 0
                                            << u"Empfangen von 0 Fenstern.\n"_qs << QStringList{};
     QTest::newRow("sixth nameless day")
-        << true << QStringList{u"datum"_qs, u"6"_qs, u"13"_qs, u"1"_qs} << 2
+        << true << true << QStringList{u"datum"_qs, u"6"_qs, u"13"_qs, u"1"_qs} << 2
         << u"Den Tag 6 gibt es"_qs << QStringList{};
-    QTest::newRow("one-letter region") << true << QStringList{u"region"_qs, u"5"_qs, u"G"_qs} << 2
-                                       << u"genau zwei Buchstaben"_qs << QStringList{};
-    QTest::newRow("missing table")
-        << false << QStringList{u"gruppe"_qs} << 1 << u"komm.nr“ fehlt."_qs << QStringList{};
+    QTest::newRow("one-letter region")
+        << true << true << QStringList{u"region"_qs, u"5"_qs, u"G"_qs} << 2
+        << u"genau zwei Buchstaben"_qs << QStringList{};
+    QTest::newRow("no private folder") << true << false << QStringList{u"gruppe"_qs} << 1
+                                       << u"für andere Benutzer zugänglich"_qs << QStringList{};
+    QTest::newRow("missing table") << false << true << QStringList{u"gruppe"_qs} << 1
+                                   << u"komm.nr“ fehlt."_qs << QStringList{};
 }
 
 void TstSuiteIpc::velkSendet()
 {
     QFETCH(bool, withTable);
+    QFETCH(bool, privateFolder);
     QFETCH(QStringList, args);
     QFETCH(int, status);
     QFETCH(QString, output);
@@ -298,6 +506,13 @@ void TstSuiteIpc::velkSendet()
     QVERIFY(!reise.endpointPath.isEmpty());
 
     QProcess velk;
+    if (!privateFolder) {
+        // No runtime folder, and a home folder open to everyone.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(u"XDG_RUNTIME_DIR"_qs);
+        env.insert(u"HOME"_qs, folderWithMode(u"heim"_qs, 0777));
+        velk.setProcessEnvironment(env);
+    }
     velk.start(QStringLiteral(VELK_PROGRAM_PATH),
                QStringList{u"--basis"_qs, base, u"senden"_qs} + args);
     QVERIFY(velk.waitForFinished(15000));
@@ -313,9 +528,10 @@ void TstSuiteIpc::hotkeyRaisesOrStarts()
 {
     const QString base = m_work->filePath(u"basis/"_qs);
     QVERIFY(QDir().mkpath(base));
-    // Stand-in program: records each start in its working folder, the base folder.
-    const QByteArray script = "#!/bin/sh\necho gestartet >> gestartet.txt\n";
-    for (const QString& path : {base + u"Retorte"_qs, m_work->filePath(u"Gruppe"_qs)}) {
+    // Stand-in program: records each start by its name in its working folder, the base folder.
+    const QByteArray script = "#!/bin/sh\nbasename \"$0\" >> gestartet.txt\n";
+    for (const QString& path :
+         {base + u"Retorte"_qs, base + u"Wildnis"_qs, m_work->filePath(u"Gruppe"_qs)}) {
         QFile program(path);
         QVERIFY(program.open(QIODevice::WriteOnly));
         program.write(script);
@@ -329,32 +545,37 @@ void TstSuiteIpc::hotkeyRaisesOrStarts()
     QVERIFY(!startProgram(base, u"Locator"_qs));
     QVERIFY(!startProgram(base, u"Fehlt"_qs));
 
-    QList<ttaste> hotkeys(2);
+    QList<ttaste> hotkeys(3);
     hotkeys[0].key = Qt::Key_F3;
     hotkeys[0].program = u"Retorte"_qs;
     hotkeys[1].key = Qt::Key_F4;
     hotkeys[1].modifiers = Qt::ControlModifier;
     hotkeys[1].program = u"../Gruppe"_qs;
-    const QString started = base + u"gestartet.txt"_qs;
-    const auto starts = [&] {
-        QFile file(started);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    hotkeys[2].key = Qt::Key_F6;
+    hotkeys[2].program = u"Wildnis"_qs;
+    const auto started = [&] {
+        QFile file(base + u"gestartet.txt"_qs);
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                   : QStringList();
     };
 
     QVERIFY(!handleHotkey(base, hotkeys, Qt::Key_F3, Qt::ShiftModifier));
     QVERIFY(
         handleHotkey(base, hotkeys, Qt::Key_F4, Qt::ControlModifier)); // matches, starts nothing
     QVERIFY(handleHotkey(base, hotkeys, Qt::Key_F3, {}));
-    QTRY_COMPARE_WITH_TIMEOUT(starts(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(started(), QStringList{u"Retorte"_qs}, 5000);
 
-    // Once it runs, the same key brings it to the front instead of starting it again.
+    // Once it runs, the same key brings it to the front instead of starting it again. A start
+    // of another program afterwards marks when a wrong second start would have shown.
     auto retorte = startReceiver({u"Tretorte_haupt"_qs, u"VelkRetorte"_qs},
                                  {u"--titel"_qs, u"VelkRetorte"_qs});
     QVERIFY(!retorte.endpointPath.isEmpty());
     QVERIFY(handleHotkey(base, hotkeys, Qt::Key_F3, {}));
     QCOMPARE(recorded(), QStringList{u"VelkRetorte nach vorn"_qs});
-    QTest::qWait(300);
-    QCOMPARE(starts(), 1);
+    QVERIFY(handleHotkey(base, hotkeys, Qt::Key_F6, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(started().contains(u"Wildnis"_qs), 5000);
+    QCOMPARE(started(), (QStringList{u"Retorte"_qs, u"Wildnis"_qs}));
 }
 
 QTEST_GUILESS_MAIN(TstSuiteIpc)

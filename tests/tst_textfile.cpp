@@ -1,5 +1,7 @@
 #include "common/textfile.h"
+#include "testsupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -7,11 +9,14 @@ class TstTextFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void everyByteRoundTrips();
+    void writtenTextReadsBackExactly_data();
+    void writtenTextReadsBackExactly();
     void decodesUtf8AndWindows1252_data();
     void decodesUtf8AndWindows1252();
     void splitsLines_data();
     void splitsLines();
     void writesCrLfWindows1252();
+    void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void leadingNumberRule_data();
     void leadingNumberRule();
@@ -32,6 +37,46 @@ void TstTextFile::everyByteRoundTrips()
     QCOMPARE(text.at(0x80 - 0x20), QChar(0x20AC)); // euro sign
     QCOMPARE(text.at(0xE4 - 0x20), QChar(u'ä'));
     QCOMPARE(TextFile::encodeWindows1252(QStringLiteral("日")), QByteArray("?"));
+
+    // Every pair of characters the table holds (a lead byte meeting a following one) reads back
+    // as written: then no byte can turn into another character.
+    for (const QChar first : text) {
+        for (const QChar second : text) {
+            const QStringList pair{QString(first) + second};
+            const QStringList back =
+                TextFile::splitLines(TextFile::decode(TextFile::encodeLines(pair)));
+            if (back != pair)
+                QFAIL(qPrintable(u"U+%1 U+%2"_qs.arg(int(first.unicode()), 4, 16, QChar(u'0'))
+                                     .arg(int(second.unicode()), 4, 16, QChar(u'0'))));
+        }
+    }
+}
+
+void TstTextFile::writtenTextReadsBackExactly_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("asWindows1252");
+    QTest::newRow("plain") << QStringList{u"Rüstung"_qs, u"€ 5"_qs} << true;
+    // Their Windows-1252 bytes would be valid UTF-8 holding "ä", "€" and U+FEFF.
+    QTest::newRow("two-byte form") << QStringList{u"Ã¤rger"_qs} << false;
+    QTest::newRow("three-byte form") << QStringList{u"x"_qs, u"â‚¬"_qs} << false;
+    QTest::newRow("looks like a byte-order mark") << QStringList{u"ï»¿Mut"_qs} << false;
+    // A byte-order mark in front of bytes that are no UTF-8 at all.
+    QTest::newRow("mark before non-UTF-8") << QStringList{u"ï»¿\u00ff"_qs} << false;
+}
+
+void TstTextFile::writtenTextReadsBackExactly()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, asWindows1252);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"held.h42"_qs);
+    QVERIFY(TextFile::writeLines(path, lines));
+    QCOMPARE(*TextFile::readLines(path), lines);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.startsWith("\xef\xbb\xbf"), !asWindows1252);
 }
 
 void TstTextFile::decodesUtf8AndWindows1252_data()
@@ -87,14 +132,46 @@ void TstTextFile::writesCrLfWindows1252()
     QVERIFY(!TextFile::readLines(dir.filePath(u"missing"_qs)));
 }
 
+void TstTextFile::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<int>("sizeLimit"); // bytes the disk takes; 0 for no limit
+    QTest::addColumn<int>("newSize");
+    // Small text is buffered and reaches the disk only when the save is committed; large text
+    // fails while it is written.
+    QTest::newRow("disk full on commit") << 8 << 1000 << 2000;
+    QTest::newRow("disk full while writing") << 8 << 1000 << 200000;
+    // The new file is complete, but the name it waits under to replace the old one would be
+    // too long: the last step of the save fails.
+    QTest::newRow("no name to wait under") << 250 << 0 << 20;
+}
+
 void TstTextFile::failedWriteKeepsOldFile()
 {
+    QFETCH(int, nameLength);
+    QFETCH(int, sizeLimit);
+    QFETCH(int, newSize);
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"keep.dat"_qs);
-    QVERIFY(TextFile::writeLines(path, {u"alt"_qs}));
-    // A folder in the way of the file: the save must fail and report it.
-    QVERIFY(!TextFile::writeLines(dir.filePath(u"nope/keep.dat"_qs), {u"neu"_qs}));
-    QCOMPARE(*TextFile::readLines(path), QStringList{u"alt"_qs});
+    const QString name = QString(nameLength - 4, u'h') + u".dat"_qs;
+    const QString path = dir.filePath(name);
+    const QStringList old{u"alt"_qs, u"Zeile"_qs};
+    QVERIFY(TextFile::writeLines(path, old));
+    const QStringList replacement(newSize / 10, u"neue Zeile"_qs);
+    {
+        std::optional<TestSupport::DiskFullScope> limit;
+        if (sizeLimit > 0) {
+            limit.emplace(rlim_t(sizeLimit));
+            QVERIFY(limit->ok());
+        }
+        QVERIFY(!TextFile::writeLines(path, replacement));
+    }
+    QCOMPARE(*TextFile::readLines(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    if (sizeLimit > 0) {
+        // Once the disk has room again, the same save succeeds.
+        QVERIFY(TextFile::writeLines(path, replacement));
+        QCOMPARE(*TextFile::readLines(path), replacement);
+    }
 }
 
 void TstTextFile::leadingNumberRule_data()

@@ -8,6 +8,8 @@ class TstVelkKatalog : public QObject {
 private Q_SLOTS:
     void listsOrFails_data();
     void listsOrFails();
+    void spellOrder_data();
+    void spellOrder();
 };
 
 void TstVelkKatalog::listsOrFails_data()
@@ -20,7 +22,7 @@ void TstVelkKatalog::listsOrFails_data()
     QTest::newRow("talents with group and position")
         << QStringList{u"--basis"_qs, data, u"katalog"_qs, u"talente"_qs} << 0
         << u"1\t5\tKampftalente\tAxtkampf (MU/GE/KK)\t1"_qs;
-    QTest::newRow("spells sorted by name")
+    QTest::newRow("spells with a sort option")
         << QStringList{u"--basis"_qs,      data,      u"katalog"_qs, u"zauber"_qs,
                        u"--sortierung"_qs, u"name"_qs}
         << 0 << u"Anmut der Weide\telfisch\tEigenschaften"_qs;
@@ -52,6 +54,37 @@ void TstVelkKatalog::listsOrFails()
     } else {
         QVERIFY2(err.contains(line), qPrintable(err));
     }
+}
+
+void TstVelkKatalog::spellOrder_data()
+{
+    QTest::addColumn<QString>("sort");
+    QTest::addColumn<QStringList>("names");
+    // German order without regard to case; umlauts beside their base letter. Equal domains
+    // and origins are ordered by name.
+    QTest::newRow("name") << u"name"_qs
+                          << QStringList{u"Adlerauge"_qs, u"ätherblick"_qs, u"oase"_qs,
+                                         u"Öde Ferne"_qs, u"Zauberwald"_qs};
+    QTest::newRow("domain") << u"gebiet"_qs
+                            << QStringList{u"ätherblick"_qs, u"Öde Ferne"_qs, u"Adlerauge"_qs,
+                                           u"oase"_qs, u"Zauberwald"_qs};
+    QTest::newRow("origin") << u"ursprung"_qs
+                            << QStringList{u"Adlerauge"_qs, u"Öde Ferne"_qs, u"Zauberwald"_qs,
+                                           u"ätherblick"_qs, u"oase"_qs};
+}
+
+void TstVelkKatalog::spellOrder()
+{
+    QFETCH(QString, sort);
+    QFETCH(QStringList, names);
+    const auto [status, out, err] = TestSupport::runVelk(
+        {u"--basis"_qs, QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/catalogs/spell-order"),
+         u"katalog"_qs, u"zauber"_qs, u"--sortierung"_qs, sort});
+    QCOMPARE(status, 0);
+    QStringList listed;
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts).mid(1))
+        listed << line.section(u'\t', 0, 0);
+    QCOMPARE(listed, names);
 }
 
 QTEST_GUILESS_MAIN(TstVelkKatalog)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 class TstZapEdit : public QObject {
@@ -139,8 +140,12 @@ void TstZapEdit::leavingTheField()
     field->setText(text);
 
     QTest::keyClick(&window, Qt::Key_Tab);
-    QTRY_VERIFY(field->hasFocus() || other->hasFocus());
-    QTest::qWait(20); // the field takes the focus back after the change has finished
+    QTRY_VERIFY(other->hasFocus());
+    // The field takes the focus back by a call queued for when the change has finished; a call
+    // queued after it marks that moment.
+    bool settled = false;
+    QTimer::singleShot(0, &window, [&settled] { settled = true; });
+    QTRY_VERIFY(settled);
     QCOMPARE(field->hasFocus(), focusBack);
     QCOMPARE(field->text(), after);
 }

@@ -7,10 +7,13 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           libgl-dev fonts-dejavu-core)
+# The fuzz targets need clang with its libFuzzer and sanitizer runtimes; the window tests under
+# a window manager that draws frames need xvfb, openbox, x11-utils and xdotool.
+test_packages=(clang libclang-rt-14-dev xvfb openbox x11-utils xdotool)
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -25,7 +28,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 case "${1:-}" in
 start)
-    install_missing
+    install_missing "${packages[@]}"
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs"
     bin=build/release/bin
@@ -38,11 +41,19 @@ start)
     exec "$bin/velk" --hilfe
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}" "${test_packages[@]}"
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$jobs"
-    cd build/asan
-    ctest --output-on-failure -j "$jobs" --timeout 300
+    (cd build/asan && ctest --output-on-failure -j "$jobs" --timeout 300)
+    # Every fuzz target for a few seconds from its corpus and kept inputs, so that an input
+    # that once crashed is tried on every run.
+    if command -v clang++ >/dev/null; then
+        cmake --preset fuzz >/dev/null
+        cmake --build --preset fuzz -j "$jobs"
+        (cd build/fuzz && ctest --output-on-failure -j "$jobs" -L fuzz)
+    else
+        echo "clang fehlt: die Fuzz-Ziele werden übersprungen."
+    fi
     ;;
 *)
     echo "Aufruf: $0 start|test" >&2

@@ -6,6 +6,7 @@
 #include "suite/suitemessages.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
+#include "uikit/styledtextview.h"
 
 #include <QCloseEvent>
 #include <QCollator>
@@ -41,6 +42,8 @@ QString chooseHeroFile(QWidget* parent, const QString& folder)
     dialog.setNameFilter(QStringLiteral("VelkWiege-Helden (*.h42)"));
     dialog.setDefaultSuffix(QStringLiteral("h42"));
     dialog.setDirectory(folder);
+    // The names are what counts; the detail columns would be cut short in a dialog this size.
+    dialog.setViewMode(QFileDialog::List);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
@@ -64,15 +67,6 @@ QIcon saveIcon()
     return QIcon(pixmap);
 }
 
-QString checkHtml(const StyledText& lines)
-{
-    QString html;
-    for (const StyledLine& line : lines)
-        html += QStringLiteral("<p style=\"margin:0\"><span style=\"color:#%1\">%2</span></p>")
-                    .arg(line.colour, 6, 16, QLatin1Char('0'))
-                    .arg(line.text.toHtmlEscaped());
-    return html;
-}
 
 } // namespace
 
@@ -104,28 +98,30 @@ void Tgruppe_haupt::buildUi()
     m_name->setObjectName(QStringLiteral("nameEdit"));
     connect(m_name, &QLineEdit::editingFinished, this, &Tgruppe_haupt::nameLeft);
 
+    // A number field with its label; leaving it stores the value at position in the hero.
     const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0000000")) + 12;
-    const auto numberField = [&](const QString& objectName) {
+    const auto numberField = [&](const QString& objectName, const QString& text, bool isAttribute,
+                                 int position) {
         auto* field = new QLineEdit;
         field->setObjectName(objectName);
         field->setAlignment(Qt::AlignRight);
         field->setFixedWidth(numberWidth);
-        return field;
+        field->setAccessibleName(text);
+        auto* label = new QLabel(text);
+        label->setBuddy(field);
+        connect(field, &QLineEdit::editingFinished, this,
+                [=, this] { numberLeft(field, isAttribute, position); });
+        return std::pair{label, field};
     };
 
     auto* attributes = new QGridLayout;
     attributes->setHorizontalSpacing(6);
     for (int i = 0; i < kGroupAttributeCount; ++i) {
-        const QString code = attributeCodes()[std::size_t(i)];
-        QLineEdit* field = numberField(QStringLiteral("eigenschaft%1").arg(code));
-        auto* label = new QLabel(code);
-        label->setBuddy(field);
+        const QString& code = attributeCodes()[std::size_t(i)];
+        const auto [label, field] = numberField(u"eigenschaft"_qs + code, code, true, i);
         label->setAlignment(Qt::AlignCenter);
-        field->setAccessibleName(code);
         attributes->addWidget(label, 0, i);
         attributes->addWidget(field, 1, i);
-        connect(field, &QLineEdit::editingFinished, this,
-                [this, field, i] { numberLeft(field, true, i); });
         m_attributes[std::size_t(i)] = field;
     }
 
@@ -135,29 +131,26 @@ void Tgruppe_haupt::buildUi()
     talents->setVerticalSpacing(3);
     constexpr int kRows = kCheckTalentCount / 2;
     for (int i = 0; i < kCheckTalentCount; ++i) {
-        QLineEdit* field = numberField(QStringLiteral("talent%1").arg(i));
-        auto* label = new QLabel(checkTalents()[std::size_t(i)]);
-        label->setBuddy(field);
-        field->setAccessibleName(checkTalents()[std::size_t(i)]);
+        const auto [label, field] =
+            numberField(u"talent%1"_qs.arg(i), checkTalents()[std::size_t(i)], false, i);
         const int column = (i / kRows) * 3;
         talents->addWidget(label, i % kRows, column);
         talents->addWidget(field, i % kRows, column + 1);
-        connect(field, &QLineEdit::editingFinished, this,
-                [this, field, i] { numberLeft(field, false, i); });
         m_talents[std::size_t(i)] = field;
     }
     talents->setColumnMinimumWidth(2, 16);
 
-    m_new = new QPushButton(QStringLiteral("&Neu"));
-    m_new->setObjectName(QStringLiteral("neuButton"));
-    connect(m_new, &QPushButton::clicked, this, &Tgruppe_haupt::newHero);
-    m_delete = new QPushButton(QStringLiteral("&Löschen"));
-    m_delete->setObjectName(QStringLiteral("loeschenButton"));
-    connect(m_delete, &QPushButton::clicked, this, &Tgruppe_haupt::deleteHero);
-    m_import = new QPushButton(QStringLiteral("&Import"));
-    m_import->setObjectName(QStringLiteral("importButton"));
+    const auto button = [this](const QString& text, const QString& objectName,
+                               void (Tgruppe_haupt::*action)()) {
+        auto* b = new QPushButton(text);
+        b->setObjectName(objectName);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    m_new = button(u"&Neu"_qs, u"neuButton"_qs, &Tgruppe_haupt::newHero);
+    m_delete = button(u"&Löschen"_qs, u"loeschenButton"_qs, &Tgruppe_haupt::deleteHero);
+    m_import = button(u"&Import"_qs, u"importButton"_qs, &Tgruppe_haupt::importHero);
     m_import->setToolTip(QStringLiteral("importiert Helden aus der VelkWiege"));
-    connect(m_import, &QPushButton::clicked, this, &Tgruppe_haupt::importHero);
     m_save = new QToolButton;
     m_save->setObjectName(QStringLiteral("speichernButton"));
     m_save->setIcon(saveIcon());
@@ -203,12 +196,10 @@ void Tgruppe_haupt::buildUi()
     connect(m_modifier, &QLineEdit::editingFinished, this, &Tgruppe_haupt::modifierLeft);
     auto* modifierLabel = new QLabel(QStringLiteral("E&rschwerung (+) / Erleichterung (-)"));
     modifierLabel->setBuddy(m_modifier);
-    m_checkHero = new QPushButton(QStringLiteral("ge&wählter Held"));
-    m_checkHero->setObjectName(QStringLiteral("heldProbeButton"));
-    connect(m_checkHero, &QPushButton::clicked, this, &Tgruppe_haupt::checkSelectedHero);
-    m_checkGroup = new QPushButton(QStringLiteral("ganze &Gruppe"));
-    m_checkGroup->setObjectName(QStringLiteral("gruppeProbeButton"));
-    connect(m_checkGroup, &QPushButton::clicked, this, &Tgruppe_haupt::checkWholeGroup);
+    m_checkHero =
+        button(u"ge&wählter Held"_qs, u"heldProbeButton"_qs, &Tgruppe_haupt::checkSelectedHero);
+    m_checkGroup =
+        button(u"ganze &Gruppe"_qs, u"gruppeProbeButton"_qs, &Tgruppe_haupt::checkWholeGroup);
     m_result = new QTextEdit;
     m_result->setObjectName(QStringLiteral("ergebnis"));
     m_result->setReadOnly(true);
@@ -242,23 +233,15 @@ void Tgruppe_haupt::buildUi()
     top->addWidget(checks, 1);
 
     // The keyboard walks the left side from top to bottom, then the checks.
-    QWidget* order[] = {m_selector, m_name};
-    QWidget* previous = order[1];
-    QWidget::setTabOrder(order[0], order[1]);
-    for (QLineEdit* field : m_attributes) {
-        QWidget::setTabOrder(previous, field);
-        previous = field;
-    }
-    for (QLineEdit* field : m_talents) {
-        QWidget::setTabOrder(previous, field);
-        previous = field;
-    }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_new, m_delete, m_import, m_save, m_checkTalent,
-                                         m_modifier, m_checkHero, m_checkGroup, m_result}) {
-        QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
+    QList<QWidget*> order{m_selector, m_name};
+    for (QLineEdit* field : m_attributes)
+        order << field;
+    for (QLineEdit* field : m_talents)
+        order << field;
+    order << m_new << m_delete << m_import << m_save << m_checkTalent << m_modifier << m_checkHero
+          << m_checkGroup << m_result;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 int Tgruppe_haupt::currentHero() const
@@ -272,8 +255,12 @@ void Tgruppe_haupt::fillSelector(int selectId)
 {
     QList<int> order(m_group.size());
     std::iota(order.begin(), order.end(), 0);
-    QCollator collator{QLocale(QLocale::German)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // German order, letter case aside: "ärmel" before "Bosper".
+    static const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::German)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return collator.compare(m_group.hero(a).name, m_group.hero(b).name) < 0;
     });
@@ -297,19 +284,19 @@ void Tgruppe_haupt::selectorChanged()
 void Tgruppe_haupt::showHero(int index)
 {
     const bool hasHero = index >= 0;
-    m_name->setText(hasHero ? m_group.hero(index).name : QString());
+    const theldinfo none;
+    const theldinfo& hero = hasHero ? m_group.hero(index) : none;
+    const auto show = [hasHero](QLineEdit* field, const QString& text) {
+        field->setText(hasHero ? text : QString());
+        field->setEnabled(hasHero);
+    };
+    show(m_name, hero.name);
     for (int i = 0; i < kGroupAttributeCount; ++i)
-        m_attributes[std::size_t(i)]->setText(
-            hasHero ? QString::number(m_group.hero(index).attributes[std::size_t(i)]) : QString());
+        show(m_attributes[std::size_t(i)], QString::number(hero.attributes[std::size_t(i)]));
     for (int i = 0; i < kCheckTalentCount; ++i)
-        m_talents[std::size_t(i)]->setText(
-            hasHero ? QString::number(m_group.hero(index).talents[std::size_t(i)]) : QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_name, m_delete, m_checkHero, m_checkGroup})
+        show(m_talents[std::size_t(i)], QString::number(hero.talents[std::size_t(i)]));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_delete, m_checkHero, m_checkGroup})
         w->setEnabled(hasHero);
-    for (QLineEdit* field : m_attributes)
-        field->setEnabled(hasHero);
-    for (QLineEdit* field : m_talents)
-        field->setEnabled(hasHero);
 }
 
 void Tgruppe_haupt::nameLeft()
@@ -452,7 +439,7 @@ void Tgruppe_haupt::showCheck(const QList<theldinfo>& heroes)
     modifierLeft();
     const StyledText lines =
         checkLines(heroes, m_checkTalent->currentIndex(), fieldValue(m_modifier->text()), m_rng);
-    m_result->setHtml(checkHtml(lines));
+    showStyledText(m_result, lines);
 }
 
 void Tgruppe_haupt::closeEvent(QCloseEvent* event)

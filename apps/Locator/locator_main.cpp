@@ -47,6 +47,18 @@ const QString kAll = QStringLiteral(" alle");
 // The same data in a list entry: the hit number or the region index.
 constexpr int kIndexRole = Qt::UserRole;
 
+// Choosing an entry announces it, so tabbing into the list must not mark one: the first arrow
+// key then chooses the first entry, not the second.
+class ChoiceList : public QListWidget {
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        if (selectedItems().isEmpty())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+};
+
 } // namespace
 
 Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* parent)
@@ -156,8 +168,9 @@ void Tlocator_haupt::buildUi()
     connect(m_nameFilter, &QLineEdit::textChanged, this, [this] { runSearch(); });
     connect(m_regionFilter, &QComboBox::currentIndexChanged, this, [this] { runSearch(); });
 
-    m_hits = new QListWidget;
+    m_hits = new ChoiceList;
     m_hits->setObjectName(u"trefferListe"_qs);
+    m_hits->setUniformItemSizes(true);
     m_hits->setAccessibleName(u"Treffer"_qs);
     setHelpPage(m_hits, u"suche"_qs);
     m_regions = new QListWidget;
@@ -165,18 +178,21 @@ void Tlocator_haupt::buildUi()
     m_regions->setMaximumHeight(m_regions->fontMetrics().height() * 4 + 8);
     auto* regionsLabel = new QLabel(u"&passende politische Region:"_qs);
     regionsLabel->setBuddy(m_regions);
-    connect(m_hits, &QListWidget::currentRowChanged, this, [this] {
+    // A choice is a selected entry: tabbing into a list marks an entry without choosing it.
+    connect(m_hits, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_ready)
             chooseHit();
     });
-    connect(m_regions, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (m_ready)
-            chooseRegionRow(row);
+    connect(m_regions, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto selected = m_regions->selectedItems();
+        if (m_ready && !selected.isEmpty())
+            chooseRegionRow(m_regions->row(selected.first()));
     });
 
     m_notes = new QPlainTextEdit;
     m_notes->setObjectName(u"anmerkungen"_qs);
     m_notes->setReadOnly(true);
+    m_notes->setMinimumHeight(m_notes->fontMetrics().height() * 5);
     for (QWidget* w : std::initializer_list<QWidget*>{m_regions, m_notes})
         setHelpPage(w, u"reisegebiet"_qs);
     auto* notesLabel = new QLabel(u"&Anmerkungen zur Landschaft / Stadt:"_qs);
@@ -204,11 +220,9 @@ void Tlocator_haupt::buildUi()
     connect(m_allRegions, &QToolButton::released, this, [this] { showAllRegions(false); });
 
     auto* captions = new QGridLayout;
-    captions->addWidget(new QLabel(u"Gewähltes Reisegebiet (nach Vassels Landschaftskunde):"_qs), 0,
-                        0);
+    captions->addWidget(new QLabel(u"Gewähltes Reisegebiet (nach Vassel):"_qs), 0, 0);
     captions->addWidget(m_landscapeLabel, 1, 0);
-    captions->addWidget(
-        new QLabel(u"gewählte Handelsregion (nach dem Handelsbuch der Seestädte):"_qs), 2, 0);
+    captions->addWidget(new QLabel(u"gewählte Handelsregion (nach dem Seestädtebund):"_qs), 2, 0);
     captions->addWidget(m_regionLabel, 3, 0);
     captions->addWidget(m_allRegions, 0, 1, 4, 1, Qt::AlignRight | Qt::AlignVCenter);
     if (missingPicture) {
@@ -222,16 +236,15 @@ void Tlocator_haupt::buildUi()
     auto* left = new QVBoxLayout;
     left->addWidget(m_map);
     left->addLayout(captions);
-    left->addStretch();
+    left->addWidget(notesLabel);
+    left->addWidget(m_notes, 1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(dateBox);
     right->addWidget(searchBox);
-    right->addWidget(m_hits, 3);
+    right->addWidget(m_hits, 1);
     right->addWidget(regionsLabel);
     right->addWidget(m_regions);
-    right->addWidget(notesLabel);
-    right->addWidget(m_notes, 2);
 
     auto* main = new QHBoxLayout(this);
     main->addLayout(left);
@@ -309,10 +322,10 @@ void Tlocator_haupt::runSearch()
 
 void Tlocator_haupt::chooseHit()
 {
-    QListWidgetItem* current = m_hits->currentItem();
+    const auto selected = m_hits->selectedItems();
     m_hit.reset();
-    if (current)
-        m_hit = m_geo.hits().value(current->data(kIndexRole).toInt());
+    if (!selected.isEmpty())
+        m_hit = m_geo.hits().value(selected.first()->data(kIndexRole).toInt());
     const TravelRegion::Choice choice =
         TravelRegion::choose(m_geo, m_hit, m_settings.date, m_selectedRegion);
     m_travelCode = choice.code;

@@ -113,7 +113,7 @@ QString defaultSaveFile(QWidget* parent)
 } // namespace
 
 Tretorte_haupt::Tretorte_haupt(const QString& base, QWidget* parent)
-    : QWidget(parent), m_base(base), m_chooseSaveFile(defaultSaveFile),
+    : QWidget(parent), m_chooseSaveFile(defaultSaveFile),
       m_reseed([](RandomSource& rng) { rng.seedFromClock(); })
 {
     setObjectName(QStringLiteral("Tretorte_haupt"));

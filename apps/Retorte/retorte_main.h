@@ -72,7 +72,6 @@ private:
     void cipherInputChanged();
     void cipherOutputChanged();
 
-    QString m_base;
     RetorteData m_data;
     QStringList m_startNotes;
     RandomSource m_rng;

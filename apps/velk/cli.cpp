@@ -52,6 +52,12 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
     return value;
 }
 
+void printNotes(const QStringList& notes, CliContext& ctx)
+{
+    for (const QString& note : notes)
+        ctx.err << "velk: Hinweis: " << note << '\n';
+}
+
 void printStyledText(const StyledText& text, bool rtf, CliContext& ctx)
 {
     if (rtf) {
@@ -146,12 +152,13 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerMetrikCommands(registry);
     registerCatalogCommands(registry);
     registerHeroCommands(registry);
+    registerCreationCommands(registry);
     registerEncounterCommands(registry);
     registerTravelCommands(registry);
     registerRetorteCommands(registry);
-    registerGeoCommands(registry);
-    registerGroupCommands(registry);
     registerNameCommands(registry);
+    registerGroupCommands(registry);
+    registerGeoCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

@@ -51,6 +51,8 @@ std::optional<int> intOption(QStringList& args, const QString& name, int fallbac
 // A travel region code: below 100 a landscape 0..26, from 100 on a town (town number × 100 plus
 // the landscape around it).
 std::optional<int> regionCodeArgument(const QString& text, CliContext& ctx);
+// Each note on stderr as "velk: Hinweis: ...".
+void printNotes(const QStringList& notes, CliContext& ctx);
 // Generator output: plain text, or RTF with "--rtf".
 void printStyledText(const StyledText& text, bool rtf, CliContext& ctx);
 // TAG MONAT JAHR as a calendar date; a day or month outside the calendar is an error.
@@ -62,12 +64,13 @@ void registerSendCommands(CliRegistry& registry);
 void registerMetrikCommands(CliRegistry& registry);
 void registerCatalogCommands(CliRegistry& registry);
 void registerHeroCommands(CliRegistry& registry);
+void registerCreationCommands(CliRegistry& registry);
 void registerEncounterCommands(CliRegistry& registry);
 void registerTravelCommands(CliRegistry& registry);
 void registerRetorteCommands(CliRegistry& registry);
-void registerGeoCommands(CliRegistry& registry);
-void registerGroupCommands(CliRegistry& registry);
 void registerNameCommands(CliRegistry& registry);
+void registerGroupCommands(CliRegistry& registry);
+void registerGeoCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);

@@ -36,8 +36,11 @@ int runDice(const QStringList& arguments, CliContext& ctx)
         const auto value = rollDice(ctx.rng, expression);
         if (!value)
             return usageError(
-                ctx, QStringLiteral("Der Würfelausdruck \"%1\" enthält eine zu große Zahl.")
-                         .arg(expression));
+                ctx, QStringLiteral("Der Würfelausdruck \"%1\" enthält eine zu große Zahl oder zu "
+                                    "viele Würfel (höchstens %2 Würfel in %3 Gliedern).")
+                         .arg(expression)
+                         .arg(kMaxDicePerExpression)
+                         .arg(kMaxTermsPerExpression));
         ctx.out << *value << '\n';
     }
     return CliOk;

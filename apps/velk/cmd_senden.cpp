@@ -8,22 +8,16 @@
 
 namespace {
 
-struct Message {
-    int number = 0;
-    int first = 0;
-    int second = 0;
-};
-
 const QString kUsage =
     QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR | region CODE REGIONSKÜRZEL | gruppe");
 
-std::optional<Message> dateMessage(const QStringList& args, CliContext& ctx)
+std::optional<SuiteMessage> dateMessage(const QStringList& args, CliContext& ctx)
 {
     const auto date =
         dateArguments(args, QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR"), ctx);
     if (!date)
         return std::nullopt;
-    return Message{WM_SUITE_DATE, dateMessageParameter(*date), date->year};
+    return SuiteMessage{WM_SUITE_DATE, dateMessageParameter(*date), date->year};
 }
 
 // A letter with a one-byte code, as the settings file holds the region code.
@@ -32,7 +26,7 @@ bool isRegionLetter(QChar c)
     return c.isLetter() && c.unicode() < 256;
 }
 
-std::optional<Message> regionMessage(const QStringList& args, CliContext& ctx)
+std::optional<SuiteMessage> regionMessage(const QStringList& args, CliContext& ctx)
 {
     if (args.size() != 2) {
         usageError(ctx, QStringLiteral("Aufruf: velk senden region CODE REGIONSKÜRZEL"));
@@ -48,7 +42,7 @@ std::optional<Message> regionMessage(const QStringList& args, CliContext& ctx)
                             .arg(region));
         return std::nullopt;
     }
-    return Message{WM_SUITE_REGION, *code, regionMessageParameter(region)};
+    return SuiteMessage{WM_SUITE_REGION, *code, regionMessageParameter(region)};
 }
 
 int runSend(const QStringList& arguments, CliContext& ctx)
@@ -57,7 +51,7 @@ int runSend(const QStringList& arguments, CliContext& ctx)
         return usageError(ctx, kUsage);
     const QString kind = arguments.first();
     const QStringList args = arguments.mid(1);
-    std::optional<Message> message;
+    std::optional<SuiteMessage> message;
     if (kind == u"datum") {
         message = dateMessage(args, ctx);
     } else if (kind == u"region") {
@@ -65,7 +59,7 @@ int runSend(const QStringList& arguments, CliContext& ctx)
     } else if (kind == u"gruppe") {
         if (!args.isEmpty())
             return usageError(ctx, QStringLiteral("Aufruf: velk senden gruppe"));
-        message = Message{WM_SUITE_GROUP, 0, 0};
+        message = SuiteMessage{WM_SUITE_GROUP, 0, 0};
     } else {
         return usageError(ctx, QStringLiteral("Unbekannte Nachricht „%1“. %2").arg(kind, kUsage));
     }
@@ -75,6 +69,10 @@ int runSend(const QStringList& arguments, CliContext& ctx)
     const MessageRoutesResult table = loadMessageRoutes(ctx.base);
     if (!table.ok()) {
         ctx.err << "velk: " << table.error << Qt::endl;
+        return CliFailed;
+    }
+    if (const QString error = suiteRuntimeFolderError(); !error.isEmpty()) {
+        ctx.err << "velk: " << error << Qt::endl;
         return CliFailed;
     }
     const int received =
@@ -105,7 +103,8 @@ void registerSendCommands(CliRegistry& registry)
              "          (unter 100 eine Landschaft, ab 100 eine Stadt), REGIONSKÜRZEL genau\n"
              "          zwei Buchstaben, zum Beispiel GA\n"
              "  gruppe  die Heldengruppe hat sich geändert (Nachricht 40002)\n"
-             "Fehlt die Nachrichtentabelle oder ist sie fehlerhaft, endet der Befehl mit\n"
+             "Fehlt die Nachrichtentabelle oder ist sie fehlerhaft, oder gibt es keinen\n"
+             "privaten Ordner für die Verbindung der Programme, endet der Befehl mit\n"
              "Status 1; falsche Eingaben enden mit Status 2.\n"),
          runSend});
 }

@@ -12,6 +12,13 @@ inline constexpr int WM_SUITE_DATE = 40000;   // (month - 1) * 30 + (day - 1), y
 inline constexpr int WM_SUITE_REGION = 40001; // travel region code, 256 * letter 1 + letter 2
 inline constexpr int WM_SUITE_GROUP = 40002;  // 0, 0
 
+// One suite message: its number and two parameters.
+struct SuiteMessage {
+    int number = 0;
+    int first = 0;
+    int second = 0;
+};
+
 // A table with more routes than this is refused.
 inline constexpr int kMaxMessageRoutes = 101;
 

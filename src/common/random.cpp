@@ -1,17 +1,13 @@
 #include "common/random.h"
 
 #include <QDateTime>
+#include <QVarLengthArray>
 
 #include <limits>
 
 namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
-
-bool isOperator(QChar c)
-{
-    return c == u'+' || c == u'-' || c == u'*';
-}
 
 bool fitsInt(qint64 v)
 {
@@ -65,6 +61,11 @@ int rollDie(RandomSource& rng, int n)
     return n <= 0 ? 1 : rng.draw(n) + 1;
 }
 
+bool isDiceOperator(QChar c)
+{
+    return c == u'+' || c == u'-' || c == u'*';
+}
+
 bool isDiceExpression(const QString& text)
 {
     if (text.isEmpty())
@@ -73,9 +74,9 @@ bool isDiceExpression(const QString& text)
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
         const bool digit = c >= u'0' && c <= u'9';
-        if (!digit && c != u'W' && !isOperator(c))
+        if (!digit && c != u'W' && !isDiceOperator(c))
             return false;
-        if (isOperator(c) && (i == 0 || i == n - 1 || isOperator(text[i - 1])))
+        if (isDiceOperator(c) && (i == 0 || i == n - 1 || isDiceOperator(text[i - 1])))
             return false;
         if (c == u'W' && i > 0 && text[i - 1] == u'W')
             return false;
@@ -91,52 +92,95 @@ bool isDiceExpression(const QString& text)
     return true;
 }
 
-std::optional<int> rollDiceTerm(RandomSource& rng, const QString& term)
+namespace {
+
+struct Term {
+    int count = 0; // dice to roll; 0 for a number
+    int sides = 0;
+    int number = 0;
+};
+
+std::optional<Term> parseTerm(QStringView term)
 {
     const qsizetype w = term.indexOf(u'W');
     bool ok = false;
     if (w < 0) {
-        const int value = term.toInt(&ok);
-        return ok ? std::optional<int>(value) : std::nullopt;
+        const int number = term.toInt(&ok);
+        return ok ? std::optional<Term>(Term{0, 0, number}) : std::nullopt;
     }
-    const QString countText = term.left(w);
-    const QString sidesText = term.mid(w + 1);
-    const int count = countText.isEmpty() ? 1 : countText.toInt(&ok);
+    const QStringView countText = term.left(w);
+    const QStringView sidesText = term.mid(w + 1);
+    Term t;
+    t.count = countText.isEmpty() ? 1 : countText.toInt(&ok);
     if (!countText.isEmpty() && !ok)
         return std::nullopt;
-    const int sides = sidesText.isEmpty() ? 6 : sidesText.toInt(&ok);
+    t.sides = sidesText.isEmpty() ? 6 : sidesText.toInt(&ok);
     if (!sidesText.isEmpty() && !ok)
         return std::nullopt;
-    if (count > kMaxDicePerTerm)
-        return std::nullopt;
+    return t;
+}
+
+std::optional<int> rollTerm(RandomSource& rng, const Term& term)
+{
+    if (term.count == 0)
+        return term.number;
     qint64 sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += rollDie(rng, sides);
+    for (int i = 0; i < term.count; ++i)
+        sum += rollDie(rng, term.sides);
     if (!fitsInt(sum))
         return std::nullopt;
     return static_cast<int>(sum);
+}
+
+} // namespace
+
+std::optional<int> rollDiceTerm(RandomSource& rng, const QString& term)
+{
+    const auto parsed = parseTerm(term);
+    if (!parsed || parsed->count > kMaxDicePerTerm)
+        return std::nullopt;
+    return rollTerm(rng, *parsed);
 }
 
 std::optional<int> rollDice(RandomSource& rng, const QString& text)
 {
     if (!isDiceExpression(text))
         return 0;
+    // Every term is read and the bounds checked before the first die is rolled.
+    QVarLengthArray<Term, 8> terms;
+    QVarLengthArray<QChar, 8> operators; // the operator after each term but the last
+    qint64 dice = 0;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && !isDiceOperator(text[i]))
+            continue;
+        if (terms.size() == kMaxTermsPerExpression)
+            return std::nullopt;
+        const auto term = parseTerm(QStringView(text).mid(start, i - start));
+        if (!term)
+            return std::nullopt;
+        dice += term->count;
+        if (dice > kMaxDicePerExpression)
+            return std::nullopt;
+        terms.append(*term);
+        if (i < n)
+            operators.append(text[i]);
+        start = i + 1;
+    }
+
     // Sums and differences of products, left to right; every die rolled once in text order.
     qint64 total = 0;
     qint64 product = 1;
     int sign = 1;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && !isOperator(text[i]))
-            continue;
-        const auto term = rollDiceTerm(rng, text.mid(start, i - start));
-        if (!term)
+    for (qsizetype k = 0; k < terms.size(); ++k) {
+        const auto value = rollTerm(rng, terms[k]);
+        if (!value)
             return std::nullopt;
-        product *= *term;
+        product *= *value;
         if (!fitsInt(product))
             return std::nullopt;
-        const QChar op = i < n ? text[i] : QChar(u'+');
+        const QChar op = k < operators.size() ? operators[k] : QChar(u'+');
         if (op != u'*') {
             total += sign * product;
             if (!fitsInt(total))
@@ -144,7 +188,6 @@ std::optional<int> rollDice(RandomSource& rng, const QString& text)
             product = 1;
             sign = op == u'-' ? -1 : 1;
         }
-        start = i + 1;
     }
     return static_cast<int>(total);
 }

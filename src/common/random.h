@@ -43,16 +43,41 @@ private:
     int m_used = 0;
 };
 
+// Passes draws on to another source and counts them, so that a loop can stop at a number of
+// dice.
+class CountingRandom : public RandomSource {
+public:
+    explicit CountingRandom(RandomSource& source) : m_source(source) {}
+    int draw(int n) override
+    {
+        ++m_draws;
+        return m_source.draw(n);
+    }
+    qint64 draws() const { return m_draws; }
+
+private:
+    RandomSource& m_source;
+    qint64 m_draws = 0;
+};
+
 // 1..n; 1 for n <= 0.
 int rollDie(RandomSource& rng, int n);
 
+// "+", "-" and "*", the operators of a dice expression.
+bool isDiceOperator(QChar c);
 bool isDiceExpression(const QString& text);
-// One term without operators: a number, or count "W" sides. nullopt when a number does not
-// fit a 32-bit signed integer or the count of dice is beyond what can be rolled.
-std::optional<int> rollDiceTerm(RandomSource& rng, const QString& term);
-// The rolled value; 0 for an invalid expression; nullopt on a conversion error (a number,
-// a count of dice or the result that does not fit a 32-bit signed integer).
-std::optional<int> rollDice(RandomSource& rng, const QString& text);
 
-// The most dice one term may roll: more would keep a window busy for seconds.
-inline constexpr int kMaxDicePerTerm = 100000;
+// What one expression may roll as a whole, so that any text from a file is evaluated in well
+// under a millisecond: at most this many dice over all its terms, and this many terms.
+inline constexpr int kMaxDicePerExpression = 100000;
+inline constexpr int kMaxTermsPerExpression = 1000;
+// No term can roll more dice than the whole expression.
+inline constexpr int kMaxDicePerTerm = kMaxDicePerExpression;
+
+// One term without operators: a number, or count "W" sides. nullopt when a number does not
+// fit a 32-bit signed integer or the count of dice exceeds kMaxDicePerTerm.
+std::optional<int> rollDiceTerm(RandomSource& rng, const QString& term);
+// The rolled value; 0 for an invalid expression; nullopt on a conversion error: a number or
+// the result that does not fit a 32-bit signed integer, or an expression beyond the bounds
+// above. An expression beyond the bounds rolls no die at all.
+std::optional<int> rollDice(RandomSource& rng, const QString& text);

@@ -15,6 +15,8 @@ constexpr std::array<char16_t, 32> kHighTable = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+const QByteArray kBom("\xEF\xBB\xBF");
+
 bool hasMultiByteUtf8(const QByteArray& bytes)
 {
     bool multiByte = false;
@@ -96,7 +98,7 @@ QByteArray encodeWindows1252(const QString& text)
 
 QString decode(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith(kBom))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     if (hasMultiByteUtf8(bytes))
         return QString::fromUtf8(bytes);
@@ -135,7 +137,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // commit() does not see a buffered write that the disk refused (Qt 6.4): flush first.
+    // QSaveFile commits even when the flush inside commit() fails (a full disk): flush first.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
@@ -143,14 +145,23 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-bool writeLines(const QString& path, const QStringList& lines)
+QByteArray encodeLines(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += encodeWindows1252(line);
         bytes += "\r\n";
     }
-    return writeBytes(path, bytes);
+    if (!bytes.startsWith(kBom) && !hasMultiByteUtf8(bytes))
+        return bytes;
+    // The same text (with the same '?' for what Windows-1252 lacks), in the form the reader
+    // cannot mistake.
+    return kBom + decodeWindows1252(bytes).toUtf8();
+}
+
+bool writeLines(const QString& path, const QStringList& lines)
+{
+    return writeBytes(path, encodeLines(lines));
 }
 
 int takeLeadingNumber(QString& text)
@@ -251,11 +262,16 @@ QString LineReader::textLine()
     return atEnd() ? QString() : m_lines[m_pos++];
 }
 
-std::optional<int> LineReader::intLine()
+bool LineReader::skipBlankLines()
 {
     while (!atEnd() && m_lines[m_pos].trimmed().isEmpty())
         ++m_pos;
-    if (atEnd())
+    return !atEnd();
+}
+
+std::optional<int> LineReader::intLine()
+{
+    if (!skipBlankLines())
         return 0;
     return TextFile::leadingInteger(m_lines[m_pos++]);
 }

@@ -22,7 +22,11 @@ QStringList splitLines(const QString& text);
 
 // nullopt when the file cannot be read.
 std::optional<QStringList> readLines(const QString& path);
-// Each line followed by CR LF, Windows-1252, written atomically: on failure the old file stays.
+// The file bytes of the lines: each followed by CR LF, in Windows-1252. Where those bytes
+// would read back as UTF-8 (rare text such as "Ã¤"), UTF-8 with a byte-order mark instead,
+// so every written file reads back exactly as written.
+QByteArray encodeLines(const QStringList& lines);
+// encodeLines written atomically: on failure the old file stays.
 bool writeLines(const QString& path, const QStringList& lines);
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
@@ -60,6 +64,8 @@ public:
     // True when nothing but blank lines remain.
     bool onlyBlankLeft() const;
     int position() const { return m_pos; }
+    // Skips blank and empty lines; false when no line is left.
+    bool skipBlankLines();
 
     QString textLine();
     // Skips blank and empty lines, then reads a leading integer; nullopt when the line does

@@ -70,6 +70,49 @@ bool isDigit(QChar c)
 
 const TRegion kNoItem;
 
+// A header of staedte.dat, orte.dat or flüsse.dat: the landscape in characters 2 and 3, then from
+// character 5 the bracket rule; nullopt when there is no landscape number.
+std::optional<TRegion> landscapeHeader(const QString& line)
+{
+    const auto landscape = headerNumber(line);
+    if (!landscape)
+        return std::nullopt;
+    TRegion item;
+    item.landscape = *landscape;
+    const GeoLines::Bracket b = GeoLines::splitBracket(line.mid(4));
+    item.regionCodes = b.regionCodes;
+    item.name = b.rest;
+    return item;
+}
+
+// The shape of regionen.dat, orte.dat and flüsse.dat: a header line starts an item, every
+// other line is one outline of it. An empty line, a header that cannot be read or an outline
+// before the first header ends the reading; what was read stays.
+template <typename IsHeader, typename MakeItem>
+GeoFileReport readOutlines(GeoFile file, const QStringList& lines, QList<TRegion>& items,
+                           IsHeader isHeader, MakeItem makeItem)
+{
+    GeoFileReport report = reportFor(file);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const int number = int(i + 1);
+        if (line.isEmpty())
+            return failed(report, number, emptyLine(number));
+        if (isHeader(line)) {
+            std::optional<TRegion> item = makeItem(line);
+            if (!item)
+                return failed(report, number, noLandscapeNumber(number, line.mid(1, 2)));
+            items.append(std::move(*item));
+            ++report.count;
+        } else if (items.isEmpty()) {
+            return failed(report, number, beforeHeader(number));
+        } else {
+            items.last().polygons.append(GeoLines::integerPoints(line));
+        }
+    }
+    return report;
+}
+
 } // namespace
 
 QString GeoFileReport::text() const
@@ -148,27 +191,16 @@ GeoLoadResult TGeoDat::load(const QString& base)
 
 GeoFileReport TGeoDat::readRegions(const QStringList& lines)
 {
-    GeoFileReport report = reportFor(GeoFile::Regionen);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const int number = int(i + 1);
-        if (line.isEmpty())
-            return failed(report, number, emptyLine(number));
-        if (line[0] == u':') {
+    return readOutlines(
+        GeoFile::Regionen, lines, regions, [](const QString& line) { return line[0] == u':'; },
+        [](const QString& line) -> std::optional<TRegion> {
             TRegion region;
             region.regionCodes = line.mid(1, 2);
             region.name = line.mid(4, std::max<qsizetype>(0, line.size() - 4 - 2));
             const QChar climate = line.back();
             region.climate = climate == u'm' ? 1 : climate == u's' ? 2 : 0;
-            regions.append(region);
-            ++report.count;
-        } else if (regions.isEmpty()) {
-            return failed(report, number, beforeHeader(number));
-        } else {
-            regions.last().polygons.append(GeoLines::integerPoints(line));
-        }
-    }
-    return report;
+            return region;
+        });
 }
 
 GeoFileReport TGeoDat::readLandscapes(const QStringList& lines)
@@ -215,16 +247,12 @@ GeoFileReport TGeoDat::readTowns(const QStringList& lines)
         if (line.isEmpty())
             continue;
         if (line[0] == u':') {
-            const auto landscape = headerNumber(line);
-            if (!landscape)
+            std::optional<TRegion> town = landscapeHeader(line);
+            if (!town)
                 return failed(report, number, noLandscapeNumber(number, line.mid(1, 2)));
-            TRegion town;
-            town.landscape = *landscape;
-            const GeoLines::Bracket b = GeoLines::splitBracket(line.mid(4));
-            town.regionCodes = b.regionCodes;
-            town.name = b.rest;
-            town.ownIndex = int(towns.size());
-            towns.append(town);
+            // A blank before the bracket stays part of the name.
+            town->ownIndex = int(towns.size());
+            towns.append(std::move(*town));
             ++report.count;
             wantPoints = true;
         } else if (towns.isEmpty()) {
@@ -244,59 +272,24 @@ GeoFileReport TGeoDat::readTowns(const QStringList& lines)
 
 GeoFileReport TGeoDat::readPlaces(const QStringList& lines)
 {
-    GeoFileReport report = reportFor(GeoFile::Orte);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const int number = int(i + 1);
-        if (line.isEmpty())
-            return failed(report, number, emptyLine(number));
-        if (line[0] == u':') {
-            const auto landscape = headerNumber(line);
-            if (!landscape)
-                return failed(report, number, noLandscapeNumber(number, line.mid(1, 2)));
-            TRegion place;
-            place.landscape = *landscape;
-            const GeoLines::Bracket b = GeoLines::splitBracket(line.mid(4));
-            place.regionCodes = b.regionCodes;
-            place.named = b.rest.endsWith(u'1');
-            place.name = b.rest.left(std::max<qsizetype>(0, b.rest.size() - 3));
-            places.append(place);
-            ++report.count;
-        } else if (places.isEmpty()) {
-            return failed(report, number, beforeHeader(number));
-        } else {
-            places.last().polygons.append(GeoLines::integerPoints(line));
-        }
-    }
-    return report;
+    return readOutlines(
+        GeoFile::Orte, lines, places, [](const QString& line) { return line[0] == u':'; },
+        [](const QString& line) {
+            std::optional<TRegion> place = landscapeHeader(line);
+            if (place) {
+                // What the bracket left ends in a blank and the flag: "1" for a named place.
+                place->named = place->name.endsWith(u'1');
+                place->name.chop(std::min<qsizetype>(3, place->name.size()));
+            }
+            return place;
+        });
 }
 
 GeoFileReport TGeoDat::readRivers(const QStringList& lines)
 {
-    GeoFileReport report = reportFor(GeoFile::Fluesse);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const int number = int(i + 1);
-        if (line.isEmpty())
-            return failed(report, number, emptyLine(number));
-        if (isDigit(line[0])) {
-            if (rivers.isEmpty())
-                return failed(report, number, beforeHeader(number));
-            rivers.last().polygons.append(GeoLines::integerPoints(line));
-            continue;
-        }
-        const auto landscape = headerNumber(line);
-        if (!landscape)
-            return failed(report, number, noLandscapeNumber(number, line.mid(1, 2)));
-        TRegion river;
-        river.landscape = *landscape;
-        const GeoLines::Bracket b = GeoLines::splitBracket(line.mid(4));
-        river.regionCodes = b.regionCodes;
-        river.name = b.rest;
-        rivers.append(river);
-        ++report.count;
-    }
-    return report;
+    return readOutlines(
+        GeoFile::Fluesse, lines, rivers, [](const QString& line) { return !isDigit(line[0]); },
+        landscapeHeader);
 }
 
 int TGeoDat::findRegion(const QString& code) const

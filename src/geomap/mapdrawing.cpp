@@ -243,7 +243,7 @@ void drawLayer(QPainter& painter, const TGeoDat& geo, const MapLayer& layer)
                 drawPolys(painter, geo.regions[i].polygons, true);
         }
     });
-    if (layer.hit && !layer.allRegions)
+    if (layer.hit)
         twice(painter, green, lime, [&] { drawHit(painter, geo, *layer.hit); });
     painter.restore();
 }

@@ -14,7 +14,7 @@ class QPainter;
 struct MapLayer {
     QList<int> regions;        // outlined regions: the selected one and the one drawn with it
     std::optional<GeoHit> hit; // the chosen hit
-    bool allRegions = false;   // "alle Regionen einblenden" is held: every region instead
+    bool allRegions = false;   // "alle Regionen einblenden" is held: every region outlined
 };
 
 namespace MapDrawing {

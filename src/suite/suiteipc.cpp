@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 #include <QtEndian>
 
@@ -14,6 +16,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +26,10 @@ namespace SuiteIpc {
 
 namespace {
 
-// Keeps "<folder>/<class>.<caption>.<pid>" well inside the 108 bytes of a socket address.
-constexpr qsizetype kMaxPartLength = 32;
+// Keeps "<folder>/<class>.<caption>.<pid>" inside the 108 bytes of a socket address.
+constexpr qsizetype kMaxPartLength = 24;
+constexpr qsizetype kMaxEndpointNameLength = 2 * kMaxPartLength + 2 + 10;
+constexpr qsizetype kMaxSocketPathLength = 107;
 
 const QByteArray kMessageMagic("VLKM");
 const QByteArray kRaiseMagic("VLKR");
@@ -42,30 +47,49 @@ qint32 intAt(const QByteArray& bytes, qsizetype offset)
     return qFromBigEndian<qint32>(bytes.constData() + offset);
 }
 
+QString folderError(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Der Ordner „%1“ für die Verbindung der Programme %2.").arg(path, reason);
+}
+
 #ifdef Q_OS_UNIX
-// Creates the folder with mode 0700 (or finds it) and checks that it is ours and that no one
-// else may enter (inner) or rename entries in it (root).
-bool privateFolder(const QString& path, bool inner, QString* reason)
+// Checks that the folder is ours and that no one else may enter it (inner) or rename entries
+// in it (outer). An inner folder is created with mode 0700 when missing.
+bool privateFolder(const QString& path, bool inner, QString* error)
 {
     const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        *reason = QStringLiteral("kann nicht angelegt werden");
+    if (inner && ::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        *error = folderError(path, QStringLiteral("kann nicht angelegt werden"));
         return false;
     }
     struct stat info {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        *reason = QStringLiteral("ist kein Ordner");
+    if (::lstat(native.constData(), &info) != 0) {
+        *error = folderError(path, QStringLiteral("fehlt"));
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        *error = folderError(path, QStringLiteral("ist kein Ordner"));
         return false;
     }
     if (info.st_uid != ::geteuid()) {
-        *reason = QStringLiteral("gehört einem anderen Benutzer");
+        *error = folderError(path, QStringLiteral("gehört einem anderen Benutzer"));
         return false;
     }
     if ((info.st_mode & (inner ? 077 : 022)) != 0) {
-        *reason = QStringLiteral("ist für andere Benutzer zugänglich");
+        *error = folderError(path, QStringLiteral("ist für andere Benutzer zugänglich"));
         return false;
     }
     return true;
+}
+
+QString homeFolder()
+{
+    QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home)) {
+        if (const passwd* entry = ::getpwuid(::geteuid()))
+            home = QFile::decodeName(entry->pw_dir);
+    }
+    return QDir::isAbsolutePath(home) ? QDir::cleanPath(home) : QString();
 }
 #endif
 
@@ -73,39 +97,41 @@ bool privateFolder(const QString& path, bool inner, QString* reason)
 
 QString socketFolder(QString* error)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Without XDG_RUNTIME_DIR Qt would warn on every start and pick its own temp folder.
-    QString root = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!QDir::isAbsolutePath(root))
-        root.clear();
-#else
-    QString root = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#endif
-#ifdef Q_OS_UNIX
-    if (root.isEmpty())
-        root = QDir::tempPath() + QStringLiteral("/velk-runtime-") + QString::number(::geteuid());
-    const QString folder = root + QStringLiteral("/velk");
     QString reason;
-    for (const auto& [path, inner] : {std::pair{root, false}, std::pair{folder, true}}) {
-        if (!privateFolder(path, inner, &reason)) {
-            if (error)
-                *error = QStringLiteral("Der Ordner „%1“ für die Verbindung der Programme %2.")
-                             .arg(path, reason);
-            return {};
-        }
+#if defined(Q_OS_UNIX)
+    // XDG_RUNTIME_DIR is made for the user by the system. Without it, a folder below the home
+    // folder, which no one else can create first; the host name keeps two machines that share
+    // the home folder from taking each other's sockets for stale ones.
+    QString outer = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString inner;
+    if (QDir::isAbsolutePath(outer)) {
+        outer = QDir::cleanPath(outer);
+        inner = outer + QStringLiteral("/velk");
+    } else {
+        outer = homeFolder();
+        inner = QDir::cleanPath(outer + QStringLiteral("/.velk-") +
+                                endpointPart(QSysInfo::machineHostName()).left(16));
+    }
+    if (outer.isEmpty()) {
+        reason = QStringLiteral("Ohne XDG_RUNTIME_DIR und ohne Heimatordner gibt es keinen "
+                                "privaten Ordner für die Verbindung der Programme.");
+    } else if (QFile::encodeName(inner).size() + 1 + kMaxEndpointNameLength >
+               kMaxSocketPathLength) {
+        reason = folderError(inner, QStringLiteral("hat einen zu langen Pfad"));
+    } else if (privateFolder(outer, false, &reason) && privateFolder(inner, true, &reason)) {
+        return inner + u'/';
     }
 #else
     // Named pipes: the folder only forms the names; the pipes carry the user's access rights.
-    const QString folder = root + QStringLiteral("/velk");
-    if (root.isEmpty() || !QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("Der Ordner „%1“ für die Verbindung der Programme kann nicht "
-                                    "angelegt werden.")
-                         .arg(folder);
-        return {};
-    }
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString inner = root + QStringLiteral("/velk");
+    if (!root.isEmpty() && QDir().mkpath(inner))
+        return inner + u'/';
+    reason = folderError(inner, QStringLiteral("kann nicht angelegt werden"));
 #endif
-    return folder + u'/';
+    if (error)
+        *error = reason;
+    return {};
 }
 
 QString endpointPart(const QString& text)
@@ -179,12 +205,12 @@ QByteArray messageFrame(int number, int first, int second)
     return bytes;
 }
 
-std::optional<MessageFrame> parseMessageFrame(const QByteArray& bytes)
+std::optional<SuiteMessage> parseMessageFrame(const QByteArray& bytes)
 {
     if (bytes.size() != kMessageFrameSize || !bytes.startsWith(kMessageMagic) ||
         intAt(bytes, 4) != kFrameVersion)
         return std::nullopt;
-    return MessageFrame{intAt(bytes, 8), intAt(bytes, 12), intAt(bytes, 16)};
+    return SuiteMessage{intAt(bytes, 8), intAt(bytes, 12), intAt(bytes, 16)};
 }
 
 QByteArray raiseFrame()
@@ -207,8 +233,14 @@ QByteArray ackFrame()
 
 namespace {
 
-void serveOneFrame(QLocalSocket* socket, qsizetype frameSize,
-                   std::function<bool(const QByteArray&)> handle)
+// Endpoints of this process.
+QList<Endpoint*>& localEndpoints()
+{
+    static QList<Endpoint*> endpoints;
+    return endpoints;
+}
+
+void serveOneFrame(QLocalSocket* socket, qsizetype frameSize, QPointer<Endpoint> endpoint)
 {
     const auto drop = [socket] {
         socket->abort();
@@ -225,16 +257,17 @@ void serveOneFrame(QLocalSocket* socket, qsizetype frameSize,
     timer->start(kReceiverTimeoutMs);
 
     auto done = std::make_shared<bool>(false);
-    auto onData = [socket, frameSize, handle = std::move(handle), done, drop, timer] {
+    auto onData = [socket, frameSize, endpoint, done, drop, timer] {
         if (*done || socket->bytesAvailable() < frameSize)
             return;
         *done = true;
         timer->stop();
         // One frame per connection: anything beyond it means the peer speaks another protocol.
+        // A frame that arrives after its endpoint was closed is not handled by anyone.
         const bool oversized = socket->bytesAvailable() > frameSize;
         const QByteArray frame = socket->read(frameSize);
         QPointer<QLocalSocket> alive(socket);
-        if (oversized || !handle(frame)) {
+        if (oversized || !endpoint || !endpoint->handleFrame(frame)) {
             if (alive)
                 drop();
             return;
@@ -253,15 +286,56 @@ void serveOneFrame(QLocalSocket* socket, qsizetype frameSize,
 
 } // namespace
 
-void serveConnections(QLocalServer* server, qsizetype frameSize,
-                      std::function<bool(const QByteArray&)> handle)
+Endpoint::Endpoint(const QString& name, qsizetype frameSize, QObject* parent)
+    : QObject(parent), m_name(name), m_server(new QLocalServer(this))
 {
-    QObject::connect(server, &QLocalServer::newConnection, server, [server, frameSize, handle] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    QObject::connect(m_server, &QLocalServer::newConnection, this, [this, frameSize] {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            // Connections outlive the endpoint and delete themselves.
             socket->setParent(nullptr);
-            serveOneFrame(socket, frameSize, handle);
+            serveOneFrame(socket, frameSize, this);
         }
     });
+}
+
+Endpoint::~Endpoint()
+{
+    localEndpoints().removeAll(this);
+    m_server->close(); // removes the socket file
+}
+
+Endpoint* Endpoint::local(const QString& name)
+{
+    for (Endpoint* endpoint : localEndpoints()) {
+        if (endpoint->m_name == name)
+            return endpoint;
+    }
+    return nullptr;
+}
+
+bool Endpoint::listen()
+{
+    m_error.clear();
+    if (m_server->isListening())
+        return true;
+    const QString folder = socketFolder(&m_error);
+    if (folder.isEmpty())
+        return false;
+    const QString path = folder + m_name;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kReceiverTimeoutMs)) {
+        m_error = QStringLiteral("Die Sperre „%1“ ist belegt.").arg(lock.fileName());
+        return false;
+    }
+    if (!prepare(path))
+        return false;
+    if (!m_server->listen(path)) {
+        m_error = m_server->errorString();
+        return false;
+    }
+    localEndpoints().append(this);
+    return true;
 }
 
 bool sendFrame(const QString& path, const QByteArray& frame, int timeoutMs, bool* refused)
@@ -289,3 +363,13 @@ bool sendFrame(const QString& path, const QByteArray& frame, int timeoutMs, bool
 }
 
 } // namespace SuiteIpc
+
+QString suiteRuntimeFolderError()
+{
+    QString reason;
+    if (!SuiteIpc::socketFolder(&reason).isEmpty())
+        return {};
+    return reason + QStringLiteral(" Ohne ihn finden die Programme der Suite einander nicht: ein "
+                                   "zweiter Start wird nicht abgefangen, und Nachrichten wie ein "
+                                   "neues Datum kommen nicht an.");
+}

@@ -1,21 +1,29 @@
 #pragma once
 
+#include "common/messageroutes.h"
+
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QLocalServer;
 class QLocalSocket;
 
+// German text for the user when the programs of the suite cannot reach each other because
+// no private socket folder exists; empty when they can. A program shows it once at start.
+QString suiteRuntimeFolderError();
+
 // The local channel between the programs of one user: sockets in a private folder, one small
 // frame per connection, answered by a short acknowledgement once the frame has been handled.
 namespace SuiteIpc {
 
-// Runtime folder (or a private folder in temp) + "velk/", created with mode 0700. Empty, with a
-// German reason in *error, when the folder cannot be made private: not ours, or open to the
-// group or others. Nothing is ever listened on or connected to outside it.
+// The private folder the sockets live in, with a trailing '/': XDG_RUNTIME_DIR + "velk/", or,
+// without that variable, ".velk-<host>/" in the home folder (a folder in /tmp could be made
+// first by another user). The last folder is created with mode 0700. Empty, with a German
+// reason in *error, when no folder can be made private: not ours, open to other users, or
+// with a path too long for a socket address. Nothing is listened on or connected to outside.
 QString socketFolder(QString* error = nullptr);
 
 // Lower case; everything outside [a-z0-9_-] (dots too, they separate the parts) becomes '_',
@@ -36,26 +44,48 @@ inline constexpr int kFrameVersion = 1;
 inline constexpr qsizetype kMessageFrameSize = 20; // magic, version, number, first, second
 inline constexpr qsizetype kRaiseFrameSize = 8;    // magic, version
 inline constexpr qsizetype kAckSize = 4;
+// How long a sender waits for a receiver, and a receiver for a whole frame.
 inline constexpr int kReceiverTimeoutMs = 3000;
 
-struct MessageFrame {
-    int number = 0;
-    int first = 0;
-    int second = 0;
-};
-
 QByteArray messageFrame(int number, int first, int second);
-std::optional<MessageFrame> parseMessageFrame(const QByteArray& bytes);
+std::optional<SuiteMessage> parseMessageFrame(const QByteArray& bytes);
 QByteArray raiseFrame();
 bool isRaiseFrame(const QByteArray& bytes);
 QByteArray ackFrame();
 
-// Serves every connection of the server: reads exactly frameSize bytes, calls handle, and only
-// after it has returned true writes the acknowledgement and closes. A peer of another user, a
-// frame of the wrong size, one that handle refuses, or silence past the time limit closes the
-// connection without an answer. Connections outlive the server's owner and delete themselves.
-void serveConnections(QLocalServer* server, qsizetype frameSize,
-                      std::function<bool(const QByteArray&)> handle);
+// A server on one endpoint of the socket folder. Every connection is served on its own:
+// exactly frameSize bytes are read and handed to handleFrame, and only after it has returned
+// true the acknowledgement is written. A peer of another user, a frame of the wrong size, one
+// that handleFrame refuses, or silence past the time limit closes the connection unanswered.
+class Endpoint : public QObject {
+    Q_OBJECT
+public:
+    ~Endpoint() override; // stops listening and removes the socket file
+
+    // Listens on the socket folder + endpointName; false with errorString set when not.
+    bool listen();
+    QString errorString() const { return m_error; }
+    QString endpointName() const { return m_name; }
+
+    // Handles a frame as if it had come through the socket; true when it was accepted.
+    virtual bool handleFrame(const QByteArray& frame) = 0;
+
+    // The listening endpoint of this process with that name, or null. A program that sends to
+    // itself must be served by a direct call: it cannot answer its own socket while it waits.
+    static Endpoint* local(const QString& name);
+
+protected:
+    Endpoint(const QString& name, qsizetype frameSize, QObject* parent);
+    // Runs before listening on path, with a lock held against a second process doing the same;
+    // false, with m_error set, refuses.
+    virtual bool prepare(const QString& path) = 0;
+
+    QString m_error;
+
+private:
+    QString m_name;
+    QLocalServer* m_server;
+};
 
 // Connects to an endpoint path, sends one frame and waits for the acknowledgement until the
 // deadline. *refused is set when nobody listens there (a stale socket or none at all).

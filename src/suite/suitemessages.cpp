@@ -4,31 +4,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QPointer>
 
 #include <algorithm>
 
 namespace {
 
-// Receivers of this process. A message to one of them is delivered by a direct call: the
-// sender blocks, so it could never answer its own socket.
-QList<SuiteMessageReceiver*>& localReceivers()
-{
-    static QList<SuiteMessageReceiver*> receivers;
-    return receivers;
-}
-
-struct Endpoint {
+struct EndpointFile {
     qint64 pid = 0;
     QString name;
 };
 
 // "<prefix><pid>" entries of the socket folder, by process id.
-QList<Endpoint> endpointsOf(const QString& folder, const QString& prefix)
+QList<EndpointFile> endpointsOf(const QString& folder, const QString& prefix)
 {
-    QList<Endpoint> endpoints;
+    QList<EndpointFile> endpoints;
     const QStringList entries =
         QDir(folder).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& entry : entries) {
@@ -43,7 +32,7 @@ QList<Endpoint> endpointsOf(const QString& folder, const QString& prefix)
         endpoints.append({pid, entry});
     }
     std::sort(endpoints.begin(), endpoints.end(),
-              [](const Endpoint& a, const Endpoint& b) { return a.pid < b.pid; });
+              [](const EndpointFile& a, const EndpointFile& b) { return a.pid < b.pid; });
     return endpoints;
 }
 
@@ -51,54 +40,31 @@ QList<Endpoint> endpointsOf(const QString& folder, const QString& prefix)
 
 SuiteMessageReceiver::SuiteMessageReceiver(const QString& className, const QString& caption,
                                            QObject* parent)
-    : QObject(parent), m_endpoint(SuiteIpc::messageEndpointName(
-                           className, caption, QCoreApplication::applicationPid())),
-      m_server(new QLocalServer(this))
+    : SuiteIpc::Endpoint(
+          SuiteIpc::messageEndpointName(className, caption, QCoreApplication::applicationPid()),
+          SuiteIpc::kMessageFrameSize, parent)
 {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A slot may close the window while the frame is answered: the handler checks it still lives.
-    QPointer<SuiteMessageReceiver> self(this);
-    SuiteIpc::serveConnections(
-        m_server, SuiteIpc::kMessageFrameSize, [self](const QByteArray& bytes) {
-            const auto frame = SuiteIpc::parseMessageFrame(bytes);
-            if (!frame)
-                return false;
-            if (self)
-                Q_EMIT self->messageReceived(frame->number, frame->first, frame->second);
-            return true;
-        });
 }
 
-SuiteMessageReceiver::~SuiteMessageReceiver()
+bool SuiteMessageReceiver::handleFrame(const QByteArray& bytes)
 {
-    localReceivers().removeAll(this);
-    m_server->close(); // removes the socket file
-}
-
-bool SuiteMessageReceiver::listen()
-{
-    m_error.clear();
-    if (m_server->isListening())
-        return true;
-    const QString folder = SuiteIpc::socketFolder(&m_error);
-    if (folder.isEmpty())
+    const auto message = SuiteIpc::parseMessageFrame(bytes);
+    if (!message)
         return false;
-    const QString path = folder + m_endpoint;
-    for (const SuiteMessageReceiver* other : localReceivers()) {
-        if (other->endpointName() == m_endpoint) {
-            m_error =
-                QStringLiteral("Das Fenster „%1“ empfängt schon Nachrichten.").arg(m_endpoint);
-            return false;
-        }
+    Q_EMIT messageReceived(message->number, message->first, message->second);
+    return true;
+}
+
+bool SuiteMessageReceiver::prepare(const QString& path)
+{
+    if (SuiteIpc::Endpoint::local(endpointName())) {
+        m_error =
+            QStringLiteral("Das Fenster „%1“ empfängt schon Nachrichten.").arg(endpointName());
+        return false;
     }
     // The name holds our process id: a socket already there was left by an earlier process
     // that had the same id.
     SuiteIpc::removeStaleSocket(path);
-    if (!m_server->listen(path)) {
-        m_error = m_server->errorString();
-        return false;
-    }
-    localReceivers().append(this);
     return true;
 }
 
@@ -116,16 +82,11 @@ int sendSuiteMessage(const QList<MessageRoute>& routes, int number, int first, i
         for (const MessageTarget& target : route.targets) {
             const QString prefix =
                 SuiteIpc::messageEndpointPrefix(target.className, target.caption);
-            for (const Endpoint& endpoint : endpointsOf(folder, prefix)) {
+            for (const EndpointFile& endpoint : endpointsOf(folder, prefix)) {
                 if (endpoint.pid == ownPid) {
-                    const auto& receivers = localReceivers();
-                    const auto it = std::find_if(receivers.begin(), receivers.end(),
-                                                 [&](const SuiteMessageReceiver* r) {
-                                                     return r->endpointName() == endpoint.name;
-                                                 });
-                    if (it != receivers.end()) {
-                        Q_EMIT(*it)->messageReceived(number, first, second);
-                        ++acknowledged;
+                    if (SuiteIpc::Endpoint* own = SuiteIpc::Endpoint::local(endpoint.name)) {
+                        if (own->handleFrame(frame))
+                            ++acknowledged;
                         continue;
                     }
                 }

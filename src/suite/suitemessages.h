@@ -1,36 +1,28 @@
 #pragma once
 
 #include "common/messageroutes.h"
+#include "suite/suiteipc.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
-
-class QLocalServer;
 
 // A window that receives suite messages registers under its class name and caption (as the
 // routing table names it) for as long as this object lives.
-class SuiteMessageReceiver : public QObject {
+class SuiteMessageReceiver : public SuiteIpc::Endpoint {
     Q_OBJECT
 public:
+    // listen() uses "<class>.<caption>.<pid>" in the socket folder.
     SuiteMessageReceiver(const QString& className, const QString& caption,
                          QObject* parent = nullptr);
-    ~SuiteMessageReceiver() override; // unregisters
 
-    // Listens on "<class>.<caption>.<pid>" in the socket folder; false with errorString set
-    // when that is not possible.
-    bool listen();
-    QString errorString() const { return m_error; }
-    QString endpointName() const { return m_endpoint; }
+    bool handleFrame(const QByteArray& frame) override;
 
 Q_SIGNALS:
     // Emitted while the sender waits; it goes on once every connected slot has returned.
     void messageReceived(int number, int first, int second);
 
-private:
-    QString m_endpoint;
-    QString m_error;
-    QLocalServer* m_server = nullptr;
+protected:
+    bool prepare(const QString& path) override;
 };
 
 // For every route with this number (file order) and every target of it (in order), delivers

@@ -7,11 +7,6 @@ namespace ZapEditRules {
 
 namespace {
 
-bool isOperator(QChar c)
-{
-    return c == u'+' || c == u'-' || c == u'*';
-}
-
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -60,14 +55,14 @@ QString correctedDice(const QString& text)
 {
     QString t;
     for (const QChar c : text) {
-        if (isDigit(c) || c == u'W' || isOperator(c))
+        if (isDigit(c) || c == u'W' || isDiceOperator(c))
             t += c;
     }
     qsizetype first = 0;
-    while (first < t.size() && isOperator(t[first]))
+    while (first < t.size() && isDiceOperator(t[first]))
         ++first;
     qsizetype last = t.size();
-    while (last > first && isOperator(t[last - 1]))
+    while (last > first && isDiceOperator(t[last - 1]))
         --last;
     t = t.mid(first, last - first);
 
@@ -92,7 +87,7 @@ QString correctedDice(const QString& text)
     // Operators typed twice would leave the text as wrong as before; the first one counts.
     QString result;
     for (const QChar c : t) {
-        if (isOperator(c) && !result.isEmpty() && isOperator(result.back()))
+        if (isDiceOperator(c) && !result.isEmpty() && isDiceOperator(result.back()))
             continue;
         result += c;
     }

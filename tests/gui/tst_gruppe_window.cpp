@@ -174,13 +174,14 @@ void TstGruppeWindow::startsWithTheFirstEntryOfTheSortedSelector()
     QCOMPARE(f.child<QLineEdit>(u"erschwerungEdit"_qs)->text(), u"0"_qs);
     QVERIFY(!f.window->group().modified());
 
-    // Every talent field has its label beside it, whole and readable.
+    // Every number field takes a seven-digit value, every label is whole and in the window.
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     for (int i = 0; i < kCheckTalentCount; ++i) {
         QLineEdit* field = f.talent(i);
         QVERIFY(field->isVisible());
-        QVERIFY(field->width() >= field->fontMetrics().horizontalAdvance(u"-2147483648"_qs) / 2);
+        QVERIFY(field->contentsRect().width() >
+                field->fontMetrics().horizontalAdvance(u"-000000"_qs));
     }
     for (QLabel* label : f.window->findChildren<QLabel*>()) {
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));

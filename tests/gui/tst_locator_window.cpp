@@ -186,6 +186,7 @@ private Q_SLOTS:
     void badYearIsRestored();
     void regionChangeReachesAnotherProgram();
     void receivedDateIsNotAnnouncedAgain();
+    void keyboardOnly();
     void allRegionsWhileHeld();
     void emptyWorldShowsItsMessageOnce();
     void missingPictureStillShowsOutlines();
@@ -389,6 +390,38 @@ void TstLocatorWindow::receivedDateIsNotAnnouncedAgain()
     // A date the user sets is announced.
     f.month()->setCurrentIndex(0);
     QCOMPARE(f.messages(), QStringList{QStringLiteral("VelkReise 40000 2 23")});
+}
+
+void TstLocatorWindow::keyboardOnly()
+{
+    Fixture f;
+    f.open();
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(f.filter()->hasFocus());
+    QTest::keyClicks(f.filter(), u"see"_qs);
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_O, Qt::AltModifier); // [O]rt
+    QTRY_VERIFY(f.kind("ortBox")->isChecked()); // a mnemonic clicks with a short delay
+    QCOMPARE(texts(f.hits()), (QStringList{u"Graue See [O]"_qs, u"Korallensee [O]"_qs,
+                                           u"Lindsee [O]"_qs, u"Offene See [L]"_qs}));
+    // Tab from the box through the others, filter and region into the hits marks an entry
+    // and chooses none.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(f.hits()->hasFocus());
+    QCOMPARE(f.window->travelRegionCode(), -1);
+    QTest::keyClick(f.hits(), Qt::Key_Down);
+    QCOMPARE(f.hits()->selectedItems().value(0)->text(), u"Graue See [O]"_qs);
+    QCOMPARE(f.window->travelRegionCode(), 24);
+    QTest::keyClick(f.hits(), Qt::Key_Down);
+    QTest::keyClick(f.hits(), Qt::Key_Down);
+    QCOMPARE(f.hits()->selectedItems().value(0)->text(), u"Lindsee [O]"_qs);
+    QCOMPARE(f.window->travelRegionCode(), 26);
+    QCOMPARE(texts(f.regions()), (QStringList{u"Garwental"_qs, u"Lindhainer Land"_qs}));
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(f.regions(), Qt::Key_Down);
+    QCOMPARE(f.window->settings().region, u"LH"_qs);
+    QCOMPARE(f.window->settings().travelLandscape, 26);
 }
 
 void TstLocatorWindow::allRegionsWhileHeld()

@@ -113,14 +113,13 @@ private Q_SLOTS:
     void shippedHelpPagesLinkToPagesThatExist();
 
 private:
-    QTemporaryDir m_runtime;
+    // The single-instance socket goes into this test's own runtime folder.
+    TestSupport::PrivateRuntime m_runtime;
 };
 
 void TstProgramFrame::initTestCase()
 {
-    // The single-instance socket goes into this test's own runtime folder.
     QVERIFY(m_runtime.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
 void TstProgramFrame::init()

@@ -1,0 +1,7 @@
+set(data ${CMAKE_SOURCE_DIR}/data)
+set(fixtures ${CMAKE_SOURCE_DIR}/tests/fixtures)
+add_fuzz_target(catalogs SOURCES fuzz_catalogs.cpp LIBS velk_catalogs
+    SEEDS ${data}/Daten ${fixtures}/catalogs)
+add_fuzz_target(herotype SOURCES fuzz_herotype.cpp LIBS velk_hero
+    SEEDS ${data}/Heldentypen ${fixtures}/herotype)
+add_fuzz_target(hero SOURCES fuzz_hero.cpp LIBS velk_hero SEEDS ${data}/Helden ${fixtures}/hero)

@@ -1,0 +1,2 @@
+add_fuzz_target(feiertage SOURCES fuzz_feiertage.cpp LIBS velk_reise
+    SEEDS ${CMAKE_SOURCE_DIR}/data/Daten/feiertage.dat ${CMAKE_SOURCE_DIR}/data/Daten/termine.dat)
