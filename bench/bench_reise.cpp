@@ -1,10 +1,11 @@
 // What a user of Reise waits for: the first window against a bare Qt window, one day shown
 // after "+", and a travel log of a year put on the clipboard, on the shipped data; the day and
 // the log also on ten times as many encounters, holidays, appointments and events.
-// Run: build/release/bench/bench_reise   (it starts itself offscreen for the start-up)
+// Run: build/release/bench/bench_reise   (start-up as in windowstart.h)
 #include "reise_main.h"
 
 #include "benchsupport.h"
+#include "windowstart.h"
 #include "common/settings.h"
 #include "common/textfile.h"
 #include "uikit/messageservice.h"
@@ -12,27 +13,24 @@
 #include "uikit/styledtextview.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QToolButton>
 
-#include <memory>
 
 namespace {
 
 const QString kBase = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
-int showOnce(bool reise)
+// Offscreen child: loads the shipped data, shows the window and ends.
+int showOnce(const QString& mode)
 {
-    std::unique_ptr<QWidget> window;
+    if (mode != u"reise")
+        return showYardstick(mode);
     SuiteStart start;
     start.settings = loadSuiteSettings(kBase);
-    if (reise)
-        window = std::make_unique<Treise_haupt>(kBase, start);
-    else
-        window = std::make_unique<QWidget>();
-    window->show();
+    Treise_haupt window(kBase, start);
+    window.show();
     QApplication::processEvents();
     return 0;
 }
@@ -58,18 +56,13 @@ int main(int argc, char* argv[])
 {
     if (argc == 2) {
         QApplication app(argc, argv);
-        return showOnce(qstrcmp(argv[1], "reise") == 0);
+        return showOnce(QString::fromLatin1(argv[1]));
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    bool ok = true;
-
-    const double bare = startupMicros(QStringLiteral("bare"));
-    const double reise = startupMicros(QStringLiteral("reise"));
-    out << "Erstes Fenster: Reise " << qRound64(reise / 1000) << " ms, leeres Qt-Fenster "
-        << qRound64(bare / 1000) << " ms, Verhältnis "
-        << QString::number(reise / std::max(bare, 1.0), 'f', 2) << " (Grenze 1,20)\n";
+    bool ok = reportStartup(out, QStringLiteral("Reise"), QStringLiteral(VELK_BASE_DIR "/Reise"),
+                            QStringLiteral("reise"));
 
     // The window on the shipped data, in the forest (encounters every day), no other program.
     SuiteStart start;
