@@ -4,6 +4,7 @@
 //   build/release/tools/screenshots docs/screenshots
 #include "group_main.h"
 #include "metrik_main.h"
+#include "reise_main.h"
 #include "retorte_main.h"
 
 #include "uikit/helpviewer.h"
@@ -59,5 +60,12 @@ int main(int argc, char* argv[])
 
     Tgruppe_haupt gruppe(base, {});
     ok = save(gruppe, folder + QStringLiteral("gruppe.png")) && ok;
+
+    // A day in the forest with holidays and an encounter, the moon waning.
+    SuiteStart start;
+    start.settings.date = {2, 13, -30};
+    start.settings.travelLandscape = 4;
+    Treise_haupt reise(base, start);
+    ok = save(reise, folder + QStringLiteral("reise.png")) && ok;
     return ok ? 0 : 1;
 }
