@@ -1,6 +1,7 @@
 // The automatic level-up on the shipped sample hero and on hero files built to keep it busy.
 // Run: build/release/bench/bench_levelup   (reads data/ and tests/fixtures/ of the source tree)
 #include "hero/herorules.h"
+#include "herobench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,12 +61,9 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     tpfade pfade;
-    pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
-    if (!loadCatalogs(catalogs, pfade).ok) {
-        out << "Die Kataloge in data/ fehlen.\n";
+    if (!loadShippedCatalogs(catalogs, pfade, out))
         return 1;
-    }
     struct Case {
         const char* name;
         QString file; // empty: built here

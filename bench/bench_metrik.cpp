@@ -1,8 +1,15 @@
-// Start-up and reaction time of Metrik against a bare Qt window, as ratios.
-// Run: build/release/bench/bench_metrik   (it starts itself offscreen for each measurement)
+// Metrik's start-up as the user waits for it, against a bare Qt window, and its reaction times.
+//
+//   cmake --build build/release --target bench_metrik && build/release/bench/bench_metrik
+//
+// With Xvfb and openbox installed it times each program from process start until its window
+// is mapped under its own X server with that window manager (xcb platform, the built base
+// folder); without them offscreen, from process start until the child has shown its window
+// and ended, and says so.
 #include "metrik_main.h"
 
 #include "benchsupport.h"
+#include "windowstart.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,20 +17,21 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 namespace {
 
-int showOnce(bool metrik)
+constexpr double kReactionLimitMicros = 4000;
+const QString kBuiltBase = QStringLiteral(VELK_BASE_DIR "/");
+
+// Offscreen child: shows the window and ends.
+int showOnce(const QString& mode)
 {
-    std::unique_ptr<QWidget> window;
-    if (metrik)
-        window = std::make_unique<Tmetrik_haupt>();
-    else
-        window = std::make_unique<QWidget>();
-    window->show();
+    if (mode != u"metrik")
+        return showYardstick(mode);
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ProgramFrame frame(metrikProgram());
+    if (frame.start(kBuiltBase) != ProgramFrame::Start::Shown)
+        return 1;
     QApplication::processEvents();
     return 0;
 }
@@ -34,37 +42,36 @@ int main(int argc, char* argv[])
 {
     if (argc == 2) {
         QApplication app(argc, argv);
-        return showOnce(qstrcmp(argv[1], "metrik") == 0);
+        return showOnce(QString::fromLatin1(argv[1]));
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
+    if (!reportStartup(out, QStringLiteral("Metrik"), kBuiltBase + u"Metrik"_qs,
+                       QStringLiteral("metrik")))
+        return 1;
 
-    const auto bare = qint64(startupMicros(QStringLiteral("bare")));
-    const auto metrik = qint64(startupMicros(QStringLiteral("metrik")));
-
+    // Reactions inside the running window.
     Tmetrik_haupt window;
     window.show();
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("ZapEdit1"));
     auto* to = window.findChild<QListWidget*>(QStringLiteral("nach"));
     window.selectCategory(Metrik::Category::Waehrungen);
     int row = 0;
-    const qint64 change = medianMicros(101, [&] {
+    const double change = medianMicros(101, [&] {
         to->setCurrentRow(row++ % to->count());
         field->setText(QString::number(row) + QStringLiteral(",5"));
         QApplication::processEvents();
     });
-    const qint64 switchCategory = medianMicros(31, [&] {
+    const double switchCategory = medianMicros(31, [&] {
         window.selectCategory(row++ % 2 ? Metrik::Category::Waehrungen
                                         : Metrik::Category::Zeitrechnungen);
         QApplication::processEvents();
     });
 
-    out << "Erstes Fenster: Metrik " << metrik / 1000 << " ms, leeres Qt-Fenster " << bare / 1000
-        << " ms, Verhältnis "
-        << QString::number(double(metrik) / double(std::max<qint64>(bare, 1)), 'f', 2)
-        << " (Grenze 2,00)\n";
-    out << "Wert/Einheit ändern: " << change << " µs (Grenze 16000 µs)\n";
-    out << "Kategorie wechseln: " << switchCategory << " µs (Grenze 16000 µs)\n";
+    out << "Wert/Einheit ändern: " << qRound64(change) << " µs (Grenze "
+        << qRound64(kReactionLimitMicros) << " µs)\n";
+    out << "Kategorie wechseln: " << qRound64(switchCategory) << " µs (Grenze "
+        << qRound64(kReactionLimitMicros) << " µs)\n";
     return 0;
 }

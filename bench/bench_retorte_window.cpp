@@ -1,12 +1,13 @@
 // What a user of Retorte waits for: the first window against a bare Qt window, and every "Los"
 // and cipher keystroke from the click to the filled output and clipboard, on the shipped data
 // and (persons) on ten times as many list entries and names.
-// Run: build/release/bench/bench_retorte_window   (it starts itself offscreen for the start-up)
+// Run: build/release/bench/bench_retorte_window   (start-up as in windowstart.h)
 #include "retorte_main.h"
 
 #include "benchsupport.h"
 #include "uikit/styledclipboard.h"
 #include "uikit/styledtextview.h"
+#include "windowstart.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,14 +23,13 @@ namespace {
 
 const QString kBase = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
-int showOnce(bool retorte)
+// Offscreen child: shows the window and ends.
+int showOnce(const QString& mode)
 {
-    std::unique_ptr<QWidget> window;
-    if (retorte)
-        window = std::make_unique<Tretorte_haupt>(kBase);
-    else
-        window = std::make_unique<QWidget>();
-    window->show();
+    if (mode != u"retorte")
+        return showYardstick(mode);
+    Tretorte_haupt window(kBase);
+    window.show();
     QApplication::processEvents();
     return 0;
 }
@@ -81,17 +81,15 @@ int main(int argc, char* argv[])
 {
     if (argc == 2) {
         QApplication app(argc, argv);
-        return showOnce(qstrcmp(argv[1], "retorte") == 0);
+        return showOnce(QString::fromLatin1(argv[1]));
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    const double bare = startupMicros(QStringLiteral("bare"));
-    const double retorte = startupMicros(QStringLiteral("retorte"));
-    out << "Erstes Fenster: Retorte " << qRound64(retorte / 1000) << " ms, leeres Qt-Fenster "
-        << qRound64(bare / 1000) << " ms, Verhältnis "
-        << QString::number(retorte / std::max(bare, 1.0), 'f', 2) << " (Grenze 1,20)\n";
+    if (!reportStartup(out, QStringLiteral("Retorte"), QStringLiteral(VELK_BASE_DIR "/Retorte"),
+                       QStringLiteral("retorte")))
+        return 1;
 
     Tretorte_haupt window(kBase);
     window.show();

@@ -1,5 +1,5 @@
 add_suite_test(tst_catalogs LABEL core SOURCES tst_catalogs.cpp LIBS velk_catalogs)
 add_suite_test(tst_itemcatalog LABEL core SOURCES tst_itemcatalog.cpp LIBS velk_common)
-add_suite_test(tst_shipped_data LABEL core SOURCES tst_shipped_data.cpp LIBS velk_catalogs velk_common)
+add_suite_test(tst_shipped_data LABEL core SOURCES tst_shipped_data.cpp LIBS velk_catalogs velk_common velk_gruppe)
 add_suite_test(tst_velk_katalog LABEL core SOURCES tst_velk_katalog.cpp LIBS Qt6::Core)
 add_dependencies(tst_velk_katalog velk)

@@ -4,6 +4,7 @@
 
 #include "hero/hero.h"
 #include "hero/herojson.h"
+#include "names/names.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -146,6 +147,19 @@ inline THeldentyp fullHero(const TTalente& cat)
         h.items << item;
     }
     return h;
+}
+
+// One name region, "Gareth": Alrik or Linje Weber.
+inline NameTable oneRegion()
+{
+    NameTable names;
+    tnamlist list;
+    list.region = QStringLiteral("Gareth");
+    list.maleFirstNames = {QStringLiteral("Alrik")};
+    list.femaleFirstNames = {QStringLiteral("Linje")};
+    list.familyNames = {QStringLiteral("Weber")};
+    names.lists << list;
+    return names;
 }
 
 } // namespace HeroTestData

@@ -1,3 +1,12 @@
 # The programs started as processes, as a user starts them.
 add_suite_test(tst_programs LABEL ipc SOURCES tst_programs.cpp LIBS velk_suite)
-add_dependencies(tst_programs Metrik Retorte Wiege)
+# One program per line, so programs added side by side merge cleanly.
+foreach(program
+        Metrik
+        Retorte
+        Gruppe
+        Locator
+        Reise
+        Wiege)
+    add_dependencies(tst_programs ${program})
+endforeach()

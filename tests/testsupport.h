@@ -14,6 +14,9 @@
 #include <optional>
 #include <vector>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace TestSupport {
 
 inline QByteArray readBytes(const QString& path)
@@ -134,5 +137,32 @@ inline bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs
     }
     return process.readLine().trimmed() == line;
 }
+
+// Lets every write of this process fail past the given file size, as a full disk would (root
+// is bound by it as well, unlike by file rights); a write beyond it fails instead of raising
+// SIGXFSZ.
+class DiskFullScope {
+public:
+    explicit DiskFullScope(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        m_ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~DiskFullScope()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    DiskFullScope(const DiskFullScope&) = delete;
+    DiskFullScope& operator=(const DiskFullScope&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
 
 } // namespace TestSupport

@@ -295,6 +295,11 @@ void TstHeroFiles::unreadableAndUnwritableFiles()
     QVERIFY(hero == before);
 
     QVERIFY(!saveHero(hero, dir.filePath(u"kein/Ordner.h42"_qs)));
+    // The longest name the file-name rule lets through saves over its own file again.
+    hero.name = QString(300, u'ß');
+    const QString longPath = dir.filePath(heroFileName(hero.name));
+    QVERIFY(saveHero(hero, longPath));
+    QVERIFY(saveHero(hero, longPath));
     TPrototyp type;
     QVERIFY(!saveHeroType(type, dir.filePath(u"kein/Ordner.p42"_qs)));
 }

@@ -1021,6 +1021,8 @@ void TstHeroRules::heroFileName_data()
     QTest::newRow("control character") << u"A\nB"_qs << u"A_B.h42"_qs;
     QTest::newRow("umlauts stay") << u"Jörg Säbelhand"_qs << u"Jörg Säbelhand.h42"_qs;
     QTest::newRow("wildcards and pipes") << u"Wer?*<Ich>|"_qs << u"Wer___Ich__.h42"_qs;
+    // Two bytes per umlaut on disk: 100 of them fill the 200 bytes.
+    QTest::newRow("overlong") << QString(250, u'Ä') << QString(100, u'Ä') + u".h42"_qs;
 }
 
 void TstHeroRules::heroFileName()

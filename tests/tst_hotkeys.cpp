@@ -73,6 +73,9 @@ private Q_SLOTS:
     void readsMessageRoutes();
     void refusesMoreThan101Routes();
     void startUpStopsWithoutRouteTable();
+    void messageParameters_data();
+    void messageParameters();
+    void regionParameter();
     void shippedTablesLoad();
 };
 
@@ -254,6 +257,39 @@ void TstHotkeys::startUpStopsWithoutRouteTable()
     QCOMPARE(started.settings.date.year, -12);
     QCOMPARE(describe(started.routes), QStringList{u"40002: [Treise_haupt|VelkReise]"_qs});
     QCOMPARE(describe(started.hotkeys), QStringList{hex(Qt::Key_F3) + u"//Retorte/F3"_qs});
+}
+
+void TstHotkeys::messageParameters_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("1 Praios 1") << 0 << 1 << true;
+    QTest::newRow("30 Rahja, before the era") << 359 << -12 << true;
+    QTest::newRow("5 Namenloser") << 364 << 22 << true;
+    QTest::newRow("6 Namenloser") << 365 << 22 << false;
+    QTest::newRow("month 14") << 390 << 22 << false;
+    QTest::newRow("negative") << -1 << 22 << false;
+}
+
+void TstHotkeys::messageParameters()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, valid);
+    const auto date = dateOfMessage(first, second);
+    QCOMPARE(bool(date), valid);
+    if (date) {
+        QCOMPARE(date->year, second);
+        QCOMPARE(dateMessageParameter(*date), first);
+    }
+}
+
+void TstHotkeys::regionParameter()
+{
+    QCOMPARE(regionMessageParameter(u"GA"_qs), 256 * 'G' + 'A');
+    QCOMPARE(regionMessageParameter(u"Ö1"_qs), 256 * 0xd6 + '1');
+    QCOMPARE(regionCodeOfMessage(256 * 0xd6 + '1'), u"Ö1"_qs);
 }
 
 void TstHotkeys::shippedTablesLoad()

@@ -88,6 +88,9 @@ void TstPrograms::secondStartRaisesTheFirstAndEnds_data()
     QTest::addColumn<QString>("program");
     QTest::newRow("Metrik") << u"Metrik"_qs;
     QTest::newRow("Retorte") << u"Retorte"_qs;
+    QTest::newRow("Gruppe") << u"Gruppe"_qs;
+    QTest::newRow("Locator") << u"Locator"_qs;
+    QTest::newRow("Reise") << u"Reise"_qs;
 }
 
 void TstPrograms::secondStartRaisesTheFirstAndEnds()

@@ -2,6 +2,7 @@
 #include "common/itemcatalog.h"
 #include "common/random.h"
 #include "common/textfile.h"
+#include "gruppe/group.h"
 #include "hero/catalogs.h"
 
 #include <QRegularExpression>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void weaponsFillEveryCategory();
     void spellsCoverTheBookSubjects();
     void itemsCoverTreasureAndLaboratory();
+    void groupFileReadsWhole();
 
 private:
     Catalogs m_catalogs;
@@ -222,6 +224,13 @@ void TstShippedData::itemsCoverTreasureAndLaboratory()
         cheapest = std::min(cheapest, value);
     }
     QVERIFY(cheapest <= 50);
+}
+
+void TstShippedData::groupFileReadsWhole()
+{
+    const GroupRead group = readGroup(kData);
+    QVERIFY2(!group.cut, qPrintable(group.note));
+    QCOMPARE(group.heroes.size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TstShippedData)

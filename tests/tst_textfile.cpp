@@ -1,39 +1,9 @@
 #include "common/textfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
-
-namespace {
-
-// Lets every write of this process fail past the given file size (root is bound by it as
-// well, unlike by file rights): a disk that fills up in the middle of a save.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        m_ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
-
-} // namespace
 
 class TstTextFile : public QObject {
     Q_OBJECT
@@ -188,7 +158,7 @@ void TstTextFile::failedWriteKeepsOldFile()
     QVERIFY(TextFile::writeLines(path, old));
     const QStringList replacement(newSize / 10, u"neue Zeile"_qs);
     {
-        std::optional<FileSizeLimit> limit;
+        std::optional<TestSupport::DiskFullScope> limit;
         if (sizeLimit > 0) {
             limit.emplace(rlim_t(sizeLimit));
             QVERIFY(limit->ok());

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -451,22 +452,110 @@ QList<TypeRecipe> typeRecipes()
     return recipes;
 }
 
-// A level-3 mercenary with everything a hero file holds.
-bool writeSampleHero(const TPrototyp& type, const Catalogs& c, const QString& folder)
+struct HeroRecipe {
+    QString typeName;
+    QString fileName;
+    QString name;
+    QString nameRegion;
+    QString title;
+    QString deity;
+    QString birthplace;
+    bool male;
+    std::array<int, 7> attributes;
+    std::array<int, 7> badQualities;
+    QList<Tsprache> languages;
+    int level; // reached by level-ups from level 1
+    int ap;
+    QString armour;
+    QList<std::pair<const char*, int>> items;
+    QString note;
+    std::uint32_t seed;
+    // For the hero sheet: a throwing weapon beside the chosen ones, the combat talents the sheet
+    // lists, and the first of the type's special abilities learnt.
+    QString throwingWeapon = {};
+    QList<int> sheetCombatTalents = {};
+    bool learntFirstAbility = false;
+};
+
+// The sample heroes: a level-3 mercenary with everything a hero file holds, and two more that
+// the group manager's import reads.
+QList<HeroRecipe> heroRecipes()
+{
+    return {
+        {u"Söldner"_qs,
+         u"Beispielheld.h42"_qs,
+         u"Rondrik Eisenfaust"_qs,
+         u"Mittelreich"_qs,
+         u"Hauptmann a.D."_qs,
+         u"Rondra"_qs,
+         u"Hirschfurten"_qs,
+         true,
+         {13, 10, 11, 10, 11, 13, 14},
+         {5, 3, 2, 4, 4, 5, 6},
+         {{u"Garethi"_qs, 4}, {u"Thorwalsch"_qs, 2}},
+         3,
+         350,
+         u"Lederharnisch"_qs,
+         {{"Rucksack", 40}, {"Wolldecke", 60}, {"Feldflasche", 30}, {"Wetzstein", 5}},
+         u"Trägt eine Narbe über der linken Braue."_qs,
+         42,
+         u"Wurfbeil"_qs,
+         {1, 7, 12, 16, Talents::kThrowing},
+         true},
+        {u"Waldläufer"_qs,
+         u"Jorinde Moosgrund.h42"_qs,
+         u"Jorinde Moosgrund"_qs,
+         u"Mittelreich"_qs,
+         QString(),
+         u"Firun"_qs,
+         u"Tannbruch"_qs,
+         false,
+         {11, 12, 14, 10, 13, 12, 11},
+         {3, 2, 4, 2, 3, 1, 2},
+         {{u"Garethi"_qs, 4}},
+         2,
+         160,
+         u"Dicke Reisekleidung"_qs,
+         {{"Jagdmesser", 10}, {"Zunderkästchen", 5}, {"Kräuterbeutel", 10}, {"Seil", 60}},
+         u"Spricht mit ihrem Falken lieber als mit Menschen."_qs,
+         7},
+        {u"Gaukler"_qs,
+         u"Fenjo Schellenklang.h42"_qs,
+         u"Fenjo Schellenklang"_qs,
+         u"Horasreich"_qs,
+         QString(),
+         u"Phex"_qs,
+         u"Silberbrück"_qs,
+         true,
+         {12, 11, 13, 13, 13, 14, 10},
+         {4, 1, 3, 2, 5, 3, 2},
+         {{u"Garethi"_qs, 3}, {u"Tulamidya"_qs, 2}},
+         2,
+         130,
+         QString(),
+         {{"Jonglierbälle", 10}, {"Flöte", 10}, {"Bunter Mantel", 60}},
+         u"Schuldet einem Wirt in Silberbrück drei Silbertaler."_qs,
+         1313},
+    };
+}
+
+bool writeSampleHero(const HeroRecipe& r, const TPrototyp& type, const Catalogs& c,
+                     const QString& folder)
 {
     auto hero = std::make_unique<THeldentyp>();
     SuiteSettings settings;
-    RandomSource rng(42);
+    RandomSource rng(r.seed);
     newHeroFromType(*hero, type, settings, rng);
-    hero->name = QStringLiteral("Rondrik Eisenfaust");
-    hero->nameRegion = QStringLiteral("Mittelreich");
-    hero->title = QStringLiteral("Hauptmann a.D.");
-    hero->deity = QStringLiteral("Rondra");
-    hero->birthplace = QStringLiteral("Hirschfurten");
-    hero->attributes = {13, 10, 11, 10, 11, 13, 14};
-    hero->badQualities = {5, 3, 2, 4, 4, 5, 6};
-    hero->languages = {{u"Garethi"_qs, 4}, {u"Thorwalsch"_qs, 2}};
-    // The first level's increases, then two more levels as the instant hero does.
+    hero->name = r.name;
+    hero->nameRegion = r.nameRegion;
+    hero->title = r.title;
+    hero->deity = r.deity;
+    hero->birthplace = r.birthplace;
+    hero->male = r.male;
+    hero->attributes = r.attributes;
+    hero->badQualities = r.badQualities;
+    hero->languages = r.languages;
+    // The first level's increases, then the further levels as the instant hero does.
     for (TTalentgruppe& g : hero->talentGroups) {
         for (TTalent& talent : g.talents) {
             talent.increasesLeft = talent.increasesPerLevel;
@@ -474,28 +563,28 @@ bool writeSampleHero(const TPrototyp& type, const Catalogs& c, const QString& fo
         }
     }
     hero->talentIncreasesLeft = hero->talentIncreasesPerLevel;
-    levelUp(*hero, 2, rng);
-    hero->level = 3;
-    hero->ap = 350;
+    levelUp(*hero, r.level - 1, rng);
+    hero->level = r.level;
+    hero->ap = r.ap;
     superstitionNotes(*hero, rng);
-    hero->notes << QStringLiteral("Trägt eine Narbe über der linken Braue.");
+    hero->notes << r.note;
     chooseWeapons(*hero, c.weapons, rng);
-    appendWeapon(*hero, findWeapon(c.weapons, Talents::kThrowing - 1, QStringLiteral("Wurfbeil")));
-    hero->armours = {findArmour(c.armours, QStringLiteral("Lederharnisch"))};
-    // The sheet lists the combat talents he fights with.
-    for (int position : {1, 7, 12, 16, Talents::kThrowing})
+    if (!r.throwingWeapon.isEmpty())
+        appendWeapon(*hero, findWeapon(c.weapons, Talents::kThrowing - 1, r.throwingWeapon));
+    for (int position : r.sheetCombatTalents)
         hero->printCombatTalent[std::size_t(position - 1)] = true;
-    hero->acquiredAbilities << hero->specialAbilities.takeFirst();
-    const std::pair<const char*, int> items[] = {
-        {"Rucksack", 40}, {"Wolldecke", 60}, {"Feldflasche", 30}, {"Wetzstein", 5}};
-    for (const auto& [name, weight] : items) {
+    if (r.learntFirstAbility && !hero->specialAbilities.isEmpty())
+        hero->acquiredAbilities << hero->specialAbilities.takeFirst();
+    if (!r.armour.isEmpty())
+        hero->armours = {findArmour(c.armours, r.armour)};
+    for (const auto& [name, weight] : r.items) {
         tgegenstand item;
         item.name = QString::fromUtf8(name);
         item.weight = weight;
         hero->items << item;
     }
     recomputeAge(*hero, settings.date);
-    return saveHero(*hero, QDir(folder).filePath(QStringLiteral("Beispielheld.h42")));
+    return saveHero(*hero, QDir(folder).filePath(r.fileName));
 }
 
 } // namespace
@@ -518,7 +607,8 @@ int main(int argc, char* argv[])
     }
     const QString typeFolder = suitePath(pfade.basis, pfade.heldentypen);
     auto type = std::make_unique<TPrototyp>();
-    std::unique_ptr<TPrototyp> mercenary;
+    QList<HeroRecipe> heroes = heroRecipes();
+    const QString heroFolder = suitePath(pfade.basis, pfade.helden);
     for (const TypeRecipe& recipe : typeRecipes()) {
         if (!buildType(*type, recipe, catalogs))
             return 1;
@@ -527,10 +617,15 @@ int main(int argc, char* argv[])
             err << file << " konnte NICHT gespeichert werden!" << Qt::endl;
             return 1;
         }
-        if (recipe.name == u"Söldner")
-            mercenary = std::make_unique<TPrototyp>(*type);
+        for (qsizetype i = heroes.size() - 1; i >= 0; --i) {
+            if (heroes[i].typeName != recipe.name)
+                continue;
+            if (!writeSampleHero(heroes[i], *type, catalogs, heroFolder))
+                return 1;
+            heroes.removeAt(i);
+        }
     }
-    if (!mercenary || !writeSampleHero(*mercenary, catalogs, suitePath(pfade.basis, pfade.helden)))
-        return 1;
-    return 0;
+    for (const HeroRecipe& hero : heroes)
+        err << "Heldentyp fehlt: " << hero.typeName << Qt::endl;
+    return heroes.isEmpty() ? 0 : 1;
 }

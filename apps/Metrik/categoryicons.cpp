@@ -1,5 +1,6 @@
 #include "categoryicons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -84,41 +85,63 @@ void drawHourglass(QPainter& p)
     p.drawRect(QRectF(7, 25.5, 18, 2.5));
 }
 
+// Draws the picture when a size is asked for, not before: the buttons show one size, and
+// nothing is drawn while the program starts.
+class CategoryIconEngine : public QIconEngine {
+public:
+    explicit CategoryIconEngine(Metrik::Category category) : m_category(category) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 32.0, rect.height() / 32.0);
+        const QColor ink = mode == QIcon::Disabled ? QColor(150, 140, 130) : kInk;
+        painter->setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        switch (m_category) {
+        case Metrik::Category::Laengen:
+            drawRuler(*painter);
+            break;
+        case Metrik::Category::Flaechen:
+            drawArea(*painter);
+            break;
+        case Metrik::Category::Raum:
+            drawVolume(*painter);
+            break;
+        case Metrik::Category::Gewichte:
+            drawWeight(*painter);
+            break;
+        case Metrik::Category::Waehrungen:
+            drawCoins(*painter);
+            break;
+        case Metrik::Category::Zeitrechnungen:
+            drawHourglass(*painter);
+            break;
+        }
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new CategoryIconEngine(m_category); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(32, 32)}; }
+
+private:
+    Metrik::Category m_category;
+};
+
 } // namespace
 
 QIcon categoryIcon(Metrik::Category category)
 {
-    QIcon icon;
-    for (int scale : {1, 2}) {
-        QPixmap pixmap(32 * scale, 32 * scale);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
-        p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        switch (category) {
-        case Metrik::Category::Laengen:
-            drawRuler(p);
-            break;
-        case Metrik::Category::Flaechen:
-            drawArea(p);
-            break;
-        case Metrik::Category::Raum:
-            drawVolume(p);
-            break;
-        case Metrik::Category::Gewichte:
-            drawWeight(p);
-            break;
-        case Metrik::Category::Waehrungen:
-            drawCoins(p);
-            break;
-        case Metrik::Category::Zeitrechnungen:
-            drawHourglass(p);
-            break;
-        }
-        p.end();
-        pixmap.setDevicePixelRatio(scale);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new CategoryIconEngine(category));
 }

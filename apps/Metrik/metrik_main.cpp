@@ -18,6 +18,17 @@
 
 namespace {
 
+// The list that has the keyboard shows a dark frame and a strong selection; the other one a
+// light frame and a pale selection, so one sees where the arrow keys go.
+void showFocus(QListWidget* list, bool focused)
+{
+    QPalette p = list->palette();
+    p.setColor(QPalette::WindowText, focused ? QColor(84, 52, 24) : QColor(200, 182, 146));
+    p.setColor(QPalette::Highlight, focused ? QColor(120, 72, 30) : QColor(226, 210, 176));
+    p.setColor(QPalette::HighlightedText, focused ? QColor(Qt::white) : QColor(70, 42, 18));
+    list->setPalette(p);
+}
+
 const char* const kButtonNames[Metrik::kCategoryCount] = {
     "laengenButton",  "flaechenButton",   "raumButton",
     "gewichteButton", "waehrungenButton", "zeitrechnungenButton",
@@ -46,9 +57,12 @@ Tmetrik_haupt::Tmetrik_haupt(QWidget* parent) : QWidget(parent)
 
 Tmetrik_haupt::~Tmetrik_haupt()
 {
-    // The children outlive this part of the object; their last signals must not reach it.
-    for (QObject* source : std::initializer_list<QObject*>{ZapEdit1, von, nach, m_categories})
+    // The children outlive this part of the object; their last signals and events must not
+    // reach it.
+    for (QObject* source : std::initializer_list<QObject*>{ZapEdit1, von, nach, m_categories}) {
         source->disconnect(this);
+        source->removeEventFilter(this);
+    }
 }
 
 void Tmetrik_haupt::buildUi()
@@ -83,11 +97,12 @@ void Tmetrik_haupt::buildUi()
     m_title = new TZapLabel;
     m_title->setObjectName(QStringLiteral("titel"));
     m_title->setTransparent(true);
+    m_title->setWordWrap(false);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setStyle3D(TZapLabel::Raised3d);
     m_title->setShadeRightBottom(QColor(190, 160, 110));
     QFont titleFont = font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
 
@@ -106,6 +121,10 @@ void Tmetrik_haupt::buildUi()
     nach->setObjectName(QStringLiteral("nach"));
     nach->setAccessibleName(QStringLiteral("nach"));
     for (QListWidget* list : {von, nach}) {
+        list->setFrameStyle(QFrame::Box | QFrame::Plain);
+        list->setLineWidth(2);
+        showFocus(list, false);
+        list->installEventFilter(this);
         list->setMinimumWidth(fontMetrics().horizontalAdvance(u'x') * 48);
         list->setUniformItemSizes(true);
         // Whole rows only: a row cut in half at the bottom looks like a fault.
@@ -118,9 +137,9 @@ void Tmetrik_haupt::buildUi()
     m_equals = new TZapLabel(QStringLiteral("="));
     m_equals->setObjectName(QStringLiteral("Label1"));
     m_equals->setTransparent(true);
+    m_equals->setWordWrap(false);
     m_equals->setAlignment(Qt::AlignCenter);
-    QFont equalsFont = titleFont;
-    m_equals->setFont(equalsFont);
+    m_equals->setFont(titleFont);
 
     Label2 = new TZapLabel;
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -128,10 +147,8 @@ void Tmetrik_haupt::buildUi()
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label2->setStyle3D(TZapLabel::Raised3d);
     Label2->setShadeRightBottom(QColor(190, 160, 110));
-    QFont resultFont = font();
-    resultFont.setPointSizeF(resultFont.pointSizeF() * 1.25);
-    resultFont.setBold(true);
-    Label2->setFont(resultFont);
+    // One heading font for title, "=" and result: each further font costs start-up time.
+    Label2->setFont(titleFont);
 
     ZapEdit1->setFixedWidth(fontMetrics().horizontalAdvance(u'0') * 16);
     // A result stays on one line, and the label keeps its width whatever it shows: wide
@@ -203,6 +220,9 @@ void Tmetrik_haupt::recompute()
 
 bool Tmetrik_haupt::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        (watched == von || watched == nach))
+        showFocus(static_cast<QListWidget*>(watched), event->type() == QEvent::FocusIn);
     if (event->type() == QEvent::KeyPress && watched == ZapEdit1) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // Enter adds nothing to the value and triggers nothing.

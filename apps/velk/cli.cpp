@@ -52,6 +52,12 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
     return value;
 }
 
+void printNotes(const QStringList& notes, CliContext& ctx)
+{
+    for (const QString& note : notes)
+        ctx.err << "velk: Hinweis: " << note << '\n';
+}
+
 void printStyledText(const StyledText& text, bool rtf, CliContext& ctx)
 {
     if (rtf) {
@@ -146,11 +152,14 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerMetrikCommands(registry);
     registerCatalogCommands(registry);
     registerHeroCommands(registry);
+    registerCreationCommands(registry);
     registerEncounterCommands(registry);
     registerTravelCommands(registry);
     registerSheetCommands(registry);
     registerRetorteCommands(registry);
     registerNameCommands(registry);
+    registerGroupCommands(registry);
+    registerGeoCommands(registry);
 
     RandomSource rng;
     rng.seedFromClock();

@@ -3,7 +3,6 @@
 #include "common/random.h"
 #include "common/settings.h"
 #include "common/styledtext.h"
-#include "hero/hero.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,27 +52,27 @@ std::optional<int> intOption(QStringList& args, const QString& name, int fallbac
 // A travel region code: below 100 a landscape 0..26, from 100 on a town (town number × 100 plus
 // the landscape around it).
 std::optional<int> regionCodeArgument(const QString& text, CliContext& ctx);
+// Each note on stderr as "velk: Hinweis: ...".
+void printNotes(const QStringList& notes, CliContext& ctx);
 // Generator output: plain text, or RTF with "--rtf".
 void printStyledText(const StyledText& text, bool rtf, CliContext& ctx);
 // TAG MONAT JAHR as a calendar date; a day or month outside the calendar is an error.
 std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
                                        CliContext& ctx);
 
-// The rules catalogs and a hero file for the hero commands; each prints a German error.
-bool loadCatalogsForCli(Catalogs& catalogs, const SuiteSettings& settings, CliContext& ctx);
-std::unique_ptr<THeldentyp> loadHeroForCli(const QString& path, const Catalogs& catalogs,
-                                           CliContext& ctx);
-
 void registerCoreCommands(CliRegistry& registry);
 void registerSendCommands(CliRegistry& registry);
 void registerMetrikCommands(CliRegistry& registry);
 void registerCatalogCommands(CliRegistry& registry);
 void registerHeroCommands(CliRegistry& registry);
+void registerCreationCommands(CliRegistry& registry);
 void registerEncounterCommands(CliRegistry& registry);
 void registerTravelCommands(CliRegistry& registry);
 void registerSheetCommands(CliRegistry& registry);
 void registerRetorteCommands(CliRegistry& registry);
 void registerNameCommands(CliRegistry& registry);
+void registerGroupCommands(CliRegistry& registry);
+void registerGeoCommands(CliRegistry& registry);
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
            QTextStream& err);

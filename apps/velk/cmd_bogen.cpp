@@ -1,5 +1,5 @@
 // velk bogen, velk kurzliste
-#include "cli.h"
+#include "herocli.h"
 
 #include "hero/herosheet.h"
 
@@ -51,12 +51,12 @@ struct LoadedHero {
 // The settings, the catalogs and the hero file; nullopt (error printed) when one fails.
 std::optional<LoadedHero> loadHeroOfBase(const QString& path, CliContext& ctx)
 {
-    LoadedHero loaded{loadSuiteSettings(ctx.base, SettingsScope::HeroGenerator), {}};
+    // On the heap: a hero holds its spells and items by value.
+    LoadedHero loaded{loadSuiteSettings(ctx.base, SettingsScope::HeroGenerator),
+                      std::make_unique<THeldentyp>()};
     Catalogs catalogs;
-    if (!loadCatalogsForCli(catalogs, loaded.settings, ctx))
-        return std::nullopt;
-    loaded.hero = loadHeroForCli(path, catalogs, ctx);
-    if (!loaded.hero)
+    if (!loadHeroCatalogs(loaded.settings, catalogs, ctx) ||
+        !loadHeroFile(path, catalogs, *loaded.hero, ctx))
         return std::nullopt;
     return loaded;
 }

@@ -1,11 +1,12 @@
-// velk held zeigen, velk heldentyp zeigen
-#include "cli.h"
+// velk held zeigen, velk held ap, velk heldentyp zeigen
+#include "herocli.h"
 
 #include "common/calendar.h"
 #include "common/constants.h"
 #include "common/settings.h"
 #include "hero/herojson.h"
 #include "hero/herorules.h"
+#include "hero/levelchange.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -93,6 +94,8 @@ void printHeroType(QTextStream& out, const TPrototyp& t)
         << "Gewicht: Größe - " << t.weightOffset << " Stein\n";
 }
 
+} // namespace
+
 void printHero(QTextStream& out, const THeldentyp& h)
 {
     out << "Name: " << h.name << "\nNamensregion: " << h.nameRegion << "\nTitel: " << h.title
@@ -147,12 +150,108 @@ void printHero(QTextStream& out, const THeldentyp& h)
         << "Bogenvorlage: " << h.printTemplate << '\n';
 }
 
+bool loadHeroCatalogs(const SuiteSettings& settings, Catalogs& catalogs, CliContext& ctx)
+{
+    const CatalogLoadResult result = loadCatalogs(catalogs, settings.pfade);
+    if (!result.ok)
+        ctx.err << "velk: Die Regelkataloge konnten nicht geladen werden: " << result.error << '\n';
+    return result.ok;
+}
+
+bool loadHeroFile(const QString& path, const Catalogs& catalogs, THeldentyp& hero, CliContext& ctx)
+{
+    QString error;
+    if (loadHero(hero, path, catalogs.talents, &error))
+        return true;
+    ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
+    return false;
+}
+
+bool loadHeroTypeFile(const QString& path, const Catalogs& catalogs, TPrototyp& type,
+                      CliContext& ctx)
+{
+    QString error;
+    if (loadHeroType(type, path, catalogs.talents, &error))
+        return true;
+    ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
+    return false;
+}
+
+bool saveHeroFile(const THeldentyp& hero, const QString& path, CliContext& ctx)
+{
+    if (saveHero(hero, path))
+        return true;
+    ctx.err << "velk: \"" << QDir::toNativeSeparators(path)
+            << "\" konnte NICHT gespeichert werden!\n";
+    return false;
+}
+
+namespace {
+
+// Leaving the adventure point field: level change, pools, due counts and the shift.
+int runAdventurePoints(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    bool missingShift = false;
+    bool missingOutput = false;
+    const auto shiftText = takeOption(args, QStringLiteral("--verschiebung"), &missingShift);
+    const auto output = takeOption(args, QStringLiteral("--ausgabe"), &missingOutput);
+    if (missingShift || missingOutput)
+        return usageError(ctx, QStringLiteral("Nach %1 fehlt der Wert.")
+                                   .arg(missingShift ? u"--verschiebung"_qs : u"--ausgabe"_qs));
+    if (args.size() != 2 || args[0].startsWith(u"--") || args[1].startsWith(u"--"))
+        return usageError(ctx, QStringLiteral("Aufruf: velk held ap DATEI.h42 PUNKTE "
+                                              "[--verschiebung X] [--ausgabe DATEI.h42]"));
+    const auto points = intArgument(args[1], QStringLiteral("Die Zahl der Abenteuerpunkte"), ctx);
+    if (!points)
+        return CliUsage;
+    std::optional<int> shift;
+    if (shiftText) {
+        shift = intArgument(*shiftText, QStringLiteral("Die Verschiebung"), ctx);
+        if (!shift)
+            return CliUsage;
+    }
+
+    const SuiteSettings settings = loadSuiteSettings(ctx.base);
+    Catalogs catalogs;
+    auto hero = std::make_unique<THeldentyp>();
+    if (!loadHeroCatalogs(settings, catalogs, ctx) || !loadHeroFile(args[0], catalogs, *hero, ctx))
+        return CliFailed;
+    const auto offer = setAdventurePoints(*hero, *points);
+    if (shift && !offer && *shift != 0)
+        return usageError(ctx, QStringLiteral("Eine Verschiebung zwischen Talent- und "
+                                              "Zaubersteigerungen gibt es nur nach einem "
+                                              "Stufenanstieg, solange beide offen sind."));
+    if (shift && offer && !applyShift(*hero, *offer, *shift))
+        return usageError(ctx, QStringLiteral("Die Verschiebung muß zwischen -%1 und %1 liegen.")
+                                   .arg(offer->maxShift));
+
+    const THeldentyp& h = *hero;
+    ctx.out << "Abenteuerpunkte: " << h.ap << "\nStufe: " << h.level
+            << "\nOffene Talentsteigerungen: " << h.talentIncreasesLeft
+            << "\nOffene Zaubersteigerungen: " << h.spellIncreasesLeft
+            << "\nOffene Ritualsteigerungen: " << h.ritualIncreasesLeft
+            << "\nFällige Eigenschaftssteigerungen: " << h.pendingAttributeIncreases
+            << "\nFällige Senkungsversuche schlechter Eigenschaften: "
+            << h.pendingBadQualityReductions << "\nFällige Energiewürfe: " << h.pendingEnergyRolls
+            << "\nFällige Umwandlungen in AE: " << h.pendingAstralConversions << '\n';
+    if (offer && !shift)
+        ctx.out << "Möglich: " << levelsText(offer->levels) << " bringen " << offer->talentIncreases
+                << " TAW und " << offer->spellIncreases << " ZF; bis zu " << offer->maxShift
+                << " lassen sich mit --verschiebung umverteilen.\n";
+    if (output && !saveHeroFile(h, *output, ctx))
+        return CliFailed;
+    return CliOk;
+}
+
 enum class ShowKind { Hero, HeroType };
 
 int runShow(const QStringList& arguments, CliContext& ctx, ShowKind kind)
 {
     const QString usage = kind == ShowKind::Hero
-                              ? QStringLiteral("Aufruf: velk held zeigen DATEI.h42 [--json]")
+                              ? QStringLiteral("Aufruf: velk held zeigen DATEI.h42 [--json] oder "
+                                               "velk held ap DATEI.h42 PUNKTE [--verschiebung X] "
+                                               "[--ausgabe DATEI.h42]")
                               : QStringLiteral("Aufruf: velk heldentyp zeigen DATEI.p42 [--json]");
     QStringList args = arguments;
     const bool json = args.removeAll(QStringLiteral("--json")) > 0;
@@ -162,14 +261,14 @@ int runShow(const QStringList& arguments, CliContext& ctx, ShowKind kind)
 
     const SuiteSettings settings = loadSuiteSettings(ctx.base);
     Catalogs catalogs;
-    if (!loadCatalogsForCli(catalogs, settings, ctx))
+    if (!loadHeroCatalogs(settings, catalogs, ctx))
         return CliFailed;
 
-    QString error;
     QJsonObject object;
     if (kind == ShowKind::Hero) {
-        const auto hero = loadHeroForCli(path, catalogs, ctx);
-        if (!hero)
+        // On the heap: a hero holds its spells and items by value.
+        auto hero = std::make_unique<THeldentyp>();
+        if (!loadHeroFile(path, catalogs, *hero, ctx))
             return CliFailed;
         if (!json) {
             printHero(ctx.out, *hero);
@@ -178,10 +277,8 @@ int runShow(const QStringList& arguments, CliContext& ctx, ShowKind kind)
         object = heroToJson(*hero);
     } else {
         auto type = std::make_unique<TPrototyp>();
-        if (!loadHeroType(*type, path, catalogs.talents, &error)) {
-            ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
+        if (!loadHeroTypeFile(path, catalogs, *type, ctx))
             return CliFailed;
-        }
         if (!json) {
             printHeroType(ctx.out, *type);
             return CliOk;
@@ -194,44 +291,38 @@ int runShow(const QStringList& arguments, CliContext& ctx, ShowKind kind)
 
 } // namespace
 
-bool loadCatalogsForCli(Catalogs& catalogs, const SuiteSettings& settings, CliContext& ctx)
-{
-    const CatalogLoadResult result = loadCatalogs(catalogs, settings.pfade);
-    if (!result.ok)
-        ctx.err << "velk: Die Regelkataloge konnten nicht geladen werden: " << result.error << '\n';
-    return result.ok;
-}
-
-std::unique_ptr<THeldentyp> loadHeroForCli(const QString& path, const Catalogs& catalogs,
-                                           CliContext& ctx)
-{
-    // On the heap: a hero holds its spells and items by value.
-    auto hero = std::make_unique<THeldentyp>();
-    QString error;
-    if (!loadHero(*hero, path, catalogs.talents, &error)) {
-        ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
-        return nullptr;
-    }
-    return hero;
-}
-
 void registerHeroCommands(CliRegistry& registry)
 {
-    registry.add({QStringLiteral("held"),
-                  QStringLiteral("held zeigen DATEI.h42 [--json]   zeigt einen Helden"),
-                  QStringLiteral(
-                      "Aufruf: velk held zeigen DATEI.h42 [--json]\n"
-                      "\n"
-                      "Liest eine Heldendatei und zeigt Eigenschaften, schlechte Eigenschaften,\n"
-                      "Energien, abgeleitete Werte, Talente nach Gruppen, Zauber, Waffen,\n"
-                      "Rüstungen, Sprachen, Gegenstände und Notizen. Die Talentnamen der Gruppen\n"
-                      "1 bis 7 stammen aus talente.dat im Datenordner des Basisordners.\n"
-                      "Mit --json werden alle Felder als JSON ausgegeben.\n"
-                      "Eine Datei, die nicht gelesen werden kann oder fehlerhaft ist, endet mit\n"
-                      "Status 1.\n"),
-                  [](const QStringList& args, CliContext& ctx) {
-                      return runShow(args, ctx, ShowKind::Hero);
-                  }});
+    registry.add(
+        {QStringLiteral("held"),
+         QStringLiteral("held zeigen|ap DATEI.h42 ...     zeigt einen Helden, setzt seine "
+                        "Abenteuerpunkte"),
+         QStringLiteral(
+             "Aufruf: velk held zeigen DATEI.h42 [--json]\n"
+             "       velk held ap DATEI.h42 PUNKTE [--verschiebung X] [--ausgabe DATEI.h42]\n"
+             "\n"
+             "held zeigen liest eine Heldendatei und zeigt Eigenschaften, schlechte\n"
+             "Eigenschaften, Energien, abgeleitete Werte, Talente nach Gruppen, Zauber,\n"
+             "Waffen, Rüstungen, Sprachen, Gegenstände und Notizen. Die Talentnamen der\n"
+             "Gruppen 1 bis 7 stammen aus talente.dat im Datenordner des Basisordners.\n"
+             "Mit --json werden alle Felder als JSON ausgegeben.\n"
+             "\n"
+             "held ap setzt die Abenteuerpunkte wie das Feld \"AbenteuerPunkte\" im\n"
+             "Heldenbogen (0 bis 32000; darüber oder darunter wird berichtigt): Ändert sich\n"
+             "die Stufe, wachsen oder schrumpfen die offenen Steigerungen und die fälligen\n"
+             "Eigenschafts-, Senkungs-, Energie- und AE-Schritte. Nach einem Anstieg lassen\n"
+             "sich mit --verschiebung X bis zu X Talentsteigerungen in Zaubersteigerungen\n"
+             "umwandeln (negativ: umgekehrt), höchstens so viele, wie der Held je Stufe\n"
+             "verschieben darf. Gezeigt werden Stufe, offene Steigerungen und fällige\n"
+             "Schritte; mit --ausgabe wird der Held in die Datei geschrieben.\n"
+             "\n"
+             "Eine Datei, die nicht gelesen werden kann oder fehlerhaft ist, endet mit\n"
+             "Status 1, falsche Angaben mit Status 2 (dann wird nichts geschrieben).\n"),
+         [](const QStringList& args, CliContext& ctx) {
+             if (!args.isEmpty() && args.first() == u"ap")
+                 return runAdventurePoints(args.mid(1), ctx);
+             return runShow(args, ctx, ShowKind::Hero);
+         }});
     registry.add(
         {QStringLiteral("heldentyp"),
          QStringLiteral("heldentyp zeigen DATEI.p42 [--json] zeigt einen Heldentyp"),

@@ -138,8 +138,7 @@ int runCatalog(const QStringList& arguments, CliContext& ctx)
         ctx.err << "velk: " << loaded.error << '\n';
         return CliFailed;
     }
-    for (const QString& note : loaded.notes)
-        ctx.err << "velk: Hinweis: " << note << '\n';
+    printNotes(loaded.notes, ctx);
     if (what == u"talente")
         return printTalents(catalogs, ctx.out);
     if (what == u"zauber")

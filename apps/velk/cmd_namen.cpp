@@ -10,12 +10,6 @@ namespace {
 
 constexpr int kMaxCount = 100000;
 
-void printNotes(const QStringList& notes, CliContext& ctx)
-{
-    for (const QString& note : notes)
-        ctx.err << "velk: Hinweis: " << note << '\n';
-}
-
 // The name files of folder; nullopt (after a message) when there are none.
 std::optional<NameTable> loadNames(const QString& folder, CliContext& ctx)
 {

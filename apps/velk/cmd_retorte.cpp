@@ -42,11 +42,7 @@ std::optional<int> rangeOption(QStringList& args, const QString& name, const QSt
 // What Retorte reads at start; what is missing is named on stderr.
 struct RetorteSetup {
     RetorteSetup(const RetorteSetup&) = delete;
-    explicit RetorteSetup(CliContext& ctx)
-    {
-        for (const QString& note : loadRetorteData(data, ctx.base))
-            ctx.err << "velk: Hinweis: " << note << '\n';
-    }
+    explicit RetorteSetup(CliContext& ctx) { printNotes(loadRetorteData(data, ctx.base), ctx); }
     RetorteData data;
 };
 

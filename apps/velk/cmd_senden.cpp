@@ -17,7 +17,7 @@ std::optional<SuiteMessage> dateMessage(const QStringList& args, CliContext& ctx
         dateArguments(args, QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR"), ctx);
     if (!date)
         return std::nullopt;
-    return SuiteMessage{WM_SUITE_DATE, dateMessageFirst(*date), date->year};
+    return SuiteMessage{WM_SUITE_DATE, dateMessageParameter(*date), date->year};
 }
 
 // A letter with a one-byte code, as the settings file holds the region code.
@@ -42,7 +42,7 @@ std::optional<SuiteMessage> regionMessage(const QStringList& args, CliContext& c
                             .arg(region));
         return std::nullopt;
     }
-    return SuiteMessage{WM_SUITE_REGION, *code, 256 * region[0].unicode() + region[1].unicode()};
+    return SuiteMessage{WM_SUITE_REGION, *code, regionMessageParameter(region)};
 }
 
 int runSend(const QStringList& arguments, CliContext& ctx)

@@ -59,9 +59,9 @@ MessageRoutesResult loadMessageRoutes(const QString& base)
     return result;
 }
 
-int dateMessageFirst(const SuiteDate& date)
+int dateMessageParameter(const SuiteDate& date)
 {
-    return (date.month - 1) * 30 + (date.day - 1);
+    return (date.month - 1) * 30 + date.day - 1;
 }
 
 std::optional<SuiteDate> dateOfMessage(int first, int second)
@@ -69,7 +69,23 @@ std::optional<SuiteDate> dateOfMessage(int first, int second)
     if (first < 0)
         return std::nullopt;
     const SuiteDate date{first % 30 + 1, first / 30 + 1, second};
-    if (!Calendar::isValidDate(date.day, date.month))
+    if (date.month > Calendar::kMonths || !Calendar::isValidDate(date.day, date.month))
         return std::nullopt;
     return date;
+}
+
+int regionMessageParameter(const QString& regionCode)
+{
+    const QByteArray bytes = TextFile::encodeWindows1252(regionCode.left(2));
+    const int first = bytes.size() > 0 ? uchar(bytes[0]) : 0;
+    const int second = bytes.size() > 1 ? uchar(bytes[1]) : 0;
+    return 256 * first + second;
+}
+
+QString regionCodeOfMessage(int second)
+{
+    QByteArray bytes;
+    bytes.append(char((second >> 8) & 0xff));
+    bytes.append(char(second & 0xff));
+    return TextFile::decodeWindows1252(bytes);
 }

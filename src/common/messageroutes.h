@@ -19,11 +19,6 @@ struct SuiteMessage {
     int second = 0;
 };
 
-// The first parameter of WM_SUITE_DATE for a date: (month - 1) * 30 + (day - 1).
-int dateMessageFirst(const SuiteDate& date);
-// The date a WM_SUITE_DATE carries; nullopt when it is no day of the calendar.
-std::optional<SuiteDate> dateOfMessage(int first, int second);
-
 // A table with more routes than this is refused.
 inline constexpr int kMaxMessageRoutes = 101;
 
@@ -50,3 +45,13 @@ QString messageRoutesPath(const QString& base);
 // everything after the first blank). Empty lines and lines before the first "#" are ignored.
 // A missing file or a bad number is an error: the program must not start.
 MessageRoutesResult loadMessageRoutes(const QString& base);
+
+// The parameters of the messages, as every sender and receiver reads them.
+// Date: first = (month - 1) * 30 + day - 1, second = the year.
+int dateMessageParameter(const SuiteDate& date);
+// nullopt when the parameters name no day of the calendar (a month outside 1..13 or a day
+// past the end of the nameless days).
+std::optional<SuiteDate> dateOfMessage(int first, int second);
+// Region: second = 256 x the Windows-1252 code of the region code's first letter + the second's.
+int regionMessageParameter(const QString& regionCode);
+QString regionCodeOfMessage(int second);

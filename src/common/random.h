@@ -43,6 +43,23 @@ private:
     int m_used = 0;
 };
 
+// Passes draws on to another source and counts them, so that a loop can stop at a number of
+// dice.
+class CountingRandom : public RandomSource {
+public:
+    explicit CountingRandom(RandomSource& source) : m_source(source) {}
+    int draw(int n) override
+    {
+        ++m_draws;
+        return m_source.draw(n);
+    }
+    qint64 draws() const { return m_draws; }
+
+private:
+    RandomSource& m_source;
+    qint64 m_draws = 0;
+};
+
 // 1..n; 1 for n <= 0.
 int rollDie(RandomSource& rng, int n);
 

@@ -262,11 +262,16 @@ QString LineReader::textLine()
     return atEnd() ? QString() : m_lines[m_pos++];
 }
 
-std::optional<int> LineReader::intLine()
+bool LineReader::skipBlankLines()
 {
     while (!atEnd() && m_lines[m_pos].trimmed().isEmpty())
         ++m_pos;
-    if (atEnd())
+    return !atEnd();
+}
+
+std::optional<int> LineReader::intLine()
+{
+    if (!skipBlankLines())
         return 0;
     return TextFile::leadingInteger(m_lines[m_pos++]);
 }

@@ -64,6 +64,8 @@ public:
     // True when nothing but blank lines remain.
     bool onlyBlankLeft() const;
     int position() const { return m_pos; }
+    // Skips blank and empty lines; false when no line is left.
+    bool skipBlankLines();
 
     QString textLine();
     // Skips blank and empty lines, then reads a leading integer; nullopt when the line does

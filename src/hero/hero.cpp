@@ -4,6 +4,8 @@
 #include "common/numbers.h"
 #include "common/textfile.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
@@ -409,6 +411,13 @@ QString fileSafeName(const QString& name)
     }
     if (safe.trimmed().isEmpty())
         safe = QStringLiteral("Unbenannt");
+    // A file name holds 255 bytes, and an atomic save needs room for its temporary name
+    // beside it: a longer name could be saved once and never again.
+    while (QFile::encodeName(safe).size() > kMaxSafeNameBytes) {
+        safe.chop(1);
+        if (!safe.isEmpty() && safe.back().isHighSurrogate())
+            safe.chop(1);
+    }
     return safe;
 }
 

@@ -282,38 +282,12 @@ void grantIncreases(THeldentyp& h, int n)
     add(h.ritualIncreasesLeft, qint64(n) * h.ritualIncreasesPerLevel);
 }
 
-// Passes draws on and counts them, so that a loop can stop at a number of dice.
-class CountingRandom : public RandomSource {
-public:
-    explicit CountingRandom(RandomSource& source) : m_source(source) {}
-    int draw(int n) override
-    {
-        ++m_draws;
-        return m_source.draw(n);
-    }
-    qint64 draws() const { return m_draws; }
-
-private:
-    RandomSource& m_source;
-    qint64 m_draws = 0;
-};
-
-// The sum of n rolls of a growth dice expression, stopped at kMostGrowthDice dice.
-qint64 growthRolls(const QString& dice, int n, RandomSource& rng)
-{
-    CountingRandom counted(rng);
-    qint64 sum = 0;
-    for (int k = 0; k < n && counted.draws() < kMostGrowthDice; ++k)
-        sum += rollDice(counted, dice).value_or(0);
-    return sum;
-}
-
 void growEnergies(THeldentyp& h, int n, RandomSource& rng)
 {
-    qint64 lifeGain = growthRolls(h.leGrowthDice, n, rng);
+    qint64 lifeGain = rollGrowthDice(h.leGrowthDice, n, rng);
     qint64 astralGain = 0;
     if (h.leAeSeparate) {
-        astralGain = growthRolls(h.aeGrowthDice, n, rng);
+        astralGain = rollGrowthDice(h.aeGrowthDice, n, rng);
     } else if (h.ae > 0) {
         lifeGain = saturatedInt(lifeGain);
         const int d = rollDie(rng, 5);
@@ -552,6 +526,15 @@ void resetIncreaseState(THeldentyp& h)
     }
 }
 
+qint64 rollGrowthDice(const QString& dice, int times, RandomSource& rng)
+{
+    CountingRandom counted(rng);
+    qint64 sum = 0;
+    for (int k = 0; k < times && counted.draws() < kMostGrowthDice; ++k)
+        sum += rollDice(counted, dice).value_or(0);
+    return sum;
+}
+
 void levelUp(THeldentyp& h, int levels, RandomSource& rng)
 {
     if (levels >= 1) {
@@ -602,6 +585,14 @@ QStringList languageList(const THeldentyp& h, bool rare)
          << pick(u"Rogolan", u"*Angram 1", u"*Angram 4")
          << pick(u"Tulamidisch (Novadisch)", u"*Ur-Tulamidya 3", u"*Ur-Tulamidya 5");
     return list;
+}
+
+QStringList motherTongueChoices(const THeldentyp& h)
+{
+    QStringList choices = languageList(h, false);
+    for (QString& text : choices)
+        text.chop(2); // the blank and the complexity digit
+    return choices;
 }
 
 void superstitionNotes(THeldentyp& h, RandomSource& rng)

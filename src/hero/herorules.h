@@ -46,9 +46,15 @@ void resetIncreaseState(THeldentyp& hero);
 // most 100000 increases, the growth dice roll at most 100000 dice, levels beyond what
 // adventure points can give count as that many.
 void levelUp(THeldentyp& hero, int levels, RandomSource& rng);
+// The sum of `times` rolls of a growth dice expression (0 for an invalid one); rolls stop once
+// kMaxDicePerTerm dice are rolled, so a hostile count or expression stays quick.
+qint64 rollGrowthDice(const QString& dice, int times, RandomSource& rng);
 
 // "Name digit" texts; the digit is the language's complexity.
 QStringList languageList(const THeldentyp& hero, bool withRareLanguages);
+// The mother tongues a new hero may have: the common languages without their complexity, in
+// the order of languageList ("Atak" first only when FF is above 11).
+QStringList motherTongueChoices(const THeldentyp& hero);
 // Replaces the notes by the superstition line (none when AG is 0 or less).
 void superstitionNotes(THeldentyp& hero, RandomSource& rng);
 // Replaces the weapons by up to two catalog weapons for the hero's best combat talents.

@@ -26,7 +26,7 @@ Tkalender& DateCommand::calendar()
 void DateCommand::announce()
 {
     if (send)
-        send(WM_SUITE_DATE, dateMessageFirst(m_date), m_date.year);
+        send(WM_SUITE_DATE, dateMessageParameter(m_date), m_date.year);
 }
 
 bool DateCommand::run(QWidget* origin)

@@ -3,6 +3,7 @@
 #include "common/paths.h"
 #include "suite/programstart.h"
 #include "suite/singleinstance.h"
+#include "suite/suiteipc.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
 #include "uikit/programicons.h"
@@ -78,6 +79,9 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
         return Start::Raised;
     }
     m_window->show();
+    // Without a private socket folder the program works alone: say so once, not silently.
+    if (const QString error = suiteRuntimeFolderError(); !error.isEmpty())
+        MessageService::warning(m_window, error);
     return Start::Shown;
 }
 

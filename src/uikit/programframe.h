@@ -47,6 +47,7 @@ struct ProgramSpec {
     QString helpFolder;
     Instances instances = Instances::Single;
     SettingsAtExit settingsAtExit = SettingsAtExit::Never;
+    // HeroGenerator: the print settings too, read at start and written at exit (Wiege).
     SettingsScope settingsScope = SettingsScope::Common;
     // The main window takes its position from "Fenster" and stores it there (not Wiege).
     bool remembersPosition = true;
@@ -75,10 +76,18 @@ struct ProgramSpec {
 //    Instances::Several the listening for requests to come to the front.
 // While the program runs, on every window and dialog of the program (also those made later):
 //  - a key released goes to the hotkey table (with reactsToHotkeys);
-//  - F1 shows the help page of the focused window (see helpviewer.h);
-//  - Ctrl+Q closes all windows, and so ends the program, unless a window refuses to close.
+//  - F1 shows the help page of the focused control or its window (see helpviewer.h);
+//  - Ctrl+Q closes all windows and so ends the program; not while a modal dialog waits for an
+//    answer, and not when a window refuses to close (its closeEvent ignores the event).
 // finish(), after the event loop, stores the window position, destroys the window and then
 // writes the settings (per SettingsAtExit); a write that fails is reported, not passed over.
+//
+// What this leaves to the windows:
+//  - questions and errors go through MessageService (messageservice.h), never a QMessageBox;
+//  - a window that may lose work asks in its closeEvent, and ignores the event to stay open;
+//  - no key filters for the hotkeys, no move() to a stored place, no settings writes of their
+//    own: the frame does these;
+//  - a window that receives suite messages owns a SuiteMessageReceiver (suite/suitemessages.h).
 //
 // runProgram does all of it on the program's own folder as base folder. Tests make a frame
 // themselves on a temporary base folder, inside the test's QApplication.

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void longResultsStayOnOneLine();
     void reckoningsResetTheValue();
     void enterAddsNothing();
+    void theFocusedListLooksFocused();
 };
 
 void TstMetrikWindow::startsWithLengths()
@@ -82,8 +83,6 @@ void TstMetrikWindow::startsWithLengths()
     QCOMPARE(f.window->category(), Category::Laengen);
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    // Typing a value works at once, without a Tab first.
-    QCOMPARE(QApplication::focusWidget(), f.value());
     QCOMPARE(f.value()->text(), u"1"_qs);
     QCOMPARE(f.value()->kind(), TZapEdit::tzereal);
     QCOMPARE(f.value()->check(), TZapEdit::tzecorrect);
@@ -92,13 +91,11 @@ void TstMetrikWindow::startsWithLengths()
     QVERIFY(f.window->isAncestorOf(f.from()) && f.window->isAncestorOf(f.to()));
     // The lists stand one below the other.
     QVERIFY(f.from()->geometry().bottom() < f.to()->geometry().top());
-    if (qEnvironmentVariableIsSet("VELK_SCREENSHOT")) {
-        f.choose(Category::Waehrungen);
-        f.from()->setCurrentRow(11);
-        f.to()->setCurrentRow(15);
-        f.type(u"2,5"_qs);
-        f.window->grab().save(qEnvironmentVariable("VELK_SCREENSHOT"));
-    }
+
+    // What one types first replaces the "1".
+    QTest::keyClicks(QApplication::focusWidget(), u"25"_qs);
+    QCOMPARE(f.value()->text(), u"25"_qs);
+    QCOMPARE(f.result(), u"25"_qs);
 }
 
 void TstMetrikWindow::categoryFillsBothLists_data()
@@ -250,6 +247,27 @@ void TstMetrikWindow::enterAddsNothing()
     QTest::keyClick(f.value(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(f.value()->text(), u"2"_qs);
     QCOMPARE(f.result(), u"2"_qs);
+}
+
+void TstMetrikWindow::theFocusedListLooksFocused()
+{
+    Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // The colour of the chosen row, at its right end where no text is.
+    auto chosenRow = [](QListWidget* list) {
+        const QRect row = list->visualItemRect(list->currentItem());
+        const QPoint at =
+            list->viewport()->geometry().topLeft() + QPoint(row.right() - 2, row.center().y());
+        return list->grab().toImage().pixelColor(at);
+    };
+    f.from()->setFocus();
+    const QColor focused = chosenRow(f.from());
+    const QColor unfocused = chosenRow(f.to());
+    QVERIFY(focused != unfocused);
+    f.to()->setFocus();
+    QCOMPARE(chosenRow(f.to()), focused);
+    QCOMPARE(chosenRow(f.from()), unfocused);
 }
 
 QTEST_MAIN(TstMetrikWindow)

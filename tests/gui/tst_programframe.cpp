@@ -4,6 +4,7 @@
 #include "uikit/programframe.h"
 
 #include "suite/singleinstance.h"
+#include "suite/suiteipc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void ctrlQClosesTheProgram();
     void raiseRequestBringsTheWindowBack();
     void messagesWithoutAnAnswerTakeTheEscapeAnswer();
+    void noPrivateSocketFolderIsSaidOnce();
     void shippedHelpPagesLinkToPagesThatExist();
 
 private:
@@ -125,6 +127,19 @@ void TstProgramFrame::initTestCase()
 void TstProgramFrame::init()
 {
     MessageService::reset();
+}
+
+void TstProgramFrame::noPrivateSocketFolderIsSaidOnce()
+{
+    // A runtime folder that other users may write to is refused; the program runs alone.
+    QTemporaryDir open;
+    QVERIFY(QFile::setPermissions(open.path(), QFileDevice::Permissions(0x7777)));
+    TestSupport::ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
+    Fixture f;
+    QCOMPARE(f.start(), ProgramFrame::Start::Shown);
+    QCOMPARE(MessageService::lastMessage().kind, MessageService::Kind::Warning);
+    QCOMPARE(MessageService::lastMessage().text, suiteRuntimeFolderError());
+    QVERIFY(!MessageService::lastMessage().text.isEmpty());
 }
 
 void TstProgramFrame::badRoutingTableIsShownAndStopsTheStart_data()

@@ -526,7 +526,8 @@ void TstWiegeWindow::dateFromAnotherProgram()
     velk.start(QStringLiteral(VELK_BASE_DIR "/velk"),
                {u"--basis"_qs, base.path, u"senden"_qs, u"datum"_qs, u"13"_qs, u"10"_qs, u"60"_qs});
     QTRY_COMPARE(menu.state().hero->age, 50);
-    QVERIFY(velk.waitForFinished(10000));
+    // The answer to velk goes out through this test's event loop.
+    QTRY_COMPARE_WITH_TIMEOUT(velk.state(), QProcess::NotRunning, 10000);
     QCOMPARE(velk.exitCode(), 0);
     QCOMPARE(menu.state().settings().date, (SuiteDate{13, 10, 60}));
     QCOMPARE(child<TZapEdit>(page, u"alter"_qs)->text(), u"50"_qs);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "geo/geodat.h"
+
+#include "common/startup.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QToolButton;
+class SuiteMessageReceiver;
+class TKartenansicht;
+
+// Locator's only window: find a landscape, place, river or town, see it on the map with its
+// political region, and make it the suite's travel region. It keeps the suite settings of
+// start and changes date, travel region and region code in them; the program frame writes
+// them at exit.
+class Tlocator_haupt : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kCaption = QStringLiteral("VelkLocator");
+    static inline const QString kClassName = QStringLiteral("Tlocator_haupt");
+
+    Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* parent = nullptr);
+    ~Tlocator_haupt() override;
+
+    const TGeoDat& geography() const { return m_geo; }
+    const SuiteSettings& settings() const { return m_settings; }
+    int travelRegionCode() const { return m_travelCode; }
+    int selectedRegion() const { return m_selectedRegion; }
+
+    // A suite message for this window: the date-changed message. The window also receives it
+    // from other programs while it lives (class Tlocator_haupt, caption VelkLocator).
+    void receiveMessage(int number, int first, int second);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildUi();
+    void fillDateSelectors();
+    void fillDays(int month);
+    void runSearch();
+    void chooseHit();
+    void chooseRegionRow(int row);
+    void announceRegion();
+    void dateEdited();
+    void showChoice();
+    void showAllRegions(bool all);
+
+    QString m_base;
+    SuiteSettings& m_settings;
+    QList<MessageRoute> m_routes;
+    SuiteMessageReceiver* m_receiver = nullptr;
+
+    TGeoDat m_geo;
+    TGeofilter m_filter;
+    QStringList m_loadMessages;
+    std::optional<GeoHit> m_hit;
+    int m_travelCode = -1;
+    int m_selectedRegion = -1;
+    bool m_ready = false;
+    bool m_shownOnce = false;
+
+    TKartenansicht* m_map = nullptr;
+    QComboBox* Reisetag = nullptr;
+    QComboBox* Reisemonat = nullptr;
+    QLineEdit* Reisejahr = nullptr;
+    QComboBox* Zeitrechnung = nullptr;
+    QCheckBox* m_kinds[4] = {};
+    QLineEdit* m_nameFilter = nullptr;
+    QComboBox* m_regionFilter = nullptr;
+    QListWidget* m_hits = nullptr;
+    QListWidget* m_regions = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    QLabel* m_landscapeLabel = nullptr;
+    QLabel* m_regionLabel = nullptr;
+    QToolButton* m_allRegions = nullptr;
+};

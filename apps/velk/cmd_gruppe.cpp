@@ -1,0 +1,241 @@
+// velk gruppe, velk gruppe import, velk probe
+#include "cli.h"
+
+#include "gruppe/heroimport.h"
+#include "gruppe/talentcheck.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString kGroupUsage =
+    QStringLiteral("Aufruf: velk gruppe [--json]\n"
+                   "       velk gruppe import DATEI.h42 [--ueberschreiben]");
+const QString kProbeUsage =
+    QStringLiteral("Aufruf: velk probe TALENT [--held NAME] [--erschwernis M]");
+
+QString groupFileName(const CliContext& ctx)
+{
+    return QDir::toNativeSeparators(groupFilePath(ctx.base));
+}
+
+QJsonObject heroToJson(const theldinfo& hero)
+{
+    QJsonObject attributes;
+    for (int i = 0; i < kGroupAttributeCount; ++i)
+        attributes.insert(attributeCodes()[std::size_t(i)], hero.attributes[std::size_t(i)]);
+    QJsonArray talents;
+    for (int i = 0; i < kCheckTalentCount; ++i)
+        talents.append(QJsonObject{{QStringLiteral("text"), checkTalents()[std::size_t(i)]},
+                                   {QStringLiteral("value"), hero.talents[std::size_t(i)]}});
+    return {{QStringLiteral("name"), hero.name},
+            {QStringLiteral("attributes"), attributes},
+            {QStringLiteral("talents"), talents}};
+}
+
+void printHero(QTextStream& out, const theldinfo& hero)
+{
+    out << "Name: " << hero.name << '\n';
+    QStringList attributes;
+    for (int i = 0; i < kGroupAttributeCount; ++i)
+        attributes << attributeCodes()[std::size_t(i)] + u' ' +
+                          QString::number(hero.attributes[std::size_t(i)]);
+    out << "Eigenschaften: " << attributes.join(QStringLiteral(", ")) << "\nTalente:\n";
+    for (int i = 0; i < kCheckTalentCount; ++i)
+        out << "  " << checkTalents()[std::size_t(i)] << ": " << hero.talents[std::size_t(i)]
+            << '\n';
+}
+
+int showGroup(QStringList args, CliContext& ctx)
+{
+    const bool json = args.removeAll(QStringLiteral("--json")) > 0;
+    if (!args.isEmpty())
+        return usageError(ctx, kGroupUsage);
+    const GroupRead group = readGroup(ctx.base);
+    if (group.cut)
+        ctx.err << "velk: " << groupFileName(ctx) << ": " << group.note << '\n';
+    if (json) {
+        QJsonArray heroes;
+        for (const theldinfo& hero : group.heroes)
+            heroes.append(heroToJson(hero));
+        ctx.out << QString::fromUtf8(
+            QJsonDocument(QJsonObject{{QStringLiteral("heroes"), heroes}}).toJson());
+        return CliOk;
+    }
+    if (group.heroes.isEmpty())
+        ctx.out << "Die Gruppe ist leer.\n";
+    for (qsizetype i = 0; i < group.heroes.size(); ++i) {
+        if (i > 0)
+            ctx.out << '\n';
+        printHero(ctx.out, group.heroes[i]);
+    }
+    return CliOk;
+}
+
+int importHero(QStringList args, CliContext& ctx)
+{
+    const bool overwrite = args.removeAll(QStringLiteral("--ueberschreiben")) > 0;
+    if (args.size() != 1 || args[0].startsWith(u"--"))
+        return usageError(ctx, kGroupUsage);
+    const QString path = args[0];
+
+    GroupRead group = readGroup(ctx.base);
+    // Writing a cut group would drop the heroes the file holds beyond what was read.
+    if (group.cut) {
+        ctx.err << "velk: " << groupFileName(ctx) << ": " << group.note
+                << "\nvelk: Die Gruppendatei wird nicht überschrieben; bitte erst in "
+                   "VelkGruppe prüfen und speichern.\n";
+        return CliFailed;
+    }
+    const HeroImport imported = importHeroFile(path);
+    if (!imported.hero) {
+        ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << imported.error << '\n';
+        return CliFailed;
+    }
+    const theldinfo& hero = *imported.hero;
+    const int existing = lastHeroNamed(group.heroes, hero.name);
+    if (existing >= 0 && !overwrite)
+        return usageError(ctx, QStringLiteral("Einen Helden namens \"%1\" gibt es bereits in der "
+                                              "Gruppe; --ueberschreiben ersetzt ihn.")
+                                   .arg(hero.name));
+    if (!groupHasRoomFor(group.heroes, hero.name)) {
+        ctx.err << "velk: Die Gruppe ist voll: sie hat Platz für " << kGroupCapacity
+                << " Helden.\n";
+        return CliFailed;
+    }
+    if (existing >= 0)
+        group.heroes.removeAt(existing);
+    group.heroes << hero;
+    if (!writeGroup(ctx.base, group.heroes)) {
+        ctx.err << "velk: \"" << groupFileName(ctx) << "\" konnte NICHT gespeichert werden!\n";
+        return CliFailed;
+    }
+    ctx.out << (existing >= 0 ? "Ersetzt: " : "Aufgenommen: ") << hero.name << " ("
+            << group.heroes.size() << " von " << kGroupCapacity << " Helden)\n";
+    return CliOk;
+}
+
+int runGroup(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    if (!args.isEmpty() && args.first() == u"import") {
+        args.removeFirst();
+        return importHero(args, ctx);
+    }
+    return showGroup(args, ctx);
+}
+
+// The index 0..19, the talent's text or its name before " (", letter case aside.
+std::optional<int> talentArgument(const QString& text)
+{
+    bool isNumber = false;
+    const int index = text.toInt(&isNumber);
+    if (isNumber)
+        return index >= 0 && index < kCheckTalentCount ? std::optional(index) : std::nullopt;
+    for (int i = 0; i < kCheckTalentCount; ++i) {
+        if (text.compare(checkTalents()[std::size_t(i)], Qt::CaseInsensitive) == 0 ||
+            text.compare(checkTalentName(i), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+int runProbe(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    bool missing = false;
+    const auto heroName = takeOption(args, QStringLiteral("--held"), &missing);
+    if (missing)
+        return usageError(ctx, QStringLiteral("Nach --held fehlt der Name."));
+    const auto modifierText = takeOption(args, QStringLiteral("--erschwernis"), &missing);
+    if (missing)
+        return usageError(ctx, QStringLiteral("Nach --erschwernis fehlt die Zahl."));
+    if (args.size() != 1 || args[0].startsWith(u"--"))
+        return usageError(ctx, kProbeUsage);
+    int modifier = 0;
+    if (modifierText) {
+        const auto value = intArgument(*modifierText, QStringLiteral("Die Erschwernis"), ctx);
+        if (!value)
+            return CliUsage;
+        modifier = *value;
+    }
+    const auto talent = talentArgument(args[0]);
+    if (!talent)
+        return usageError(ctx, QStringLiteral("Das Talent \"%1\" gibt es nicht; erlaubt sind 0 "
+                                              "bis %2 oder der Name eines Talents (velk probe "
+                                              "--hilfe).")
+                                   .arg(args[0])
+                                   .arg(kCheckTalentCount - 1));
+
+    const GroupRead group = readGroup(ctx.base);
+    if (group.cut)
+        ctx.err << "velk: " << groupFileName(ctx) << ": " << group.note << '\n';
+    QList<theldinfo> heroes = group.heroes;
+    if (heroName) {
+        const int at = lastHeroNamed(heroes, *heroName);
+        if (at < 0)
+            return usageError(
+                ctx, QStringLiteral("Einen Helden namens \"%1\" gibt es in der Gruppe nicht.")
+                         .arg(*heroName));
+        heroes = {heroes[at]};
+    } else if (heroes.isEmpty()) {
+        ctx.err << "velk: Die Gruppe ist leer (" << groupFileName(ctx) << ").\n";
+        return CliFailed;
+    }
+    for (const StyledLine& line : checkLines(heroes, *talent, modifier, ctx.rng))
+        ctx.out << line.text << '\n';
+    return CliOk;
+}
+
+QString talentTable()
+{
+    QString table;
+    for (int i = 0; i < kCheckTalentCount; ++i)
+        table += QStringLiteral("  %1  %2\n").arg(i, 2).arg(checkTalents()[std::size_t(i)]);
+    return table;
+}
+
+} // namespace
+
+void registerGroupCommands(CliRegistry& registry)
+{
+    registry.add(
+        {QStringLiteral("gruppe"),
+         QStringLiteral(
+             "gruppe [--json] | import DATEI.h42  zeigt die Gruppe, nimmt einen Helden auf"),
+         kGroupUsage + QStringLiteral(
+                           "\n\n"
+                           "Ohne weitere Angabe zeigt der Befehl die Heldengruppe aus\n"
+                           "Daten\\gruppe.dat im Basisordner: je Held den Namen, die sieben\n"
+                           "Eigenschaften und die zwanzig Talentwerte mit ihren Talenten.\n"
+                           "Mit --json als JSON ({\"heroes\": [...]}).\n"
+                           "\n"
+                           "\"gruppe import\" liest eine Heldendatei der VelkWiege und hängt den\n"
+                           "Helden mit Namen, Eigenschaften und den zwanzig Talenten an die\n"
+                           "Gruppe an. Gibt es schon einen Helden dieses Namens, endet der Befehl\n"
+                           "mit Status 2, außer mit --ueberschreiben: dann tritt der neue Held an\n"
+                           "die Stelle des alten (ans Ende der Gruppe). Die Gruppe hat Platz für\n"
+                           "11 Helden. Die Datei wird als Ganzes neu geschrieben; laufende\n"
+                           "Programme erfahren davon mit \"velk senden gruppe\".\n"
+                           "Eine beschädigte Gruppendatei wird nicht überschrieben (Status 1).\n"),
+         runGroup});
+    registry.add(
+        {QStringLiteral("probe"),
+         QStringLiteral("probe TALENT [--held NAME]       würfelt eine Talentprobe"),
+         kProbeUsage +
+             QStringLiteral(
+                 "\n\n"
+                 "Würfelt eine Talentprobe (3W20 gegen die drei Eigenschaften des Talents)\n"
+                 "für den Helden NAME oder, ohne --held, für jeden Helden der Gruppe, und\n"
+                 "gibt je Held die Zeile \"NAME: \" und das Ergebnis aus, wie VelkGruppe es\n"
+                 "zeigt. M > 0 erschwert die Probe, M < 0 erleichtert sie. Mit --seed\n"
+                 "wiederholt sich das Ergebnis. TALENT ist die Nummer, der Text oder der Name\n"
+                 "des Talents:\n") +
+             talentTable() +
+             QStringLiteral(
+                 "Ein unbekanntes Talent oder ein unbekannter Held enden mit Status 2.\n"),
+         runProbe});
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// What the hero commands share.
+#include "cli.h"
+
+#include "hero/catalogs.h"
+#include "hero/hero.h"
+
+// The hero as "velk held zeigen" prints it.
+void printHero(QTextStream& out, const THeldentyp& hero);
+// The rules catalogs of the configured data folder; false after a German error.
+bool loadHeroCatalogs(const SuiteSettings& settings, Catalogs& catalogs, CliContext& ctx);
+// A hero or hero type file; false after a German error.
+bool loadHeroFile(const QString& path, const Catalogs& catalogs, THeldentyp& hero, CliContext& ctx);
+bool loadHeroTypeFile(const QString& path, const Catalogs& catalogs, TPrototyp& type,
+                      CliContext& ctx);
+// Writes the hero file; false after the German error.
+bool saveHeroFile(const THeldentyp& hero, const QString& path, CliContext& ctx);

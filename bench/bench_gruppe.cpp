@@ -1,0 +1,114 @@
+// Start-up of Gruppe against a bare Qt window, and the times a user waits on its actions, on
+// the shipped group and on a full group of eleven heroes.
+// Run: build/release/bench/bench_gruppe   (start-up as in windowstart.h)
+#include "group_main.h"
+
+#include "benchsupport.h"
+#include "windowstart.h"
+
+#include "uikit/messageservice.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
+
+// Offscreen child: reads the shipped group, shows its window and ends.
+int showOnce(const QString& mode)
+{
+    if (mode != u"gruppe")
+        return showYardstick(mode);
+    Tgruppe_haupt window(kData, QList<MessageRoute>{});
+    window.show();
+    QApplication::processEvents();
+    return 0;
+}
+
+// A base folder with the shipped group, filled up with copies to the given size.
+struct Base {
+    QTemporaryDir dir;
+    QString path = dir.path() + u'/';
+    explicit Base(int heroes)
+    {
+        QDir().mkpath(path + u"Daten"_qs);
+        QList<theldinfo> group = readGroup(kData).heroes;
+        for (int i = int(group.size()); i < heroes; ++i) {
+            theldinfo hero = group[i % 4];
+            hero.name += QStringLiteral(" %1").arg(i);
+            group << hero;
+        }
+        writeGroup(path, group);
+    }
+};
+
+QString line(const QString& what, double micros, int limit)
+{
+    return QStringLiteral("%1: %2 µs (Grenze %3 µs)\n").arg(what).arg(micros, 0, 'f', 0).arg(limit);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 2) {
+        QApplication app(argc, argv);
+        return showOnce(QString::fromLatin1(argv[1]));
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    if (!reportStartup(out, QStringLiteral("Gruppe"), QStringLiteral(VELK_BASE_DIR "/Gruppe"),
+                       QStringLiteral("gruppe")))
+        return 1;
+
+    for (const int heroes : {4, kGroupCapacity}) {
+        const int limit = heroes == 4 ? 4000 : 16000;
+        Base base(heroes);
+        Tgruppe_haupt window(base.path, {});
+        window.show();
+        QApplication::processEvents();
+        auto* selector = window.findChild<QComboBox*>(QStringLiteral("heldBox"));
+        auto* groupCheck = window.findChild<QAbstractButton*>(QStringLiteral("gruppeProbeButton"));
+        int entry = 0;
+        const double select = medianMicros(101, [&] {
+            selector->setCurrentIndex(++entry % selector->count());
+            QApplication::processEvents();
+        });
+        const double check = medianMicros(101, [&] {
+            groupCheck->click();
+            QApplication::processEvents();
+        });
+        const double save = medianMicros(31, [&] {
+            window.saveGroup();
+            QApplication::processEvents();
+        });
+        // Most of a save is the disk's: QSaveFile syncs the file before it replaces the old.
+        const double write =
+            medianMicros(31, [&] { writeGroup(base.path, window.group().heroes()); });
+        out << "Gruppe mit " << heroes << " Helden:\n"
+            << "  " << line(u"Helden wählen"_qs, select, limit) << "  "
+            << line(u"ganze Gruppe würfeln"_qs, check, limit) << "  "
+            << line(u"Speichern"_qs, save, limit)
+            << "    davon die Datei schreiben: " << qRound(write) << " µs\n";
+        if (heroes == kGroupCapacity)
+            continue;
+        // A hero is imported and deleted again, so the group keeps its size.
+        window.setFileChooser(
+            [](QWidget*, const QString&) { return kData + u"Helden/Beispielheld.h42"_qs; });
+        const double import = medianMicros(31, [&] {
+            window.importHero();
+            MessageService::setNextAnswer(MessageService::Answer::Yes);
+            window.deleteHero();
+            QApplication::processEvents();
+        });
+        out << "  " << line(u"Importieren und wieder löschen"_qs, import, limit);
+    }
+    return 0;
+}

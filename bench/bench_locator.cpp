@@ -1,0 +1,156 @@
+// Locator as the user waits for it: the first window against a bare Qt window, and a
+// keystroke in the name field and the choice of a hit, on the shipped world and on one ten
+// times its size, against the frame limits.
+// Run: build/release/bench/bench_locator   (offscreen; it starts itself for the start-up)
+//      QT_QPA_PLATFORM=xcb DISPLAY=:N build/release/bench/bench_locator   (under X11, as the
+//      user waits for the window: with a window manager running on that display)
+#include "locator_main.h"
+
+#include "benchsupport.h"
+
+#include "common/startup.h"
+#include "common/textfile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QString builtBase()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
+}
+
+// A base folder with the shipped world, every list file repeated `times` times, and a message
+// table that reaches nobody.
+QString makeBase(const QTemporaryDir& dir, int times)
+{
+    const QString base = dir.path() + u'/';
+    QDir().mkpath(base + u"Geodat"_qs);
+    QDir().mkpath(base + u"Daten"_qs);
+    TextFile::writeLines(base + u"Daten/komm.nr"_qs, {u"#40001"_qs});
+    const QString shipped = builtBase() + u"Geodat/"_qs;
+    for (const QString& name : QDir(shipped).entryList(QDir::Files)) {
+        if (!name.endsWith(u".dat") || name == u"index.dat" || times == 1) {
+            QFile::copy(shipped + name, base + u"Geodat/"_qs + name);
+            continue;
+        }
+        const QStringList lines = TextFile::readLines(shipped + name).value_or(QStringList());
+        QStringList repeated;
+        for (int i = 0; i < times; ++i)
+            repeated << lines;
+        TextFile::writeLines(base + u"Geodat/"_qs + name, repeated);
+    }
+    return base;
+}
+
+// The child of a start-up measurement: "bare" shows an empty Qt window, anything else is the
+// base folder of a Locator window.
+int showOnce(const QString& mode)
+{
+    const QString base = mode == u"bare" ? QString() : mode;
+    SuiteStart start;
+    std::unique_ptr<QWidget> window;
+    if (!base.isEmpty()) {
+        start = startSuite(base);
+        window = std::make_unique<Tlocator_haupt>(base, start);
+    } else {
+        window = std::make_unique<QWidget>();
+    }
+    window->show();
+    QApplication::processEvents();
+    return 0;
+}
+
+struct Reactions {
+    double keystroke = 0;
+    double choice = 0;
+    int hits = 0;
+};
+
+// Every kind ticked; the slowest typed prefix, and choosing hits one after the other.
+Reactions react(int times)
+{
+    QTemporaryDir dir;
+    const QString base = makeBase(dir, times);
+    SuiteStart start = startSuite(base);
+    Tlocator_haupt window(base, start);
+    window.show();
+    QApplication::processEvents();
+    for (QCheckBox* box : window.findChildren<QCheckBox*>())
+        box->setChecked(true);
+    auto* filter = window.findChild<QLineEdit*>(u"filterEdit"_qs);
+    auto* hits = window.findChild<QListWidget*>(u"trefferListe"_qs);
+    Reactions r;
+    r.hits = hits->count();
+    // Typing and deleting letters: every step changes the text, the empty one lists all.
+    const QStringList steps{u"w"_qs, u"wa"_qs, u"wal"_qs, u"wa"_qs, u"w"_qs, QString()};
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString& before = steps[(i + steps.size() - 1) % steps.size()];
+        std::vector<double> times;
+        for (int run = 0; run < 21; ++run) {
+            filter->setText(before);
+            QApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            filter->setText(steps[i]);
+            QApplication::processEvents();
+            times.push_back(double(timer.nsecsElapsed()) / 1000);
+        }
+        std::sort(times.begin(), times.end());
+        r.keystroke = std::max(r.keystroke, times[times.size() / 2]);
+    }
+    int row = 0;
+    r.choice = medianMicros(41, [&] {
+        hits->setCurrentRow((row += 37) % hits->count());
+        QApplication::processEvents();
+    });
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 2) {
+        QApplication app(argc, argv);
+        return showOnce(QString::fromLocal8Bit(argv[1]));
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    QTemporaryDir shippedDir;
+    const double bare = startupMicros(u"bare"_qs);
+    const double locator = startupMicros(makeBase(shippedDir, 1));
+    const Reactions shipped = react(1);
+    const Reactions tenfold = react(10);
+
+    const auto line = [&](const QString& what, double micros, int limit) {
+        out << what << ": " << qRound(micros) << " µs (Grenze " << limit << " µs, Anteil "
+            << QString::number(micros / limit, 'f', 3) << ")\n";
+        return micros <= limit;
+    };
+    out << "Erstes Fenster: Locator " << qRound(locator / 1000) << " ms, leeres Qt-Fenster "
+        << qRound(bare / 1000) << " ms, Verhältnis " << QString::number(locator / bare, 'f', 2)
+        << " (Grenze 1,20 unter X11 mit Fenstermanager)\n";
+    bool ok = true;
+    ok &= line(QStringLiteral("Tastendruck im Filter, %1 Treffer").arg(shipped.hits),
+               shipped.keystroke, 4000);
+    ok &= line(QStringLiteral("Treffer wählen, mitgeliefert"), shipped.choice, 4000);
+    ok &= line(QStringLiteral("Tastendruck im Filter, %1 Treffer").arg(tenfold.hits),
+               tenfold.keystroke, 16000);
+    ok &= line(QStringLiteral("Treffer wählen, zehnfach"), tenfold.choice, 16000);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,31 @@
+Akademie der Funken zu Gareth
+Kampf
+4
+4
+7
+2
+4
+6
+1
+0
+12
+1
+1
+5
+-1
+Flammenpfeil
+Kampf
+gildenmagisch
+7
+Bann der Funken
+Antimagie
+gildenmagisch
+5
+Eisenhaut
+Kampf
+gildenmagisch
+3
+Donnerfaust
+Kampf
+geodisch
+0

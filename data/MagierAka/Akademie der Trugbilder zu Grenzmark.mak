@@ -1,0 +1,31 @@
+Akademie der Trugbilder zu Grenzmark
+Illusion
+4
+2
+9
+2
+2
+6
+1
+5
+10
+1
+2
+11
+-1
+Trugbild
+Illusion
+gildenmagisch
+6
+Nebelgestalt
+Illusion
+elfisch
+3
+Lärm aus dem Nichts
+Illusion
+schelmisch
+2
+Geistesschärfe
+Eigenschaften
+gildenmagisch
+2

@@ -1,0 +1,23 @@
+// Fuzz target for warrior academy files (KriegerAka\*.tmd): any bytes must load, describe and
+// apply to a hero, the academy number included.
+#include "creation_fuzz.h"
+
+#include "common/random.h"
+#include "hero/academies.h"
+#include "hero/localvalues.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QStringList notes;
+    const WarriorAcademy academy =
+        parseWarriorAcademy(QStringLiteral("Fuzz.tmd"), fuzzLines(data, size), &notes);
+    THeldentyp hero = fuzzHero(QStringLiteral("Talent"));
+    hero.talentIncreasesPerLevel = -2147483647;
+    describeWarriorAcademy(hero, academy);
+    LocalChoices choices;
+    choices.profession = QStringLiteral("Schmied");
+    choices.warriorAcademy = academy;
+    RandomSource rng(static_cast<std::uint32_t>(size));
+    finishHero(hero, choices, rng);
+    return 0;
+}

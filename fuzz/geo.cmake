@@ -1,0 +1,7 @@
+set(world ${CMAKE_SOURCE_DIR}/data/Geodat)
+set(fixtures ${CMAKE_SOURCE_DIR}/tests/fixtures/geo)
+add_fuzz_target(regionen SOURCES fuzz_regionen.cpp LIBS velk_geo SEEDS ${world}/regionen.dat ${fixtures})
+add_fuzz_target(index SOURCES fuzz_index.cpp LIBS velk_geo SEEDS ${world}/index.dat ${fixtures})
+add_fuzz_target(staedte SOURCES fuzz_staedte.cpp LIBS velk_geo SEEDS ${world}/staedte.dat ${fixtures})
+add_fuzz_target(orte SOURCES fuzz_orte.cpp LIBS velk_geo SEEDS ${world}/orte.dat ${fixtures})
+add_fuzz_target(fluesse SOURCES fuzz_fluesse.cpp LIBS velk_geo SEEDS ${world}/flüsse.dat ${fixtures})

@@ -1,0 +1,8 @@
+add_suite_test(tst_birth LABEL core SOURCES tst_birth.cpp LIBS velk_creation)
+add_suite_test(tst_youthstory LABEL core SOURCES tst_youthstory.cpp LIBS velk_creation)
+add_suite_test(tst_localvalues LABEL core SOURCES tst_localvalues.cpp LIBS velk_creation)
+add_suite_test(tst_instanthero LABEL core SOURCES tst_instanthero.cpp LIBS velk_creation)
+add_suite_test(tst_levelchange LABEL core SOURCES tst_levelchange.cpp LIBS velk_creation)
+add_suite_test(tst_shipped_creation LABEL core SOURCES tst_shipped_creation.cpp LIBS velk_creation)
+add_suite_test(tst_velk_erschaffen LABEL core SOURCES tst_velk_erschaffen.cpp LIBS Qt6::Core)
+add_dependencies(tst_velk_erschaffen velk)

@@ -1,0 +1,5 @@
+add_suite_test(tst_geodat LABEL core SOURCES tst_geodat.cpp LIBS velk_geo)
+add_suite_test(tst_geomap LABEL core SOURCES tst_geomap.cpp LIBS velk_geomap)
+add_suite_test(tst_velk_geo LABEL core SOURCES tst_velk_geo.cpp LIBS Qt6::Gui)
+add_dependencies(tst_velk_geo velk)
+add_suite_test(tst_shipped_world LABEL core SOURCES tst_shipped_world.cpp LIBS velk_geo Qt6::Gui)

@@ -1,0 +1,71 @@
+// Pictures of the programs' windows for the README, drawn offscreen from the real windows on
+// the shipped data:
+//   cmake --build build/release --target screenshots
+//   build/release/tools/screenshots docs/screenshots
+#include "group_main.h"
+#include "metrik_main.h"
+#include "reise_main.h"
+#include "retorte_main.h"
+
+#include "uikit/helpviewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextStream>
+
+namespace {
+
+bool save(QWidget& window, const QString& file)
+{
+    window.show();
+    QApplication::processEvents();
+    const bool saved = window.grab().save(file);
+    QTextStream(saved ? stdout : stderr) << (saved ? "" : "Nicht geschrieben: ") << file << '\n';
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "Aufruf: screenshots ORDNER\n";
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/';
+    QDir().mkpath(folder);
+    const QString base = QStringLiteral(VELK_SOURCE_DIR "/data/");
+    bool ok = true;
+
+    Tmetrik_haupt metrik;
+    metrik.selectCategory(Metrik::Category::Waehrungen);
+    metrik.findChild<QListWidget*>(QStringLiteral("von"))->setCurrentRow(11);
+    metrik.findChild<QListWidget*>(QStringLiteral("nach"))->setCurrentRow(15);
+    metrik.findChild<QLineEdit*>(QStringLiteral("ZapEdit1"))->setText(QStringLiteral("2,5"));
+    ok = save(metrik, folder + QStringLiteral("metrik.png")) && ok;
+
+    HelpViewer help(base, QStringLiteral("Metrik"));
+    help.showPage(helpPageFor(&metrik));
+    ok = save(help, folder + QStringLiteral("metrik-hilfe.png")) && ok;
+
+    Tretorte_haupt retorte(base);
+    retorte.show();
+    retorte.findChild<QPushButton*>(QStringLiteral("losBibliothek"))->click();
+    ok = save(retorte, folder + QStringLiteral("retorte.png")) && ok;
+
+    Tgruppe_haupt gruppe(base, {});
+    ok = save(gruppe, folder + QStringLiteral("gruppe.png")) && ok;
+
+    // A day in the forest with holidays and an encounter, the moon waning.
+    SuiteStart start;
+    start.settings.date = {2, 13, -30};
+    start.settings.travelLandscape = 4;
+    Treise_haupt reise(base, start);
+    ok = save(reise, folder + QStringLiteral("reise.png")) && ok;
+    return ok ? 0 : 1;
+}
