@@ -1,11 +1,10 @@
 // The travel planner's and the hunt's domain work on the shipped data and on ten times as many
-// encounter lines: loading the tables, one day (weather, holidays, encounters), a year of days
-// as the travel log walks it, and the longest hunt. Prints each median against its limit.
+// encounter lines: loading the tables, one day (weather, holidays, encounters, event), the
+// travel log of a year, and the longest hunt. Prints each median against its limit.
 // Run: build/release/bench/bench_reise_domain [BASISORDNER]
 #include "common/textfile.h"
 #include "encounters/begegnungen.h"
-#include "reise/feiertage.h"
-#include "reise/wetter.h"
+#include "reise/reisetag.h"
 
 #include "benchsupport.h"
 
@@ -15,31 +14,6 @@
 #include <tuple>
 
 namespace {
-
-struct Data {
-    TBegegnungen tables;
-    QList<Tftag> holidays;
-    QList<Tftag> appointments;
-};
-
-// Weather, holidays, appointments and encounters of one day, in the day view's order.
-int oneDay(const Data& d, int day, int month, int year, int code, RandomSource& rng)
-{
-    const TWetter w = generateWeather(day, month, year, code, 0, kClimateMiddle, {}, rng);
-    return int(w.text.size() + namesOnDate(d.holidays, day, month, year).size() +
-               namesOnDate(d.appointments, day, month, year).size() +
-               d.tables.rollEncounters(code, rng).size());
-}
-
-int year(const Data& d, int code, RandomSource& rng)
-{
-    int sum = 0;
-    for (int m = 1; m <= 13; ++m) {
-        for (int day = 1; day <= (m == 13 ? 5 : 30); ++day)
-            sum += oneDay(d, day, m, 30, code, rng);
-    }
-    return sum;
-}
 
 bool report(QTextStream& out, const QString& what, double micros, double limitMicros)
 {
@@ -74,20 +48,29 @@ int main(int argc, char* argv[])
     RandomSource rng(1);
     for (const auto& [label, source, limit] :
          {std::tuple{u"geliefert"_qs, *lines, 4000}, std::tuple{u"zehnfach"_qs, tenfold, 16000}}) {
-        Data d;
+        TReisedaten d;
+        d.load(base);
         ok &= report(out, u"Begegnungen laden (%1)"_qs.arg(label),
-                     medianMicros(21, [&] { d.tables.loadLines(source); }), limit);
-        d.holidays = loadDayList(base, DayList::Holidays);
-        d.appointments = loadDayList(base, DayList::Appointments);
+                     medianMicros(21, [&] { d.encounters.loadLines(source); }), limit);
+        const TravelPlace forest = travelPlace(d.geo, 4, u"GA"_qs);
+        TWetter previous;
         ok &= report(out, u"ein Tag (%1)"_qs.arg(label),
-                     medianMicros(201, [&] { oneDay(d, 12, 4, 30, 4, rng); }), limit);
-        ok &= report(out, u"365 Tage wie im Reisetagebuch (%1)"_qs.arg(label),
-                     medianMicros(11, [&] { year(d, 4, rng); }), 50000);
+                     medianMicros(201,
+                                  [&] {
+                                      travelDay(d, forest, {12, 4, 30}, previous, rng);
+                                  }),
+                     limit);
+        ok &= report(out, u"Reisetagebuch über 365 Tage (%1)"_qs.arg(label),
+                     medianMicros(11,
+                                  [&] {
+                                      travelLog(d, forest, {1, 1, 30}, 365, previous, rng);
+                                  }),
+                     50000);
         const Hunter h{u"Alrik"_qs, [](int, RandomSource& r) { return r.draw(2) == 0; }};
         ok &= report(out, u"Jagd über 24 Stunden, 4 Helden (%1)"_qs.arg(label),
                      medianMicros(51,
                                   [&] {
-                                      d.tables.hunt(4, 24, 0, {h, h, h, h}, rng);
+                                      d.encounters.hunt(4, 24, 0, {h, h, h, h}, rng);
                                   }),
                      limit);
     }

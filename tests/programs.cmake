@@ -6,6 +6,8 @@ foreach(program
         Retorte
         Gruppe
         Locator
-        Wildnis)
+        Wildnis
+        Reise
+        Wiege)
     add_dependencies(tst_programs ${program})
 endforeach()

@@ -3,3 +3,4 @@ add_suite_test(tst_feiertage LABEL core SOURCES tst_feiertage.cpp LIBS velk_reis
 add_suite_test(tst_wetter LABEL core SOURCES tst_wetter.cpp LIBS velk_reise)
 add_suite_test(tst_velk_reise LABEL core SOURCES tst_velk_reise.cpp LIBS velk_common)
 add_dependencies(tst_velk_reise velk)
+add_suite_test(tst_reisetag LABEL core SOURCES tst_reisetag.cpp LIBS velk_reise)

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void secondStartRaisesTheFirstAndEnds();
     void staleSocketOfAKilledCopyDoesNotStopANewStart();
     void wildnisRunsTwiceAndTheFirstComesForward();
+    void wiegeRunsTwiceAndComesForward();
 
 private:
     // Copies the program and the message table into a fresh base folder.
@@ -90,6 +91,7 @@ void TstPrograms::secondStartRaisesTheFirstAndEnds_data()
     QTest::newRow("Retorte") << u"Retorte"_qs;
     QTest::newRow("Gruppe") << u"Gruppe"_qs;
     QTest::newRow("Locator") << u"Locator"_qs;
+    QTest::newRow("Reise") << u"Reise"_qs;
 }
 
 void TstPrograms::secondStartRaisesTheFirstAndEnds()
@@ -148,6 +150,23 @@ void TstPrograms::wildnisRunsTwiceAndTheFirstComesForward()
     second->kill();
     QVERIFY(second->waitForFinished(10000));
     QVERIFY(bringRunningInstanceToFront(u"VelkWildnis"_qs));
+}
+
+// Wiege may run several times; the first copy still comes forward when asked (a hotkey of
+// another program).
+void TstPrograms::wiegeRunsTwiceAndComesForward()
+{
+    const QString path = installProgram(u"Wiege"_qs);
+    const QString base = m_base->path() + u'/';
+    QVERIFY(QFile::copy(kBuiltBase + u"Daten/talente.dat"_qs, base + u"Daten/talente.dat"_qs));
+    QVERIFY(TestSupport::writeBytes(base + u"VelkSuite.ini"_qs, "[Erster]\r\nStart=0\r\n"));
+    QProcess* first = start(path);
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(appSocket(u"VelkWiege"_qs)), 20000);
+    QProcess* second = start(path);
+    QVERIFY(!second->waitForFinished(2000));
+    QCOMPARE(second->state(), QProcess::Running);
+    QVERIFY(bringRunningInstanceToFront(u"VelkWiege"_qs));
+    QCOMPARE(first->state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TstPrograms)

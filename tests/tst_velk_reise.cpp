@@ -2,6 +2,7 @@
 #include "common/textfile.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,19 +53,65 @@ void TstVelkReise::commands_data()
 
     QTest::newRow("weather line") << base + QStringList{u"wetter"_qs, u"1"_qs,        u"1"_qs,
                                                         u"30"_qs,     u"--gebiet"_qs, u"17"_qs}
-                                  << 0 << u"trocken / Frische Brise (Südwest45° / -10°)"_qs;
+                                  << 0 << u"trocken / Leichter Windzug (Südwest46° / -9°)"_qs;
     QTest::newRow("weather fields")
         << base + QStringList{u"wetter"_qs,   u"1"_qs, u"1"_qs,     u"30"_qs,
                               u"--gebiet"_qs, u"8"_qs, u"--json"_qs}
-        << 0 << u"    \"text\": \"trocken / Windstill\","_qs;
+        << 0 << u"    \"text\": \"trocken / Leichte Brise\","_qs;
     QTest::newRow("weather, bad day") << QStringList{u"wetter"_qs, u"31"_qs, u"1"_qs, u"30"_qs} << 2
                                       << u"Den Tag 31 gibt es im Monat Praios nicht"_qs;
-    QTest::newRow("weather, bad climate")
-        << QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--klima"_qs, u"3"_qs} << 2
-        << u"--klima muss zwischen 0 und 2 liegen"_qs;
-    QTest::newRow("weather, negative region index")
-        << QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--regionindex"_qs, u"-1"_qs} << 2
-        << u"--regionindex muss zwischen 0"_qs;
+    QTest::newRow("weather, region of three letters")
+        << QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--region"_qs, u"GAR"_qs} << 2
+        << u"Regionskürzel aus zwei Zeichen"_qs;
+    QTest::newRow("weather, region missing")
+        << QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--region"_qs} << 2
+        << u"Regionskürzel aus zwei Zeichen"_qs;
+    QTest::newRow("weather, region not in the list: noted, middle climate")
+        << base + QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--region"_qs, u"QQ"_qs}
+        << 0 << u"Hinweis: Die Region \"QQ\" steht nicht in der Regionsliste"_qs;
+    QTest::newRow("weather, no such town")
+        << base + QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs, u"9905"_qs}
+        << 2 << u"Die Stadt 99 des Reisegebietscodes 9905 gibt es nicht"_qs;
+
+    QTest::newRow("day: labels first")
+        << base + QStringList{u"tag"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs, u"4"_qs} << 0
+        << u"Reisegebiet: Mischwald"_qs;
+    QTest::newRow("day: the holidays below")
+        << base + QStringList{u"tag"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs, u"4"_qs} << 0
+        << u"- Neujahrsfeuer"_qs;
+    QTest::newRow("day: bad month") << QStringList{u"tag"_qs, u"1"_qs, u"14"_qs, u"30"_qs} << 2
+                                    << u"Den Monat 14 gibt es nicht"_qs;
+    QTest::newRow("day: year no number") << QStringList{u"tag"_qs, u"1"_qs, u"1"_qs, u"Hal"_qs} << 2
+                                         << u"\"Hal\" ist keine ganze Zahl"_qs;
+    QTest::newRow("day: code missing")
+        << QStringList{u"tag"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs} << 2
+        << u"Nach --gebiet fehlt der Reisegebietscode"_qs;
+
+    QTest::newRow("log: over the month end")
+        << base + QStringList{u"reisetagebuch"_qs, u"30"_qs, u"1"_qs, u"30"_qs, u"3"_qs,
+                              u"--gebiet"_qs,      u"4"_qs}
+        << 0 << u"2. Rondra 30 Hal (Windstag)(Sommer, Mondphase des Kelches)"_qs;
+    QTest::newRow("log: RTF")
+        << base + QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"1"_qs, u"--rtf"_qs}
+        << 0 << u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r"_qs;
+    QTest::newRow("log: HTML") << base +
+                                      QStringList{
+                                          u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"1"_qs,
+                                          u"--html"_qs}
+                               << 0 << u"<!DOCTYPE html>"_qs;
+    QTest::newRow("log: RTF and HTML at once")
+        << QStringList{u"reisetagebuch"_qs, u"1"_qs,     u"1"_qs, u"30"_qs, u"1"_qs,
+                       u"--rtf"_qs,         u"--html"_qs}
+        << 2 << u"--rtf und --html schließen einander aus"_qs;
+    QTest::newRow("log: no days") << QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs,
+                                                 u"0"_qs}
+                                  << 2 << u"Ein Reisetagebuch umfasst 1 bis 3650 Tage"_qs;
+    QTest::newRow("log: more than ten years")
+        << QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"3651"_qs} << 2
+        << u"Ein Reisetagebuch umfasst 1 bis 3650 Tage"_qs;
+    QTest::newRow("log: days missing")
+        << QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs} << 2
+        << u"Aufruf: velk reisetagebuch"_qs;
     QTest::newRow("weather, town around no landscape")
         << QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs, u"127"_qs} << 2
         << u"Den Reisegebietscode 127 gibt es nicht"_qs;
@@ -110,26 +157,36 @@ void TstVelkReise::sameArgumentsSameOutput()
     QVERIFY(first.out.count(u"\n- "_qs) > 3);
     QCOMPARE(runVelk(encounters).out, first.out);
     // The weather seeds itself from its arguments.
-    const QStringList weather = {
-        u"wetter"_qs,        u"3"_qs, u"13"_qs,    u"-7"_qs, u"--gebiet"_qs, u"324"_qs,
-        u"--regionindex"_qs, u"4"_qs, u"--json"_qs};
-    const auto w = runVelk(weather);
-    QCOMPARE(w.status, 0);
-    QCOMPARE(runVelk(weather).out, w.out);
+    for (const QString& command : {u"wetter"_qs, u"tag"_qs}) {
+        const QStringList args = {u"--basis"_qs,  kData,    command,        u"3"_qs,
+                                  u"13"_qs,       u"-7"_qs, u"--gebiet"_qs, u"324"_qs,
+                                  u"--region"_qs, u"WE"_qs};
+        const auto first = runVelk(args);
+        QCOMPARE(first.status, 0);
+        QCOMPARE(runVelk(args).out, first.out);
+    }
 }
 
 void TstVelkReise::weatherRegionFromTheSettings()
 {
+    // The world of the shipped data, with travel region and region in the settings.
     QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Geodat"_qs));
+    for (const QString& file :
+         {u"regionen.dat"_qs, u"index.dat"_qs, u"staedte.dat"_qs, u"orte.dat"_qs, u"flüsse.dat"_qs})
+        QVERIFY(QFile::copy(kData + u"/Geodat/"_qs + file, dir.filePath(u"Geodat/"_qs + file)));
     QVERIFY(TextFile::writeLines(dir.filePath(u"VelkSuite.ini"_qs),
-                                 {u"[Reise]"_qs, u"Landschaft=217"_qs}));
-    const auto fromSettings =
-        runVelk({u"--basis"_qs, dir.path(), u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs});
-    const auto given =
-        runVelk({u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs, u"217"_qs});
-    QCOMPARE(fromSettings.status, 0);
-    QCOMPARE(fromSettings.out, given.out);
-    QVERIFY(given.out.endsWith(u"°)\n"_qs));
+                                 {u"[Reise]"_qs, u"Landschaft=217"_qs, u"Region=KA"_qs}));
+    for (const QString& command : {u"wetter"_qs, u"tag"_qs}) {
+        const QStringList date = {command, u"17"_qs, u"7"_qs, u"30"_qs};
+        const auto fromSettings = runVelk(QStringList{u"--basis"_qs, dir.path()} + date);
+        const auto given =
+            runVelk(QStringList{u"--basis"_qs, dir.path()} + date +
+                    QStringList{u"--gebiet"_qs, u"217"_qs, u"--region"_qs, u"KA"_qs});
+        QCOMPARE(fromSettings.status, 0);
+        QCOMPARE(fromSettings.out, given.out);
+        QVERIFY2(!fromSettings.err.contains(u"Hinweis"_qs), qPrintable(fromSettings.err));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstVelkReise)

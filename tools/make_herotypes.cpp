@@ -470,6 +470,11 @@ struct HeroRecipe {
     QList<std::pair<const char*, int>> items;
     QString note;
     std::uint32_t seed;
+    // For the hero sheet: a throwing weapon beside the chosen ones, the combat talents the sheet
+    // lists, and the first of the type's special abilities learnt.
+    QString throwingWeapon = {};
+    QList<int> sheetCombatTalents = {};
+    bool learntFirstAbility = false;
 };
 
 // The sample heroes: a level-3 mercenary with everything a hero file holds, and two more that
@@ -493,7 +498,10 @@ QList<HeroRecipe> heroRecipes()
          u"Lederharnisch"_qs,
          {{"Rucksack", 40}, {"Wolldecke", 60}, {"Feldflasche", 30}, {"Wetzstein", 5}},
          u"Trägt eine Narbe über der linken Braue."_qs,
-         42},
+         42,
+         u"Wurfbeil"_qs,
+         {1, 7, 12, 16, Talents::kThrowing},
+         true},
         {u"Waldläufer"_qs,
          u"Jorinde Moosgrund.h42"_qs,
          u"Jorinde Moosgrund"_qs,
@@ -561,6 +569,12 @@ bool writeSampleHero(const HeroRecipe& r, const TPrototyp& type, const Catalogs&
     superstitionNotes(*hero, rng);
     hero->notes << r.note;
     chooseWeapons(*hero, c.weapons, rng);
+    if (!r.throwingWeapon.isEmpty())
+        appendWeapon(*hero, findWeapon(c.weapons, Talents::kThrowing - 1, r.throwingWeapon));
+    for (int position : r.sheetCombatTalents)
+        hero->printCombatTalent[std::size_t(position - 1)] = true;
+    if (r.learntFirstAbility && !hero->specialAbilities.isEmpty())
+        hero->acquiredAbilities << hero->specialAbilities.takeFirst();
     if (!r.armour.isEmpty())
         hero->armours = {findArmour(c.armours, r.armour)};
     for (const auto& [name, weight] : r.items) {

@@ -4,6 +4,7 @@
 //   build/release/tools/screenshots docs/screenshots
 #include "group_main.h"
 #include "metrik_main.h"
+#include "reise_main.h"
 #include "retorte_main.h"
 #include "wildnis_main.h"
 
@@ -80,5 +81,12 @@ int main(int argc, char* argv[])
     wildnis.findChild<QTabWidget*>(QStringLiteral("seiten"))->setCurrentIndex(1);
     wildnis.findChild<QPushButton*>(QStringLiteral("jagdSuchen"))->click();
     ok = save(wildnis, folder + QStringLiteral("wildnis-jagd.png")) && ok;
+
+    // A day in the forest with holidays and an encounter, the moon waning.
+    SuiteStart day;
+    day.settings.date = {2, 13, -30};
+    day.settings.travelLandscape = 4;
+    Treise_haupt reise(base, day);
+    ok = save(reise, folder + QStringLiteral("reise.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-          libgl-dev fonts-dejavu-core)
+          libgl-dev fonts-dejavu-core fonts-texgyre)
 # The fuzz targets need clang with its libFuzzer and sanitizer runtimes; the window tests under
 # a window manager that draws frames need xvfb, openbox, x11-utils and xdotool.
 test_packages=(clang libclang-rt-14-dev xvfb openbox x11-utils xdotool)

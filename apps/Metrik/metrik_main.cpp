@@ -47,7 +47,6 @@ constexpr int kVisibleRows = 7;
 Tmetrik_haupt::Tmetrik_haupt(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(kCaption);
-    setWindowIcon(categoryIcon(Metrik::Category::Laengen));
     m_background = QPixmap::fromImage(parchmentTile());
     buildUi();
     selectCategory(Metrik::Category::Laengen);

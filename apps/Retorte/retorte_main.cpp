@@ -6,13 +6,13 @@
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
 #include "uikit/styledclipboard.h"
+#include "uikit/styledsave.h"
 #include "uikit/styledtextview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,19 +107,7 @@ QWidget* pageOf(QLayout* controls, QWidget* output)
 
 QString defaultSaveFile(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Speichern"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString rtf = QStringLiteral("RTF-Dateien (*.rtf)");
-    const QString txt = QStringLiteral("Text-Dateien (*.txt)");
-    dialog.setNameFilters({rtf, txt});
-    dialog.setDefaultSuffix(QStringLiteral("rtf"));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, txt](const QString& filter) {
-            dialog.setDefaultSuffix(filter == txt ? QStringLiteral("txt") : QStringLiteral("rtf"));
-        });
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    return chooseStyledTextFile(parent, QStringLiteral("Speichern"));
 }
 
 } // namespace
@@ -498,12 +486,7 @@ void Tretorte_haupt::save()
     const QString path = m_chooseSaveFile(this);
     if (path.isEmpty())
         return;
-    const StyledText lines = styledTextOf(*activeOutput()->document());
-    // Only ".txt" exactly means plain text; every other name gets RTF.
-    const bool saved = path.endsWith(QStringLiteral(".txt"))
-                           ? TextFile::writeLines(path, StyledTextFormat::toPlainLines(lines))
-                           : TextFile::writeBytes(path, StyledTextFormat::toRtf(lines));
-    if (!saved)
+    if (!StyledTextFormat::saveToFile(path, styledTextOf(*activeOutput()->document())))
         MessageService::error(this, QStringLiteral("Die Datei \"%1\" kann nicht gespeichert "
                                                    "werden. Die Ausgabe bleibt, wie sie ist.")
                                         .arg(QDir::toNativeSeparators(path)));

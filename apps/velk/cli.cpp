@@ -155,6 +155,7 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
     registerCreationCommands(registry);
     registerEncounterCommands(registry);
     registerTravelCommands(registry);
+    registerSheetCommands(registry);
     registerRetorteCommands(registry);
     registerNameCommands(registry);
     registerGroupCommands(registry);

@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What every command gets: the base folder, the random source and the two output streams.
@@ -67,6 +68,7 @@ void registerHeroCommands(CliRegistry& registry);
 void registerCreationCommands(CliRegistry& registry);
 void registerEncounterCommands(CliRegistry& registry);
 void registerTravelCommands(CliRegistry& registry);
+void registerSheetCommands(CliRegistry& registry);
 void registerRetorteCommands(CliRegistry& registry);
 void registerNameCommands(CliRegistry& registry);
 void registerGroupCommands(CliRegistry& registry);

@@ -1,8 +1,9 @@
-// velk wetter, velk feiertage
+// velk wetter, velk tag, velk reisetagebuch, velk feiertage
 #include "cli.h"
 
 #include "common/settings.h"
 #include "reise/feiertage.h"
+#include "reise/reisetag.h"
 #include "reise/wetter.h"
 
 #include <QJsonDocument>
@@ -10,38 +11,103 @@
 
 namespace {
 
-const QString kWeatherUsage = QStringLiteral(
-    "Aufruf: velk wetter TAG MONAT JAHR [--gebiet CODE] [--regionindex I] [--klima K] [--json]");
+const QString kWeatherUsage =
+    QStringLiteral("Aufruf: velk wetter TAG MONAT JAHR [--gebiet CODE] [--region KÜRZEL] [--json]");
+const QString kDayUsage =
+    QStringLiteral("Aufruf: velk tag TAG MONAT JAHR [--gebiet CODE] [--region KÜRZEL]");
+const QString kLogUsage = QStringLiteral("Aufruf: velk reisetagebuch TAG MONAT JAHR TAGE "
+                                         "[--gebiet CODE] [--region KÜRZEL] [--rtf|--html]");
+
+const QString kPlaceHelp = QStringLiteral(
+    "--gebiet CODE      Reisegebietscode (Vorgabe: Reise/Landschaft aus VelkSuite.ini);\n"
+    "                   unter 100 eine Landschaft 0 bis 26, ab 100 eine Stadt\n"
+    "                   (Stadtnummer mal 100 plus die Landschaft um die Stadt)\n"
+    "--region KÜRZEL    politische Region, deren Klima gilt (Vorgabe: Reise/Region);\n"
+    "                   steht sie nicht in Geodat\\regionen.dat, gelten Region 0 und\n"
+    "                   das gemäßigte Klima\n");
+
+// --gebiet and --region as given; what is missing comes from the settings.
+struct PlaceOptions {
+    std::optional<int> code;
+    std::optional<QString> region;
+};
+
+std::optional<PlaceOptions> takePlaceOptions(QStringList& args, CliContext& ctx)
+{
+    PlaceOptions options;
+    bool missing = false;
+    const auto codeText = takeOption(args, QStringLiteral("--gebiet"), &missing);
+    if (missing) {
+        usageError(ctx, QStringLiteral("Nach --gebiet fehlt der Reisegebietscode."));
+        return std::nullopt;
+    }
+    if (codeText) {
+        options.code = regionCodeArgument(*codeText, ctx);
+        if (!options.code)
+            return std::nullopt;
+    }
+    options.region = takeOption(args, QStringLiteral("--region"), &missing);
+    if (missing || (options.region && options.region->size() != 2)) {
+        usageError(ctx, QStringLiteral("Nach --region gehört ein Regionskürzel aus zwei Zeichen, "
+                                       "etwa GA."));
+        return std::nullopt;
+    }
+    return options;
+}
+
+// The place of the options (or the settings) in the world. A town the world does not hold is
+// an error; a region it does not hold gets the fallback and a note on stderr.
+std::optional<TravelPlace> resolvePlace(const PlaceOptions& options, const TGeoDat& geo,
+                                        CliContext& ctx)
+{
+    const SuiteSettings settings = loadSuiteSettings(ctx.base);
+    const int code = options.code.value_or(settings.travelLandscape);
+    if (options.code && code >= 100 && code / 100 > geo.towns.size()) {
+        usageError(ctx, QStringLiteral("Die Stadt %1 des Reisegebietscodes %2 gibt es nicht; die "
+                                       "Welt kennt %3 Städte.")
+                            .arg(code / 100)
+                            .arg(code)
+                            .arg(geo.towns.size()));
+        return std::nullopt;
+    }
+    const TravelPlace place = travelPlace(geo, code, options.region.value_or(settings.region));
+    if (!place.regionListed)
+        ctx.err << QStringLiteral("Hinweis: Die Region \"%1\" steht nicht in der Regionsliste; "
+                                  "es gelten Region 0 und das gemäßigte Klima.\n")
+                       .arg(place.regionCode);
+    return place;
+}
+
+// Loads what the day draws on (telling what is wrong with the files on stderr) and finds the
+// place in it.
+std::optional<TravelPlace> loadTravelData(TReisedaten& data, const PlaceOptions& options,
+                                          CliContext& ctx)
+{
+    for (const QString& note : data.load(ctx.base))
+        ctx.err << note << '\n';
+    return resolvePlace(options, data.geo, ctx);
+}
 
 int runWeather(const QStringList& arguments, CliContext& ctx)
 {
     QStringList args = arguments;
     const bool json = args.removeAll(QStringLiteral("--json")) > 0;
-    bool missing = false;
-    const auto codeText = takeOption(args, QStringLiteral("--gebiet"), &missing);
-    if (missing)
-        return usageError(ctx, QStringLiteral("Nach --gebiet fehlt der Reisegebietscode."));
-    const auto regionIndex = intOption(args, QStringLiteral("--regionindex"), 0, 0,
-                                       std::numeric_limits<int>::max(), ctx);
-    if (!regionIndex)
-        return CliUsage;
-    const auto climate = intOption(args, QStringLiteral("--klima"), kClimateMiddle,
-                                   kClimateNorthern, kClimateSouthern, ctx);
-    if (!climate)
+    const auto options = takePlaceOptions(args, ctx);
+    if (!options)
         return CliUsage;
     const auto date = dateArguments(args, kWeatherUsage, ctx);
     if (!date)
         return CliUsage;
-    int code = loadSuiteSettings(ctx.base).travelLandscape;
-    if (codeText) {
-        const auto given = regionCodeArgument(*codeText, ctx);
-        if (!given)
-            return CliUsage;
-        code = *given;
-    }
+    TGeoDat geo;
+    for (const GeoFileReport& file : geo.load(ctx.base).files)
+        if (!file.ok)
+            ctx.err << file.text() << '\n';
+    const auto place = resolvePlace(*options, geo, ctx);
+    if (!place)
+        return CliUsage;
 
-    const TWetter w = generateWeather(date->day, date->month, date->year, code, *regionIndex,
-                                      *climate, TWetter(), ctx.rng);
+    const TWetter w = generateWeather(date->day, date->month, date->year, place->code,
+                                      place->regionIndex, place->climate, TWetter(), ctx.rng);
     if (!json) {
         ctx.out << weatherLogLine(w) << '\n';
         return CliOk;
@@ -52,6 +118,73 @@ int runWeather(const QStringList& arguments, CliContext& ctx)
                              {QStringLiteral("dayTemperature"), w.dayTemperature},
                              {QStringLiteral("nightTemperature"), w.nightTemperature}};
     ctx.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    return CliOk;
+}
+
+int runDay(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    const auto options = takePlaceOptions(args, ctx);
+    if (!options)
+        return CliUsage;
+    const auto date = dateArguments(args, kDayUsage, ctx);
+    if (!date)
+        return CliUsage;
+    TReisedaten data;
+    const auto place = loadTravelData(data, *options, ctx);
+    if (!place)
+        return CliUsage;
+
+    const TravelDay day = travelDay(data, *place, *date, TWetter(), ctx.rng);
+    const TWetter& w = day.weather;
+    ctx.out << QStringLiteral("Reisegebiet: ") << day.regionName << '\n'
+            << QStringLiteral("Datum: ") << day.dateLabel << '\n'
+            << QStringLiteral("Jahreszeit: ") << day.seasonLabel << '\n'
+            << QStringLiteral("Orkzeit: ") << day.orcLabel << '\n'
+            << QStringLiteral("Zwergenzeit: ") << day.dwarfLabel << '\n'
+            << QStringLiteral("Temperatur: Tag %1°, Nacht %2°\n")
+                   .arg(w.dayTemperature)
+                   .arg(w.nightTemperature)
+            << QStringLiteral("Wetter: ") << w.text << '\n'
+            << QStringLiteral("Wind aus: ")
+            << (w.windStrength > 0 ? windDirectionNames[w.windDirection] : QStringLiteral("-"))
+            << "\n\n";
+    printStyledText(day.lines, false, ctx);
+    return CliOk;
+}
+
+int runLog(const QStringList& arguments, CliContext& ctx)
+{
+    QStringList args = arguments;
+    const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
+    const bool html = args.removeAll(QStringLiteral("--html")) > 0;
+    if (rtf && html)
+        return usageError(ctx, QStringLiteral("--rtf und --html schließen einander aus."));
+    const auto options = takePlaceOptions(args, ctx);
+    if (!options)
+        return CliUsage;
+    if (args.size() != 4)
+        return usageError(ctx, kLogUsage);
+    const auto days = intArgument(args.takeLast(), QStringLiteral("Die Zahl der Tage"), ctx);
+    if (!days)
+        return CliUsage;
+    if (*days < 1 || *days > kMaxLogDays)
+        return usageError(
+            ctx, QStringLiteral("Ein Reisetagebuch umfasst 1 bis %1 Tage.").arg(kMaxLogDays));
+    const auto date = dateArguments(args, kLogUsage, ctx);
+    if (!date)
+        return CliUsage;
+    TReisedaten data;
+    const auto place = loadTravelData(data, *options, ctx);
+    if (!place)
+        return CliUsage;
+
+    TWetter previous;
+    const StyledText log = travelLog(data, *place, *date, *days, previous, ctx.rng);
+    if (html)
+        ctx.out << StyledTextFormat::toHtml(log) << '\n';
+    else
+        printStyledText(log, rtf, ctx);
     return CliOk;
 }
 
@@ -83,23 +216,45 @@ void registerTravelCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("wetter"),
          QStringLiteral("wetter TAG MONAT JAHR [--gebiet CODE] ...  das Wetter eines Tages"),
-         QStringLiteral(
-             "Aufruf: velk wetter TAG MONAT JAHR [--gebiet CODE] [--regionindex I] [--klima K]\n"
-             "                   [--json]\n"
-             "\n"
-             "Gibt das Wetter des Tages so aus, wie das Reisetagebuch es schreibt: Wetter,\n"
-             "Windrichtung, Tages- und Nachttemperatur, zum Beispiel\n"
-             "  Regen / Frische Brise (Nordwest12° / 3°)\n"
-             "Mit --json alle Werte: text, windStrength (0 bis 8), windDirection (0 Nord bis\n"
-             "7 Nordwest, woher der Wind kommt), dayTemperature, nightTemperature.\n"
-             "\n"
-             "--gebiet CODE     Reisegebietscode (Vorgabe: Reise/Landschaft aus VelkSuite.ini);\n"
-             "                  unter 100 eine Landschaft 0 bis 26, ab 100 eine Stadt\n"
-             "--regionindex I   Nummer der Region in der Regionsliste, ab 0 (Vorgabe 0)\n"
-             "--klima K         0 nördlich, 1 gemäßigt, 2 südlich (Vorgabe 1)\n"
-             "\n"
-             "Dieselben Angaben ergeben immer dasselbe Wetter.\n"),
+         kWeatherUsage +
+             QStringLiteral("\n\n"
+                            "Gibt das Wetter des Tages so aus, wie das Reisetagebuch es schreibt: "
+                            "Wetter,\n"
+                            "Windrichtung, Tages- und Nachttemperatur, zum Beispiel\n"
+                            "  Regen / Frische Brise (Nordwest12° / 3°)\n"
+                            "Mit --json alle Werte: text, windStrength (0 bis 8), windDirection "
+                            "(0 Nord bis\n"
+                            "7 Nordwest, woher der Wind kommt), dayTemperature, "
+                            "nightTemperature.\n\n") +
+             kPlaceHelp + QStringLiteral("\nDieselben Angaben ergeben immer dasselbe Wetter.\n"),
          runWeather});
+    registry.add(
+        {QStringLiteral("tag"),
+         QStringLiteral("tag TAG MONAT JAHR [--gebiet CODE] ...     ein Reisetag wie in Reise"),
+         kDayUsage +
+             QStringLiteral(
+                 "\n\n"
+                 "Zeigt den Tag wie das Fenster von Reise: zuerst die Angaben "
+                 "(Reisegebiet,\n"
+                 "Datum mit Wochentag, Jahreszeit und Mondphase, Orkzeit, Zwergenzeit,\n"
+                 "Temperaturen, Wetter, Windrichtung), dann nach einer Leerzeile, was das\n"
+                 "Ausgabefeld zeigt: Feiertage, andere wichtige Ereignisse, Begegnungen "
+                 "und\n"
+                 "manchmal ein Ereignis.\n\n") +
+             kPlaceHelp + QStringLiteral("\nDieselben Angaben ergeben immer denselben Tag.\n"),
+         runDay});
+    registry.add(
+        {QStringLiteral("reisetagebuch"),
+         QStringLiteral("reisetagebuch TAG MONAT JAHR TAGE ...      das Reisetagebuch"),
+         kLogUsage +
+             QStringLiteral(
+                 "\n\n"
+                 "Schreibt das Reisetagebuch von TAGE Tagen (1 bis %1) ab dem Datum, genau wie\n"
+                 "Reise es als Text in die Zwischenablage legt; mit --rtf als RTF, mit --html\n"
+                 "als HTML.\n\n")
+                 .arg(kMaxLogDays) +
+             kPlaceHelp,
+         runLog});
     registry.add(
         {QStringLiteral("feiertage"),
          QStringLiteral("feiertage TAG MONAT JAHR         nennt Feiertage und Termine eines Tages"),

@@ -117,4 +117,10 @@ QString toPlainText(const StyledText& text)
     return toPlainLines(text).join(u'\n');
 }
 
+bool saveToFile(const QString& path, const StyledText& text)
+{
+    return path.endsWith(QStringLiteral(".txt")) ? TextFile::writeLines(path, toPlainLines(text))
+                                                 : TextFile::writeBytes(path, toRtf(text));
+}
+
 } // namespace StyledTextFormat

@@ -42,4 +42,9 @@ QString toHtml(const StyledText& text);
 QStringList toPlainLines(const StyledText& text);
 QString toPlainText(const StyledText& text);
 
+// Writes the lines into a file, atomically: plain text (Windows-1252, CR LF) when the name ends
+// in ".txt" exactly, RTF for every other name (".TXT" too). False when the file could not be
+// written; an old file of that name then stays as it was.
+bool saveToFile(const QString& path, const StyledText& text);
+
 } // namespace StyledTextFormat

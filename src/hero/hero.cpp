@@ -431,3 +431,9 @@ void recomputeAge(THeldentyp& hero, const SuiteDate& date)
     const qint64 days = daysSinceDate(date, hero.birthDay, hero.birthMonth, hero.birthYear);
     hero.age = saturatedInt(days / Calendar::kDaysInYear);
 }
+
+void setAgeKeepingBirthday(THeldentyp& hero, int age, const SuiteDate& date)
+{
+    hero.age = age;
+    hero.birthYear = saturatedInt(qint64(date.year) - age);
+}

@@ -93,3 +93,5 @@ QString heroFileName(const QString& name);
 
 // Age in whole years from the birth date to the date, truncated toward zero.
 void recomputeAge(THeldentyp& hero, const SuiteDate& date);
+// An age entered by the user: the birth year becomes the date's year less the age.
+void setAgeKeepingBirthday(THeldentyp& hero, int age, const SuiteDate& date);

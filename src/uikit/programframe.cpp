@@ -6,12 +6,14 @@
 #include "suite/suiteipc.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
+#include "uikit/programicons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 ProgramFrame::ProgramFrame(ProgramSpec spec, QObject* parent)
@@ -69,8 +71,9 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
     connect(m_server.get(), &SingleInstanceServer::raiseRequested, this,
             &ProgramFrame::bringMainWindowForward);
     // A copy started at the same moment may have won the socket: hand over to it. Without a
-    // socket otherwise the program still works; only a second start cannot find it.
-    if (!m_server->listen() && m_spec.instances == ProgramSpec::Instances::Single &&
+    // socket otherwise the program still works; only a second start cannot find it. A program
+    // that may run several times listens once its window is up (afterFirstPaint).
+    if (m_spec.instances == ProgramSpec::Instances::Single && !m_server->listen() &&
         bringRunningInstanceToFront(m_spec.title)) {
         releaseWindow();
         return Start::Raised;
@@ -80,6 +83,15 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
     if (const QString error = suiteRuntimeFolderError(); !error.isEmpty())
         MessageService::warning(m_window, error);
     return Start::Shown;
+}
+
+void ProgramFrame::afterFirstPaint()
+{
+    // "VelkWiege" → the icon of Wiege; drawing it need not delay the first window.
+    QGuiApplication::setWindowIcon(programIcon(m_spec.title.mid(4)));
+    // The first copy of a program that runs several times answers the requests to come forward.
+    if (m_spec.instances == ProgramSpec::Instances::Several)
+        m_server->listen();
 }
 
 void ProgramFrame::placeMainWindow()
@@ -109,6 +121,10 @@ void ProgramFrame::bringMainWindowForward()
 {
     if (!m_window)
         return;
+    if (m_spec.bringToFront) {
+        m_spec.bringToFront(m_window);
+        return;
+    }
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();
@@ -157,6 +173,12 @@ bool ProgramFrame::eventFilter(QObject* watched, QEvent* event)
         // QWindow sees the key before its widgets; the widgets are what counts.
         if (auto* receiver = qobject_cast<QWidget*>(watched))
             return handleKey(receiver, static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::Paint:
+        if (watched == m_window && !m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, this, &ProgramFrame::afterFirstPaint);
+        }
         break;
     case QEvent::Move:
     case QEvent::Show:

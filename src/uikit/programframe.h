@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,6 @@
 class HelpViewer;
 class QKeyEvent;
 class QTranslator;
-class QWidget;
 class SingleInstanceServer;
 
 // What makes one program of the suite. A program's main() fills it and hands it to runProgram:
@@ -53,6 +53,9 @@ struct ProgramSpec {
     bool remembersPosition = true;
     // The suite's hotkeys from tasten.def raise or start the other programs (not Wiege, Wildnis).
     bool reactsToHotkeys = true;
+    // What a request to come to the front does (a second start, a hotkey of another program);
+    // empty: the main window is restored and raised. Wiege raises the window in use instead.
+    std::function<void(QWidget* mainWindow)> bringToFront;
 
     // Builds the main window once the common start-up has run. The window may keep the
     // reference to start: it lives until the settings are written at exit. The window gives
@@ -68,7 +71,9 @@ struct ProgramSpec {
 //  - the common start-up (settings, message routes, hotkeys); a missing or bad table is shown
 //    as a German error through MessageService and ends the program;
 //  - builds the main window, puts it where "Fenster" says (the top-left corner of the window
-//    frame, as the window manager draws it), listens for requests to come to the front, shows it.
+//    frame, as the window manager draws it), listens for requests to come to the front, shows it;
+//  - once the window has painted itself: the program's icon (programicons.h), and with
+//    Instances::Several the listening for requests to come to the front.
 // While the program runs, on every window and dialog of the program (also those made later):
 //  - a key released goes to the hotkey table (with reactsToHotkeys);
 //  - F1 shows the help page of the focused control or its window (see helpviewer.h);
@@ -124,6 +129,7 @@ private:
     void bringMainWindowForward();
     bool handleKey(QWidget* receiver, QKeyEvent* event);
     void releaseWindow();
+    void afterFirstPaint();
 
     ProgramSpec m_spec;
     QString m_base;
@@ -142,6 +148,7 @@ private:
     const QEvent* m_lastKeyEvent = nullptr;
     QPointer<QWidget> m_lastKeyReceiver;
     bool m_finished = false;
+    bool m_painted = false;
 };
 
 // The whole life of a program: QApplication, start() on the program's own folder, the event

@@ -1,0 +1,6 @@
+#include "reise_main.h"
+
+int main(int argc, char* argv[])
+{
+    return runProgram(argc, argv, reiseProgram());
+}

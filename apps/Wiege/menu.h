@@ -1,0 +1,64 @@
+#pragma once
+
+#include "uikit/newwindow.h"
+#include "wiegestate.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class Th_grundwerte;
+class Tinfo;
+class Trequest;
+class Tfiles;
+
+// The hero generator's main menu, the window the program lives in: it owns the shared state
+// and the work windows, and its seven commands lead to them.
+class Tmenu : public TNeuesFenster {
+    Q_OBJECT
+public:
+    static inline const QString kTitle = QStringLiteral("VelkWiege");
+    static inline const QString kLaterHint =
+        QStringLiteral("Dieses Fenster folgt in einer späteren Ausgabe von Wiege.");
+    // After a file from the command line has opened its window, the menu hides this much later.
+    static constexpr int kHideDelayMs = 100;
+
+    // arguments: the command line after the program's name; the first names a file to open.
+    Tmenu(const QString& base, SuiteStart& start, const QStringList& arguments,
+          QWidget* parent = nullptr);
+    ~Tmenu() override;
+
+    WiegeState& state() { return *m_state; }
+    // The work windows, made when first needed.
+    Th_grundwerte& basicPage();
+    Tinfo& infoWindow();
+
+    // The commands.
+    void showInfo();
+    void openHero();
+    void runDate();
+
+    // A work window closed: the menu shows again.
+    void returnFromWorkWindow();
+    // The window the user works in comes to the front (a second start, another program).
+    void bringToFront();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void firstShowing();
+    void openArgument();
+
+    std::unique_ptr<WiegeState> m_state;
+    QStringList m_arguments;
+    bool m_shownBefore = false;
+    bool m_firstShowingDone = false;
+    static constexpr int kFirstShowingFallbackMs = 200;
+    std::unique_ptr<Th_grundwerte> m_basicPage;
+    std::unique_ptr<Tinfo> m_info;
+    std::unique_ptr<Trequest> m_request;
+    std::unique_ptr<Tfiles> m_files;
+};

@@ -1,0 +1,62 @@
+#include "hero/birthplaces.h"
+
+#include "common/paths.h"
+#include "common/textfile.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace {
+
+// ":GA Garetien xy": the code in characters 2 and 3, the name from character 5 with the last
+// two characters dropped.
+constexpr int kShortestRegionLine = 6;
+// ":01 Eisholm (FK)": the name from character 5 up to the sixth-last, the code in the third-
+// and second-last characters.
+constexpr int kShortestTownLine = 10;
+
+} // namespace
+
+QList<BirthplaceRegion> birthplacesFromLines(const QStringList& regionLines,
+                                             const QStringList& townLines)
+{
+    QList<BirthplaceRegion> regions;
+    for (const QString& line : regionLines) {
+        if (!line.startsWith(u':'))
+            continue;
+        if (line.size() < kShortestRegionLine)
+            break;
+        if (regions.size() == kMaxBirthplaceRegions)
+            break;
+        regions.push_back({line.mid(1, 2), line.mid(4, line.size() - 6), {}});
+    }
+    for (const QString& line : townLines) {
+        if (!line.startsWith(u':'))
+            continue;
+        if (line.size() < kShortestTownLine)
+            break;
+        const QString code = line.mid(line.size() - 3, 2);
+        const auto region =
+            std::find_if(regions.begin(), regions.end(),
+                         [&code](const BirthplaceRegion& r) { return r.code == code; });
+        if (region != regions.end())
+            region->towns << line.mid(4, line.size() - 9);
+    }
+    QCollator collator{QLocale(QLocale::German)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (BirthplaceRegion& r : regions)
+        std::sort(r.towns.begin(), r.towns.end(), collator);
+    regions.removeIf([](const BirthplaceRegion& r) { return r.towns.isEmpty(); });
+    return regions;
+}
+
+QList<BirthplaceRegion> loadBirthplaces(const QString& base)
+{
+    const QString folder = QStringLiteral("Geodat\\");
+    return birthplacesFromLines(
+        TextFile::readLines(suitePath(base, folder, QStringLiteral("regionen.dat")))
+            .value_or(QStringList()),
+        TextFile::readLines(suitePath(base, folder, QStringLiteral("städte.dat")))
+            .value_or(QStringList()));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/settings.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+
+// The four date selectors of the travel programs: day "Reisetag" (1 to 30, 1 to 5 in month 13),
+// month "Reisemonat", year "Reisejahr" (a number without sign) and reckoning "Zeitrechnung"
+// ("Hal", "vor Hal": the year is negative). Changing the day or month, leaving the year field or
+// changing the reckoning reports the new date; a year that is no non-negative integer puts the
+// year of the date shown back and reports nothing. Enter in the year field moves on to the
+// reckoning.
+class TReisedatum : public QWidget {
+    Q_OBJECT
+public:
+    explicit TReisedatum(QWidget* parent = nullptr);
+
+    // Shows the date without reporting it. The date must be one of the calendar.
+    void setDate(const SuiteDate& date);
+    const SuiteDate& date() const { return m_date; }
+
+    QComboBox* daySelector() const { return m_day; }
+    QComboBox* monthSelector() const { return m_month; }
+    QLineEdit* yearField() const { return m_year; }
+    QComboBox* reckoningSelector() const { return m_reckoning; }
+
+Q_SIGNALS:
+    // A change the user made; date() holds it already.
+    void dateEdited(const SuiteDate& date);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillDays(int month, int day);
+    void dayOrMonthChanged();
+    void yearChanged();
+
+    SuiteDate m_date;
+    bool m_updating = false; // while the selectors are filled, their changes mean nothing
+    QComboBox* m_day = nullptr;
+    QComboBox* m_month = nullptr;
+    QLineEdit* m_year = nullptr;
+    QComboBox* m_reckoning = nullptr;
+};

@@ -1,0 +1,398 @@
+// The message dialog, the file chooser and the calendar dialog, driven as a user drives them,
+// and the seam through which window tests answer them.
+#include "uikit/calendardialog.h"
+#include "uikit/dialogs.h"
+#include "uikit/files.h"
+#include "uikit/request.h"
+#include "uikit/zapedit.h"
+#include "uikit/zaplabel.h"
+
+#include "../testsupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using Dialogs::Answer;
+using Buttons = MessageService::Buttons;
+Q_DECLARE_METATYPE(Dialogs::Answer)
+Q_DECLARE_METATYPE(MessageService::Buttons)
+Q_DECLARE_METATYPE(SuiteDate)
+
+namespace {
+
+template <typename T> T* child(QWidget& w, const char* name)
+{
+    T* found = w.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+void touch(const QString& path)
+{
+    QVERIFY(TestSupport::writeBytes(path, "x"));
+}
+
+Dialogs::FileChoice heroChoice(const QString& folder, Dialogs::FileChoice::Mode mode,
+                               const QString& proposed = {})
+{
+    return {u"Helden speichern"_qs, u"Helden *.h42;Alle Dateien *.*"_qs, mode, folder, proposed};
+}
+
+QStringList listed(Tfiles& chooser)
+{
+    QStringList names;
+    auto* list = child<QListWidget>(chooser, "dateien");
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+} // namespace
+
+class TstDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Dialogs::reset(); }
+
+    void messageKeys_data();
+    void messageKeys();
+    void messageButtons();
+    void seamAnswersInOrder();
+
+    void saveAddsTheExtension_data();
+    void saveAddsTheExtension();
+    void overwriteNeedsYes();
+    void openNeedsASelectedFile();
+    void filterAndFolder();
+    void templateChooserKeepsItsFolder();
+    void executables();
+
+    void month13CutsTheDay();
+    void yearIsCorrectedAndSigned_data();
+    void yearIsCorrectedAndSigned();
+    void f12InTheCalendarOpensNothing();
+};
+
+void TstDialogs::messageKeys_data()
+{
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("information, Enter") << Buttons::Ok << int(Qt::Key_Return) << true << Answer::Ok;
+    QTest::newRow("information, Escape")
+        << Buttons::Ok << int(Qt::Key_Escape) << true << Answer::Ok;
+    QTest::newRow("information, J does nothing")
+        << Buttons::Ok << int(Qt::Key_J) << false << Answer::Ok;
+    QTest::newRow("question, Enter")
+        << Buttons::YesNoCancel << int(Qt::Key_Enter) << true << Answer::Yes;
+    QTest::newRow("question, Escape")
+        << Buttons::YesNoCancel << int(Qt::Key_Escape) << true << Answer::Cancel;
+    QTest::newRow("question, J") << Buttons::YesNoCancel << int(Qt::Key_J) << true << Answer::Yes;
+    QTest::newRow("question, N") << Buttons::YesNoCancel << int(Qt::Key_N) << true << Answer::No;
+    QTest::newRow("question, A") << Buttons::YesNoCancel << int(Qt::Key_A) << true
+                                 << Answer::Cancel;
+    QTest::newRow("question, X does nothing")
+        << Buttons::YesNoCancel << int(Qt::Key_X) << false << Answer::Cancel;
+    QTest::newRow("yes or no, Escape")
+        << Buttons::YesNo << int(Qt::Key_Escape) << true << Answer::No;
+    QTest::newRow("yes or no, A does nothing")
+        << Buttons::YesNo << int(Qt::Key_A) << false << Answer::No;
+}
+
+void TstDialogs::messageKeys()
+{
+    QFETCH(Buttons, buttons);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    QFETCH(Answer, answer);
+    Trequest dialog;
+    dialog.prepare(u"Wirklich?"_qs, buttons);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(child<TZapLabel>(dialog, "ok")->isVisible(), buttons == Buttons::Ok);
+    QCOMPARE(child<TZapLabel>(dialog, "nein")->isVisible(), buttons != Buttons::Ok);
+    QCOMPARE(child<TZapLabel>(dialog, "abbruch")->isVisible(), buttons == Buttons::YesNoCancel);
+    QTest::keyClick(&dialog, Qt::Key(key));
+    QCOMPARE(dialog.isVisible(), !closes);
+    QCOMPARE(dialog.answer(), answer);
+}
+
+void TstDialogs::messageButtons()
+{
+    Trequest dialog;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(child<TZapLabel>(dialog, "nein"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.ask(u"Diesen Helden vorher speichern?"_qs, Buttons::YesNoCancel), Answer::No);
+    QCOMPARE(child<TZapLabel>(dialog, "meldung")->text(), u"Diesen Helden vorher speichern?"_qs);
+    // Closed by its title strip: the Escape answer.
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.close(); });
+    QCOMPARE(dialog.ask(u"Noch einmal?"_qs, Buttons::YesNoCancel), Answer::Cancel);
+}
+
+void TstDialogs::seamAnswersInOrder()
+{
+    int shown = 0;
+    Dialogs::setFileChooser([&shown](const Dialogs::FileChoice&, QWidget*) {
+        ++shown;
+        return std::optional<QString>(u"gezeigt"_qs);
+    });
+    MessageService::setNextAnswer(Answer::No);
+    Dialogs::setNextFile(u"/a/b.h42"_qs);
+    Dialogs::setNextFileCancelled();
+    QCOMPARE(Dialogs::chooseFile({u"Helden wählen"_qs}), std::optional<QString>(u"/a/b.h42"_qs));
+    QCOMPARE(Dialogs::ask(u"Eins?"_qs), Answer::No);
+    QCOMPARE(MessageService::lastMessage().text, u"Eins?"_qs);
+    QCOMPARE(MessageService::lastMessage().buttons, Buttons::YesNoCancel);
+    QCOMPARE(Dialogs::chooseFile({u"Helden laden"_qs}), std::nullopt);
+    QCOMPARE(Dialogs::fileChoices().size(), 2);
+    QCOMPARE(Dialogs::fileChoices().last().title, u"Helden laden"_qs);
+    QCOMPARE(Dialogs::pendingFiles(), 0);
+    // Nothing queued and nobody to see a window: the Escape answer, no window.
+    QCOMPARE(Dialogs::ask(u"Drei?"_qs), Answer::Cancel);
+    QCOMPARE(Dialogs::ask(u"Nur zur Kenntnis"_qs, true), Answer::Ok);
+    QCOMPARE(MessageService::lastMessage().buttons, Buttons::Ok);
+    QCOMPARE(Dialogs::chooseFile({}), std::nullopt);
+    QCOMPARE(shown, 0);
+    Dialogs::setFileChooser({});
+}
+
+void TstDialogs::saveAddsTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("no extension") << u"Ulf"_qs << 0 << u"Ulf.h42"_qs;
+    QTest::newRow("own extension") << u"Ulf.txt"_qs << 0 << u"Ulf.txt"_qs;
+    QTest::newRow("dot inside") << u"Ulf d. Ä"_qs << 0 << u"Ulf d. Ä"_qs;
+    // "*.*" has no extension to give.
+    QTest::newRow("second filter") << u"Ulf"_qs << 1 << u"Ulf"_qs;
+}
+
+void TstDialogs::saveAddsTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    Tfiles chooser;
+    chooser.prepare(heroChoice(dir.path(), Dialogs::FileChoice::Save));
+    chooser.show();
+    child<QComboBox>(chooser, "filter")->setCurrentIndex(filter);
+    auto* name = child<TZapEdit>(chooser, "dateiname");
+    QVERIFY(!name->isReadOnly());
+    QVERIFY(!child<TZapLabel>(chooser, "ok")->isEnabled());
+    QTest::keyClicks(name, typed);
+    QVERIFY(child<TZapLabel>(chooser, "ok")->isEnabled());
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(chooser.accepted());
+    QCOMPARE(chooser.chosenPath(), dir.filePath(file));
+    QVERIFY(!chooser.isVisible());
+}
+
+void TstDialogs::overwriteNeedsYes()
+{
+    QTemporaryDir dir;
+    touch(dir.filePath(u"Ulf.h42"_qs));
+    Tfiles chooser;
+    chooser.prepare(heroChoice(dir.path(), Dialogs::FileChoice::Save, u"Ulf"_qs));
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    MessageService::setNextAnswer(Answer::No);
+    QTest::mouseClick(child<TZapLabel>(chooser, "ok"), Qt::LeftButton);
+    QCOMPARE(MessageService::lastMessage().text, Tfiles::kOverwriteQuestion);
+    QVERIFY(!chooser.accepted());
+    QVERIFY(chooser.isVisible());
+
+    // A double click on the file asks the same.
+    MessageService::reset();
+    MessageService::setNextAnswer(Answer::Yes);
+    auto* list = child<QListWidget>(chooser, "dateien");
+    QCOMPARE(listed(chooser), QStringList{u"Ulf.h42"_qs});
+    Q_EMIT list->itemDoubleClicked(list->item(0));
+    QCOMPARE(MessageService::lastMessage().text, Tfiles::kOverwriteQuestion);
+    QVERIFY(chooser.accepted());
+    QCOMPARE(chooser.chosenPath(), dir.filePath(u"Ulf.h42"_qs));
+}
+
+void TstDialogs::openNeedsASelectedFile()
+{
+    QTemporaryDir dir;
+    touch(dir.filePath(u"b.h42"_qs));
+    touch(dir.filePath(u"A.H42"_qs));
+    touch(dir.filePath(u"c.p42"_qs));
+    Tfiles chooser;
+    chooser.prepare(
+        {u"Helden wählen"_qs, u"Helden *.h42"_qs, Dialogs::FileChoice::Open, dir.path()});
+    chooser.show();
+    auto* ok = child<TZapLabel>(chooser, "ok");
+    auto* name = child<TZapEdit>(chooser, "dateiname");
+    QVERIFY(name->isReadOnly());
+    QCOMPARE(listed(chooser), (QStringList{u"A.H42"_qs, u"b.h42"_qs}));
+    QVERIFY(!ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!chooser.accepted() && chooser.isVisible());
+
+    auto* list = child<QListWidget>(chooser, "dateien");
+    list->setCurrentRow(1);
+    QCOMPARE(name->text(), u"b.h42"_qs);
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(chooser.accepted());
+    QCOMPARE(chooser.chosenPath(), dir.filePath(u"b.h42"_qs));
+    QVERIFY(MessageService::lastMessage().text.isEmpty());
+
+    // The chooser reads the folder anew each time, and selects the proposed file.
+    touch(dir.filePath(u"neu.h42"_qs));
+    chooser.prepare({u"Helden wählen"_qs, u"Helden *.h42"_qs, Dialogs::FileChoice::Open, dir.path(),
+                     u"neu.h42"_qs});
+    QCOMPARE(listed(chooser), (QStringList{u"A.H42"_qs, u"b.h42"_qs, u"neu.h42"_qs}));
+    QVERIFY(ok->isEnabled());
+}
+
+void TstDialogs::filterAndFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(u"Helden/alt"_qs));
+    touch(dir.filePath(u"Helden/a.h42"_qs));
+    touch(dir.filePath(u"Helden/alt/b.h42"_qs));
+    touch(dir.filePath(u"Helden/notiz.txt"_qs));
+    Tfiles chooser;
+    // A start folder that is missing opens the nearest folder above it.
+    chooser.prepare(heroChoice(dir.filePath(u"Helden/fehlt/auch"_qs), Dialogs::FileChoice::Open));
+    QCOMPARE(chooser.currentFolder(), dir.filePath(u"Helden"_qs));
+    QCOMPARE(chooser.mask(), u"*.h42"_qs);
+    QCOMPARE(listed(chooser), QStringList{u"a.h42"_qs});
+    child<QComboBox>(chooser, "filter")->setCurrentIndex(1);
+    QCOMPARE(chooser.mask(), u"*.*"_qs);
+    QCOMPARE(listed(chooser), (QStringList{u"a.h42"_qs, u"notiz.txt"_qs}));
+
+    auto* tree = child<QTreeWidget>(chooser, "ordner");
+    QTreeWidgetItem* current = tree->currentItem();
+    QCOMPARE(current->text(0), u"Helden"_qs);
+    QCOMPARE(current->childCount(), 1);
+    tree->setCurrentItem(current->child(0));
+    QCOMPARE(chooser.currentFolder(), dir.filePath(u"Helden/alt"_qs));
+    QCOMPARE(listed(chooser), QStringList{u"b.h42"_qs});
+}
+
+void TstDialogs::templateChooserKeepsItsFolder()
+{
+    QTemporaryDir dir;
+    Tfiles chooser;
+    chooser.prepare(
+        {u"Vorlage wählen"_qs, u"RTF-Dateien *.rtf"_qs, Dialogs::FileChoice::Open, dir.path()});
+    QVERIFY(!child<QComboBox>(chooser, "laufwerk")->isEnabled());
+    QVERIFY(!child<QTreeWidget>(chooser, "ordner")->isEnabled());
+    chooser.prepare(heroChoice(dir.path(), Dialogs::FileChoice::Open));
+    QVERIFY(child<QComboBox>(chooser, "laufwerk")->isEnabled());
+    QVERIFY(child<QTreeWidget>(chooser, "ordner")->isEnabled());
+}
+
+void TstDialogs::executables()
+{
+    QTemporaryDir dir;
+    touch(dir.filePath(u"zeiger"_qs));
+    touch(dir.filePath(u"text.rtf"_qs));
+    QFile::setPermissions(dir.filePath(u"zeiger"_qs),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Tfiles chooser;
+    chooser.prepare({u"Bitte zeige mir das Anzeigeprogramm."_qs,
+                     u"Programme *"_qs,
+                     Dialogs::FileChoice::Open,
+                     dir.path(),
+                     {},
+                     true});
+    QCOMPARE(listed(chooser), QStringList{u"zeiger"_qs});
+    child<QListWidget>(chooser, "dateien")->setCurrentRow(0);
+    chooser.confirm();
+    QCOMPARE(chooser.chosenPath(), dir.filePath(u"zeiger"_qs));
+}
+
+void TstDialogs::month13CutsTheDay()
+{
+    Tkalender calendar;
+    calendar.prepare({30, 1, 1015});
+    calendar.show();
+    auto* day30 = child<TZapLabel>(calendar, "tag30");
+    QCOMPARE(day30->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QTest::mouseClick(child<TZapLabel>(calendar, "monat13"), Qt::LeftButton);
+    QCOMPARE(calendar.date(), (SuiteDate{5, 13, 1015}));
+    QVERIFY(!day30->isVisible());
+    QVERIFY(!child<TZapLabel>(calendar, "tag6")->isVisible());
+    QVERIFY(child<TZapLabel>(calendar, "tag5")->isVisible());
+    QCOMPARE(child<TZapLabel>(calendar, "tag5")->palette().color(QPalette::WindowText),
+             QColor(0, 255, 0));
+    QCOMPARE(child<TZapLabel>(calendar, "monat1")->palette().color(QPalette::WindowText),
+             QColor(Qt::white));
+    // Back to a month of thirty days: the day stays 5, the days return.
+    QTest::mouseClick(child<TZapLabel>(calendar, "monat2"), Qt::LeftButton);
+    QCOMPARE(calendar.date(), (SuiteDate{5, 2, 1015}));
+    QVERIFY(day30->isVisible());
+}
+
+void TstDialogs::yearIsCorrectedAndSigned_data()
+{
+    QTest::addColumn<SuiteDate>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("era");
+    QTest::addColumn<int>("year");
+    QTest::newRow("1500 is corrected to 1000")
+        << SuiteDate{1, 1, 30} << u"1500"_qs << QString() << 1000;
+    QTest::newRow("before the era") << SuiteDate{1, 1, 30} << u"12"_qs << u"vorHal"_qs << -12;
+    QTest::newRow("an earlier year shown without sign")
+        << SuiteDate{1, 1, -40} << QString() << QString() << -40;
+    QTest::newRow("back to the era") << SuiteDate{1, 1, -40} << QString() << u"hal"_qs << 40;
+    QTest::newRow("letters give 0") << SuiteDate{1, 1, 30} << u"abc"_qs << QString() << 0;
+}
+
+void TstDialogs::yearIsCorrectedAndSigned()
+{
+    QFETCH(SuiteDate, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, era);
+    QFETCH(int, year);
+    Tkalender calendar;
+    SuiteDate date = start;
+    QTimer::singleShot(0, &calendar, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        auto* field = child<TZapEdit>(calendar, "jahr");
+        QCOMPARE(field->text(), QString::number(std::abs(start.year)));
+        if (!typed.isEmpty()) {
+            field->clear();
+            QTest::keyClicks(field, typed);
+        }
+        if (!era.isEmpty())
+            QTest::mouseClick(calendar.findChild<TZapLabel*>(era), Qt::LeftButton);
+        QTest::mouseClick(child<TZapLabel>(calendar, "uebernehmen"), Qt::LeftButton);
+    });
+    QVERIFY(calendar.pick(date));
+    QCOMPARE(date.year, year);
+}
+
+void TstDialogs::f12InTheCalendarOpensNothing()
+{
+    int runs = 0;
+    TNeuesFenster::setDateCommand([&runs](TNeuesFenster*) { ++runs; });
+    Tkalender calendar;
+    SuiteDate date{1, 1, 30};
+    QTimer::singleShot(0, &calendar, [&calendar] {
+        QTest::keyClick(child<TZapEdit>(calendar, "jahr"), Qt::Key_F12);
+        QTest::keyClick(&calendar, Qt::Key_F12);
+        QTest::keyClick(&calendar, Qt::Key_Escape);
+    });
+    QVERIFY(!calendar.pick(date));
+    QCOMPARE(runs, 0);
+    TNeuesFenster::setDateCommand({});
+}
+
+QTEST_MAIN(TstDialogs)
+#include "tst_dialogs.moc"
