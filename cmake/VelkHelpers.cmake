@@ -4,7 +4,9 @@ target_compile_features(velk_options INTERFACE cxx_std_20)
 target_compile_definitions(velk_options INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_KEYWORDS)
-target_compile_options(velk_options INTERFACE -Wall -Wextra -Wpedantic)
+# Option structs are aggregates with defaults that callers fill only in part.
+target_compile_options(velk_options INTERFACE -Wall -Wextra -Wpedantic
+    -Wno-missing-field-initializers)
 if(VELK_SANITIZE)
     target_compile_options(velk_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
