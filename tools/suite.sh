@@ -31,14 +31,14 @@ start)
     install_missing "${packages[@]}"
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs"
+    # The suite is its seven programs side by side on one base folder; the script ends when
+    # the last of them is closed.
     bin=build/release/bin
-    for program in Wiege Metrik; do
-        if [ -x "$bin/$program" ]; then
-            echo "Starte $program (Basisordner $bin)"
-            exec "$bin/$program"
-        fi
+    echo "Starte Wiege, Retorte, Gruppe, Locator, Wildnis, Reise und Metrik (Basisordner $bin)"
+    for program in Wiege Retorte Gruppe Locator Wildnis Reise Metrik; do
+        "$bin/$program" &
     done
-    exec "$bin/velk" --hilfe
+    wait
     ;;
 test)
     install_missing "${packages[@]}" "${test_packages[@]}"

@@ -69,13 +69,15 @@ void TstWindowManager::initTestCase()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"DISPLAY"_qs, m_display);
     m_windowManager.setProcessEnvironment(env);
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedChannels);
     m_windowManager.start(u"openbox"_qs, {});
+    // A busy machine may take long to bring the window manager up.
     QVERIFY(QTest::qWaitFor(
         [this] {
             return run(u"xprop"_qs, {u"-root"_qs, u"_NET_SUPPORTING_WM_CHECK"_qs}, m_display)
                 .contains(u"window id"_qs);
         },
-        20000));
+        60000));
 }
 
 void TstWindowManager::cleanupTestCase()
