@@ -3,11 +3,14 @@
 //   cmake --build build/release --target screenshots
 //   build/release/tools/screenshots docs/screenshots
 #include "group_main.h"
+#include "hero_basic.h"
+#include "menu.h"
 #include "metrik_main.h"
 #include "reise_main.h"
 #include "retorte_main.h"
 #include "wildnis_main.h"
 
+#include "common/startup.h"
 #include "uikit/helpviewer.h"
 
 #include <QApplication>
@@ -88,5 +91,13 @@ int main(int argc, char* argv[])
     day.settings.travelLandscape = 4;
     Treise_haupt reise(base, day);
     ok = save(reise, folder + QStringLiteral("reise.png")) && ok;
+
+    // Wiege with the sample hero on the basic data page; no first-start information window.
+    SuiteStart wiegeStart = startSuite(base, SettingsScope::HeroGenerator);
+    wiegeStart.settings.print.firstStart = false;
+    Tmenu wiege(base, wiegeStart, {});
+    HeroFile::open(wiege.state(), base + QStringLiteral("Helden/Beispielheld.h42"), &wiege);
+    wiege.basicPage().showPage();
+    ok = save(wiege.basicPage(), folder + QStringLiteral("wiege.png")) && ok;
     return ok ? 0 : 1;
 }

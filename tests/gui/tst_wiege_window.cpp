@@ -225,21 +225,32 @@ void TstWiegeWindow::startWithAFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("opensHero");
-    QTest::newRow("a hero file") << QStringList{u"Helden/Beispielheld.h42"_qs} << true;
+    QTest::addColumn<int>("wordLine"); // this line of the sample hero holds a word; 0: none
+    QTest::newRow("a hero file") << QStringList{u"Helden/Beispielheld.h42"_qs} << true << 0;
     QTest::newRow("two arguments: the first counts")
-        << QStringList{u"Helden/Beispielheld.h42"_qs, u"Helden/fehlt.h42"_qs} << true;
+        << QStringList{u"Helden/Beispielheld.h42"_qs, u"Helden/fehlt.h42"_qs} << true << 0;
     QTest::newRow("the second is not looked at")
-        << QStringList{u"Helden/fehlt.h42"_qs, u"Helden/Beispielheld.h42"_qs} << false;
-    QTest::newRow("a file that is neither") << QStringList{u"Daten/talente.dat"_qs} << false;
+        << QStringList{u"Helden/fehlt.h42"_qs, u"Helden/Beispielheld.h42"_qs} << false << 0;
+    QTest::newRow("a file that is neither") << QStringList{u"Daten/talente.dat"_qs} << false << 0;
+    // The weight, read after the name, is a word.
+    QTest::newRow("a hero file with a word for a number")
+        << QStringList{u"Helden/Beispielheld.h42"_qs} << true << 238;
 }
 
 void TstWiegeWindow::startWithAFile()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, opensHero);
+    QFETCH(int, wordLine);
     Base base;
     for (QString& a : arguments)
         a.prepend(base.path);
+    if (wordLine > 0) {
+        QStringList lines = TextFile::readLines(base.hero()).value();
+        lines[wordLine - 1] = u"schwer"_qs;
+        QVERIFY(TextFile::writeLines(base.hero(), lines));
+        MessageService::setNextAnswer(Answer::Ok);
+    }
     Tmenu menu(base.path, base.start, arguments);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -247,6 +258,9 @@ void TstWiegeWindow::startWithAFile()
         QTRY_VERIFY(menu.basicPage().isVisible());
         QCOMPARE(menu.state().hero->name, u"Rondrik Eisenfaust"_qs);
         QCOMPARE(menu.state().currentFileName, u"Beispielheld.h42"_qs);
+        // What was read is shown, and the user learns why the rest is missing.
+        QCOMPARE(MessageService::lastMessage().text.startsWith(u"\"Beispielheld.h42\": "_qs),
+                 wordLine > 0);
         // The menu hides itself once the page is up.
         QTRY_VERIFY(!menu.isVisible());
     } else {
