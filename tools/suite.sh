@@ -29,13 +29,15 @@ jobs=$(nproc 2>/dev/null || echo 2)
 case "${1:-}" in
 start)
     install_missing "${packages[@]}"
+    programs=(Wiege Retorte Gruppe Locator Wildnis Reise Metrik)
     cmake --preset release >/dev/null
-    cmake --build --preset release -j "$jobs"
+    # Only what a user runs; the tests and benchmarks build with their own commands.
+    cmake --build --preset release -j "$jobs" --target "${programs[@]}" velk
     # The suite is its seven programs side by side on one base folder; the script ends when
     # the last of them is closed.
     bin=build/release/bin
     echo "Starte Wiege, Retorte, Gruppe, Locator, Wildnis, Reise und Metrik (Basisordner $bin)"
-    for program in Wiege Retorte Gruppe Locator Wildnis Reise Metrik; do
+    for program in "${programs[@]}"; do
         "$bin/$program" &
     done
     wait
