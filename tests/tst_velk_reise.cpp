@@ -32,6 +32,9 @@ void TstVelkReise::commands_data()
     QTest::newRow("encounters of three days")
         << base + QStringList{u"begegnungen"_qs, u"4"_qs, u"--tage"_qs, u"3"_qs} << 0
         << u"Tag 3:"_qs;
+    QTest::newRow("encounters as html")
+        << base + QStringList{u"begegnungen"_qs, u"4"_qs, u"--tage"_qs, u"2"_qs, u"--html"_qs} << 0
+        << u"<!DOCTYPE html>"_qs;
     QTest::newRow("town: no encounters")
         << base + QStringList{u"begegnungen"_qs, u"205"_qs} << 0 << QString();
     QTest::newRow("faulty line reported, the rest rolled")

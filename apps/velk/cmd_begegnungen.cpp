@@ -5,11 +5,12 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral("Aufruf: velk begegnungen CODE [--tage N]");
+const QString kUsage = QStringLiteral("Aufruf: velk begegnungen CODE [--tage N] [--html]");
 
 int runEncounters(const QStringList& arguments, CliContext& ctx)
 {
     QStringList args = arguments;
+    const bool html = args.removeAll(QStringLiteral("--html")) > 0;
     const auto days = intOption(args, QStringLiteral("--tage"), 1, 1, 36500, ctx);
     if (!days)
         return CliUsage;
@@ -27,12 +28,20 @@ int runEncounters(const QStringList& arguments, CliContext& ctx)
     }
     if (!load.message.isEmpty())
         ctx.err << "velk: " << load.message << Qt::endl;
+    StyledText lines;
     for (int day = 1; day <= *days; ++day) {
         if (*days > 1)
-            ctx.out << "Tag " << day << ":\n";
-        for (const StyledLine& line : tables.rollEncounters(*code, ctx.rng))
-            ctx.out << (*days > 1 ? "- " : "") << line.text << '\n';
+            lines << plainLine(QStringLiteral("Tag %1:").arg(day));
+        for (StyledLine line : tables.rollEncounters(*code, ctx.rng)) {
+            if (*days > 1)
+                line.text.prepend(QStringLiteral("- "));
+            lines << line;
+        }
     }
+    if (html)
+        ctx.out << StyledTextFormat::toHtml(lines) << '\n';
+    else
+        printStyledText(lines, false, ctx);
     return CliOk;
 }
 
@@ -44,11 +53,12 @@ void registerEncounterCommands(CliRegistry& registry)
         {QStringLiteral("begegnungen"),
          QStringLiteral("begegnungen CODE [--tage N]      würfelt die Begegnungen von Reisetagen"),
          QStringLiteral(
-             "Aufruf: velk begegnungen CODE [--tage N]\n"
+             "Aufruf: velk begegnungen CODE [--tage N] [--html]\n"
              "\n"
              "Würfelt die zufälligen Begegnungen von N Reisetagen (Vorgabe 1) aus\n"
              "Daten\\begegnungen.dat, eine Begegnung je Zeile. Bei mehreren Tagen steht vor\n"
-             "jedem Tag \"Tag K:\" und vor jeder Begegnung \"- \".\n"
+             "jedem Tag \"Tag K:\" und vor jeder Begegnung \"- \". Mit --html die Zeilen\n"
+             "als HTML (ein Hinweis ohne Begegnung kursiv).\n"
              "\n"
              "CODE  der Reisegebietscode: unter 100 eine Landschaft 0 bis 26, ab 100 eine\n"
              "      Stadt (Stadtnummer mal 100 plus Landschaft); in einer Stadt gibt es keine\n"
