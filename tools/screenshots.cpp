@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
 
     // Wiege's main menu, and the sample hero on the basic data page.
     SuiteStart heroStart = startSuite(builtBase, SettingsScope::HeroGenerator);
-    heroStart.settings.firstStart = false;
+    heroStart.settings.print.firstStart = false;
     Tmenu wiege(builtBase, heroStart, {});
     ok = save(wiege, folder + QStringLiteral("wiege.png")) && ok;
     HeroFile::open(wiege.state(), builtBase + u"Helden/Beispielheld.h42"_qs, &wiege);
