@@ -20,10 +20,8 @@ namespace {
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
 // Offscreen child: reads the shipped group, shows its window and ends.
-int showOnce(const QString& mode)
+int showOnce()
 {
-    if (mode != u"gruppe")
-        return showYardstick(mode);
     Tgruppe_haupt window(kData, QList<MessageRoute>{});
     window.show();
     QApplication::processEvents();
@@ -52,22 +50,9 @@ QString line(const QString& what, double micros, int limit)
     return QStringLiteral("%1: %2 µs (Grenze %3 µs)\n").arg(what).arg(micros, 0, 'f', 0).arg(limit);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// What the user waits for inside the running window.
+bool reactions(QTextStream& out)
 {
-    if (argc == 2) {
-        QApplication app(argc, argv);
-        return showOnce(QString::fromLatin1(argv[1]));
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-
-    if (!reportStartup(out, QStringLiteral("Gruppe"), QStringLiteral(VELK_BASE_DIR "/Gruppe"),
-                       QStringLiteral("gruppe")))
-        return 1;
-
     for (const int heroes : {4, kGroupCapacity}) {
         const int limit = heroes == 4 ? 4000 : 16000;
         Base base(heroes);
@@ -110,5 +95,12 @@ int main(int argc, char* argv[])
         });
         out << "  " << line(u"Importieren und wieder löschen"_qs, import, limit);
     }
-    return 0;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return windowBenchMain(argc, argv, QStringLiteral("Gruppe"), showOnce, reactions);
 }

@@ -39,28 +39,18 @@ std::unique_ptr<TPrototyp> fullType(const TTalente& catalog)
     resetToDefaultHeroType(*type, catalog);
     type->ae = 30;
     type->mageType = true;
-    for (int g = 1; g <= kTalentGroups; ++g) {
-        while (appendTalent(*type, g, QStringLiteral("Talent"), 100)) {
-        }
-    }
-    while (appendSpell(*type, Tzauber{QStringLiteral("Zauber"), {}, {}, -5, 100, 0, 0})) {
-    }
+    fillLists(*type, 100, Tzauber{QStringLiteral("Zauber"), {}, {}, -5, 100, 0, 0});
     type->talentIncreasesPerLevel = type->spellIncreasesPerLevel = 100;
     type->ritualIncreasesPerLevel = 100;
     return type;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Status 1 when a limit was missed.
+int measure(QTextStream& out, const ShippedData& shipped)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    tpfade pfade;
-    Catalogs catalogs;
+    const tpfade& pfade = shipped.pfade;
+    const Catalogs& catalogs = shipped.catalogs;
     NameTable names;
-    if (!loadShippedCatalogs(catalogs, pfade, out))
-        return 1;
     loadNameFiles(names, suitePath(pfade.basis, pfade.namen));
     const SpellChoice typeSpells;
     const SpellChoice allDomains{true, spellDomains(catalogs.spells), 100};
@@ -90,4 +80,11 @@ int main(int argc, char* argv[])
                makeHero(*full, catalogs, names, allDomains, rng);
            }));
     return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return heroBenchMain(argc, argv, measure);
 }

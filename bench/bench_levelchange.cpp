@@ -27,12 +27,7 @@ std::unique_ptr<THeldentyp> extremeHero(const TTalente& catalog)
 {
     auto h = std::make_unique<THeldentyp>();
     h->talentGroups = catalog;
-    for (int g = 1; g <= kTalentGroups; ++g) {
-        while (appendTalent(*h, g, QStringLiteral("Talent"), kMax)) {
-        }
-    }
-    while (appendSpell(*h, Tzauber{QStringLiteral("Zauber"), {}, {}, 0, kMax, kMax, 1})) {
-    }
+    fillLists(*h, kMax, Tzauber{QStringLiteral("Zauber"), {}, {}, 0, kMax, kMax, 1});
     h->level = std::numeric_limits<int>::min();
     h->ae = 1;
     h->mageType = true;
@@ -43,16 +38,10 @@ std::unique_ptr<THeldentyp> extremeHero(const TTalente& catalog)
     return h;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Status 1 when a limit was missed.
+int measure(QTextStream& out, const ShippedData& shipped)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    tpfade pfade;
-    Catalogs catalogs;
-    if (!loadShippedCatalogs(catalogs, pfade, out))
-        return 1;
+    const Catalogs& catalogs = shipped.catalogs;
     QList<std::pair<QString, std::shared_ptr<THeldentyp>>> heroes;
     for (const QString& root : {QStringLiteral(VELK_SOURCE_DIR "/data/Helden"),
                                 QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures")}) {
@@ -93,4 +82,11 @@ int main(int argc, char* argv[])
                }));
     }
     return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return heroBenchMain(argc, argv, measure);
 }

@@ -40,30 +40,22 @@ std::unique_ptr<THeldentyp> neverRisingHero(const TTalente& catalog)
     constexpr int kMax = std::numeric_limits<int>::max();
     auto h = std::make_unique<THeldentyp>();
     h->talentGroups = catalog;
-    for (int g = 1; g <= kTalentGroups; ++g) {
+    for (int g = 1; g <= kTalentGroups; ++g)
         h->group(g).talents.clear();
-        while (appendTalent(*h, g, QStringLiteral("Talent"), 0)) {
-            TTalent& t = h->group(g).talents.last();
+    fillLists(*h, 0, Tzauber{QStringLiteral("Zauber"), {}, {}, 17, 0, kMax, kMax});
+    for (int g = 1; g <= kTalentGroups; ++g) {
+        for (TTalent& t : h->group(g).talents)
             t = TTalent{t.name, 17, kMax, 0, kMax};
-        }
-    }
-    while (appendSpell(*h, Tzauber{QStringLiteral("Zauber"), {}, {}, 17, 0, kMax, kMax})) {
     }
     h->talentIncreasesLeft = h->spellIncreasesLeft = h->ritualIncreasesLeft = kMax;
     h->leGrowthDice = h->aeGrowthDice = QStringLiteral("W6");
     return h;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Status 1 when a limit was missed.
+int measure(QTextStream& out, const ShippedData& shipped)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    tpfade pfade;
-    Catalogs catalogs;
-    if (!loadShippedCatalogs(catalogs, pfade, out))
-        return 1;
+    const Catalogs& catalogs = shipped.catalogs;
     struct Case {
         const char* name;
         QString file; // empty: built here
@@ -95,4 +87,11 @@ int main(int argc, char* argv[])
             << " µs) " << (ok ? "ok" : "TOO SLOW") << '\n';
     }
     return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return heroBenchMain(argc, argv, measure);
 }

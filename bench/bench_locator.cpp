@@ -1,12 +1,11 @@
 // Locator as the user waits for it: the first window against a bare Qt window, and a
 // keystroke in the name field and the choice of a hit, on the shipped world and on one ten
 // times its size, against the frame limits.
-// Run: build/release/bench/bench_locator   (offscreen; it starts itself for the start-up)
-//      QT_QPA_PLATFORM=xcb DISPLAY=:N build/release/bench/bench_locator   (under X11, as the
-//      user waits for the window: with a window manager running on that display)
+// Run: build/release/bench/bench_locator   (start-up as in windowstart.h)
 #include "locator_main.h"
 
 #include "benchsupport.h"
+#include "windowstart.h"
 
 #include "common/startup.h"
 #include "common/textfile.h"
@@ -26,10 +25,7 @@
 
 namespace {
 
-QString builtBase()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
-}
+const QString kBuiltBase = QStringLiteral(VELK_BASE_DIR "/");
 
 // A base folder with the shipped world, every list file repeated `times` times, and a message
 // table that reaches nobody.
@@ -39,7 +35,7 @@ QString makeBase(const QTemporaryDir& dir, int times)
     QDir().mkpath(base + u"Geodat"_qs);
     QDir().mkpath(base + u"Daten"_qs);
     TextFile::writeLines(base + u"Daten/komm.nr"_qs, {u"#40001"_qs});
-    const QString shipped = builtBase() + u"Geodat/"_qs;
+    const QString shipped = kBuiltBase + u"Geodat/"_qs;
     for (const QString& name : QDir(shipped).entryList(QDir::Files)) {
         if (!name.endsWith(u".dat") || name == u"index.dat" || times == 1) {
             QFile::copy(shipped + name, base + u"Geodat/"_qs + name);
@@ -54,20 +50,12 @@ QString makeBase(const QTemporaryDir& dir, int times)
     return base;
 }
 
-// The child of a start-up measurement: "bare" shows an empty Qt window, anything else is the
-// base folder of a Locator window.
-int showOnce(const QString& mode)
+// Offscreen child: reads the built base folder, shows the window and ends.
+int showOnce()
 {
-    const QString base = mode == u"bare" ? QString() : mode;
-    SuiteStart start;
-    std::unique_ptr<QWidget> window;
-    if (!base.isEmpty()) {
-        start = startSuite(base);
-        window = std::make_unique<Tlocator_haupt>(base, start);
-    } else {
-        window = std::make_unique<QWidget>();
-    }
-    window->show();
+    SuiteStart start = startSuite(kBuiltBase);
+    Tlocator_haupt window(kBuiltBase, start);
+    window.show();
     QApplication::processEvents();
     return 0;
 }
@@ -118,22 +106,9 @@ Reactions react(int times)
     return r;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// What the user waits for inside the running window. False when a limit was missed.
+bool reactions(QTextStream& out)
 {
-    if (argc == 2) {
-        QApplication app(argc, argv);
-        return showOnce(QString::fromLocal8Bit(argv[1]));
-    }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-
-    QTemporaryDir shippedDir;
-    const double bare = startupMicros(u"bare"_qs);
-    const double locator = startupMicros(makeBase(shippedDir, 1));
     const Reactions shipped = react(1);
     const Reactions tenfold = react(10);
 
@@ -142,9 +117,6 @@ int main(int argc, char* argv[])
             << QString::number(micros / limit, 'f', 3) << ")\n";
         return micros <= limit;
     };
-    out << "Erstes Fenster: Locator " << qRound(locator / 1000) << " ms, leeres Qt-Fenster "
-        << qRound(bare / 1000) << " ms, Verhältnis " << QString::number(locator / bare, 'f', 2)
-        << " (Grenze 1,20 unter X11 mit Fenstermanager)\n";
     bool ok = true;
     ok &= line(QStringLiteral("Tastendruck im Filter, %1 Treffer").arg(shipped.hits),
                shipped.keystroke, 4000);
@@ -152,5 +124,12 @@ int main(int argc, char* argv[])
     ok &= line(QStringLiteral("Tastendruck im Filter, %1 Treffer").arg(tenfold.hits),
                tenfold.keystroke, 16000);
     ok &= line(QStringLiteral("Treffer wählen, zehnfach"), tenfold.choice, 16000);
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return windowBenchMain(argc, argv, QStringLiteral("Locator"), showOnce, reactions);
 }

@@ -23,10 +23,8 @@ constexpr double kReactionLimitMicros = 4000;
 const QString kBuiltBase = QStringLiteral(VELK_BASE_DIR "/");
 
 // Offscreen child: shows the window and ends.
-int showOnce(const QString& mode)
+int showOnce()
 {
-    if (mode != u"metrik")
-        return showYardstick(mode);
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     ProgramFrame frame(metrikProgram());
@@ -36,22 +34,9 @@ int showOnce(const QString& mode)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Reactions inside the running window.
+bool reactions(QTextStream& out)
 {
-    if (argc == 2) {
-        QApplication app(argc, argv);
-        return showOnce(QString::fromLatin1(argv[1]));
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    if (!reportStartup(out, QStringLiteral("Metrik"), kBuiltBase + u"Metrik"_qs,
-                       QStringLiteral("metrik")))
-        return 1;
-
-    // Reactions inside the running window.
     Tmetrik_haupt window;
     window.show();
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("ZapEdit1"));
@@ -73,5 +58,12 @@ int main(int argc, char* argv[])
         << qRound64(kReactionLimitMicros) << " µs)\n";
     out << "Kategorie wechseln: " << qRound64(switchCategory) << " µs (Grenze "
         << qRound64(kReactionLimitMicros) << " µs)\n";
-    return 0;
+    return change <= kReactionLimitMicros && switchCategory <= kReactionLimitMicros;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return windowBenchMain(argc, argv, QStringLiteral("Metrik"), showOnce, reactions);
 }

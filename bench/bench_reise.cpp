@@ -5,28 +5,25 @@
 #include "reise_main.h"
 
 #include "benchsupport.h"
-#include "windowstart.h"
 #include "common/settings.h"
 #include "common/textfile.h"
 #include "uikit/messageservice.h"
 #include "uikit/styledclipboard.h"
 #include "uikit/styledtextview.h"
+#include "windowstart.h"
 
 #include <QApplication>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QToolButton>
 
-
 namespace {
 
 const QString kBase = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
 // Offscreen child: loads the shipped data, shows the window and ends.
-int showOnce(const QString& mode)
+int showOnce()
 {
-    if (mode != u"reise")
-        return showYardstick(mode);
     SuiteStart start;
     start.settings = loadSuiteSettings(kBase);
     Treise_haupt window(kBase, start);
@@ -50,20 +47,10 @@ template <typename T> QList<T> tenTimes(const QList<T>& list)
     return out;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// What the user waits for inside the running window. False when a limit was missed.
+bool reactions(QTextStream& out)
 {
-    if (argc == 2) {
-        QApplication app(argc, argv);
-        return showOnce(QString::fromLatin1(argv[1]));
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    bool ok = reportStartup(out, QStringLiteral("Reise"), QStringLiteral(VELK_BASE_DIR "/Reise"),
-                            QStringLiteral("reise"));
-
+    bool ok = true;
     // The window on the shipped data, in the forest (encounters every day), no other program.
     SuiteStart start;
     start.settings = loadSuiteSettings(kBase);
@@ -116,5 +103,12 @@ int main(int argc, char* argv[])
         out, QStringLiteral("Zehnfache Listen: Reisetagebuch, 365 Tage"),
         medianMicros(21, [&] { copyStyledText(travelLog(data, place, date, 365, weather, rng)); }),
         50000);
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return windowBenchMain(argc, argv, QStringLiteral("Reise"), showOnce, reactions);
 }

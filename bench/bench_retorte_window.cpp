@@ -24,10 +24,8 @@ namespace {
 const QString kBase = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
 // Offscreen child: shows the window and ends.
-int showOnce(const QString& mode)
+int showOnce()
 {
-    if (mode != u"retorte")
-        return showYardstick(mode);
     Tretorte_haupt window(kBase);
     window.show();
     QApplication::processEvents();
@@ -75,22 +73,9 @@ void tenfold(RetorteData& data)
     }
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// What the user waits for inside the running window.
+bool reactions(QTextStream& out)
 {
-    if (argc == 2) {
-        QApplication app(argc, argv);
-        return showOnce(QString::fromLatin1(argv[1]));
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-
-    if (!reportStartup(out, QStringLiteral("Retorte"), QStringLiteral(VELK_BASE_DIR "/Retorte"),
-                       QStringLiteral("retorte")))
-        return 1;
-
     Tretorte_haupt window(kBase);
     window.show();
     QApplication::processEvents();
@@ -147,5 +132,12 @@ int main(int argc, char* argv[])
                             copyStyledText(lines);
                         }),
            16000);
-    return 0;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return windowBenchMain(argc, argv, QStringLiteral("Retorte"), showOnce, reactions);
 }

@@ -25,10 +25,8 @@ namespace {
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
 // Offscreen child: reads the shipped data, shows its window and ends.
-int showOnce(const QString& mode)
+int showOnce()
 {
-    if (mode != u"wildnis")
-        return showYardstick(mode);
     SuiteStart start = startSuite(kData);
     Twildnis_haupt window(kData, start);
     window.show();
@@ -70,20 +68,10 @@ struct Base {
     }
 };
 
-} // namespace
-
-int main(int argc, char* argv[])
+// What the user waits for inside the running window. False when a limit was missed.
+bool reactions(QTextStream& out)
 {
-    if (argc == 2) {
-        QApplication app(argc, argv);
-        return showOnce(QString::fromLatin1(argv[1]));
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-
-    bool ok = reportStartup(out, QStringLiteral("Wildnis"),
-                            QStringLiteral(VELK_BASE_DIR "/Wildnis"), QStringLiteral("wildnis"));
+    bool ok = true;
     for (const int times : {1, 10}) {
         const double limit = times == 1 ? 4000 : 16000;
         Base base(times);
@@ -125,5 +113,12 @@ int main(int argc, char* argv[])
         report(u"Nachricht Gruppe (Gruppe lesen, beide Suchen)"_qs,
                [&] { window.receiveMessage(WM_SUITE_GROUP, 0, 0); });
     }
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return windowBenchMain(argc, argv, QStringLiteral("Wildnis"), showOnce, reactions);
 }

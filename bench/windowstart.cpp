@@ -285,3 +285,22 @@ bool reportStartup(QTextStream& out, const QString& name, const QString& program
         << decimal(shown.median() / std::max(text.median(), 0.001)) << "\n";
     return true;
 }
+
+int windowBenchMain(int argc, char* argv[], const QString& program,
+                    const std::function<int()>& showProgram,
+                    const std::function<bool(QTextStream&)>& reactions)
+{
+    const QString childMode = program.toLower();
+    if (argc == 2) {
+        QApplication app(argc, argv);
+        const QString mode = QString::fromLocal8Bit(argv[1]);
+        return mode == childMode ? showProgram() : showYardstick(mode);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const bool shown =
+        reportStartup(out, program, QStringLiteral(VELK_BASE_DIR "/") + program, childMode);
+    const bool inLimits = reactions(out);
+    return shown && inLimits ? 0 : 1;
+}

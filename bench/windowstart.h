@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,3 +45,13 @@ int showYardstick(const QString& mode);
 // childMode (see startupMicros). False when a program showed no window.
 bool reportStartup(QTextStream& out, const QString& name, const QString& program,
                    const QString& childMode);
+
+// main() of a window benchmark for the program of that name (its file in the built base folder).
+// Started with one argument it is the offscreen child of the start-up timing: it shows a
+// yardstick, or for the program's name in lower case runs showProgram, which shows the window
+// and returns the child's status. Otherwise it reports the start-up, then runs reactions on an
+// offscreen application. 1 when a window did not show or reactions returned false (a limit
+// missed).
+int windowBenchMain(int argc, char* argv[], const QString& program,
+                    const std::function<int()>& showProgram,
+                    const std::function<bool(QTextStream&)>& reactions);

@@ -4,10 +4,12 @@
 //   build/release/tools/screenshots docs/screenshots
 #include "group_main.h"
 #include "hero_basic.h"
+#include "locator_main.h"
 #include "menu.h"
 #include "metrik_main.h"
 #include "reise_main.h"
 #include "retorte_main.h"
+#include "wiegestate.h"
 #include "wildnis_main.h"
 
 #include "common/startup.h"
@@ -47,6 +49,9 @@ int main(int argc, char* argv[])
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/';
     QDir().mkpath(folder);
     const QString base = QStringLiteral(VELK_SOURCE_DIR "/data/");
+    // The world map is drawn at build time, so it lies in the built base folder only; the
+    // programs that read the settings file start there too, so the source tree gets none.
+    const QString builtBase = QStringLiteral(VELK_BASE_DIR "/");
     bool ok = true;
 
     Tmetrik_haupt metrik;
@@ -92,12 +97,19 @@ int main(int argc, char* argv[])
     Treise_haupt reise(base, day);
     ok = save(reise, folder + QStringLiteral("reise.png")) && ok;
 
-    // Wiege with the sample hero on the basic data page; no first-start information window.
-    SuiteStart wiegeStart = startSuite(base, SettingsScope::HeroGenerator);
-    wiegeStart.settings.print.firstStart = false;
-    Tmenu wiege(base, wiegeStart, {});
-    HeroFile::open(wiege.state(), base + QStringLiteral("Helden/Beispielheld.h42"), &wiege);
+    // Wiege's main menu, and the sample hero on the basic data page.
+    SuiteStart heroStart = startSuite(builtBase, SettingsScope::HeroGenerator);
+    heroStart.settings.print.firstStart = false;
+    Tmenu wiege(builtBase, heroStart, {});
+    ok = save(wiege, folder + QStringLiteral("wiege.png")) && ok;
+    HeroFile::open(wiege.state(), builtBase + u"Helden/Beispielheld.h42"_qs, &wiege);
     wiege.basicPage().showPage();
-    ok = save(wiege.basicPage(), folder + QStringLiteral("wiege.png")) && ok;
+    ok = save(wiege.basicPage(), folder + QStringLiteral("wiege-grunddaten.png")) && ok;
+
+    // The world finder with a few letters typed.
+    SuiteStart world = startSuite(builtBase);
+    Tlocator_haupt locator(builtBase, world);
+    locator.findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QStringLiteral("wa"));
+    ok = save(locator, folder + QStringLiteral("locator.png")) && ok;
     return ok ? 0 : 1;
 }
