@@ -3,6 +3,7 @@
 //   cmake --build build/release --target screenshots
 //   build/release/tools/screenshots docs/screenshots
 #include "group_main.h"
+#include "locator_main.h"
 #include "metrik_main.h"
 #include "reise_main.h"
 #include "retorte_main.h"
@@ -88,5 +89,16 @@ int main(int argc, char* argv[])
     day.settings.travelLandscape = 4;
     Treise_haupt reise(base, day);
     ok = save(reise, folder + QStringLiteral("reise.png")) && ok;
+
+    // Locator on the base folder of the build, which holds the rendered map: the river Garwe
+    // chosen, its region outlined.
+    SuiteStart world;
+    Tlocator_haupt locator(QStringLiteral(VELK_BUILD_BASE_DIR "/"), world);
+    locator.show();
+    locator.findChild<QCheckBox*>(QStringLiteral("flussBox"))->setChecked(true);
+    locator.findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QStringLiteral("Garwe"));
+    auto* hits = locator.findChild<QListWidget*>(QStringLiteral("trefferListe"));
+    hits->setCurrentItem(hits->findItems(QStringLiteral("Garwe [F]"), Qt::MatchExactly).value(0));
+    ok = save(locator, folder + QStringLiteral("locator.png")) && ok;
     return ok ? 0 : 1;
 }
