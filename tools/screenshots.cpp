@@ -106,10 +106,15 @@ int main(int argc, char* argv[])
     wiege.basicPage().showPage();
     ok = save(wiege.basicPage(), folder + QStringLiteral("wiege-grunddaten.png")) && ok;
 
-    // The world finder with a few letters typed.
+    // Locator on the base folder of the build, which holds the rendered map: the river Garwe
+    // chosen, its region outlined.
     SuiteStart world = startSuite(builtBase);
     Tlocator_haupt locator(builtBase, world);
-    locator.findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QStringLiteral("wa"));
+    locator.show();
+    locator.findChild<QCheckBox*>(QStringLiteral("flussBox"))->setChecked(true);
+    locator.findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QStringLiteral("Garwe"));
+    auto* hits = locator.findChild<QListWidget*>(QStringLiteral("trefferListe"));
+    hits->setCurrentItem(hits->findItems(QStringLiteral("Garwe [F]"), Qt::MatchExactly).value(0));
     ok = save(locator, folder + QStringLiteral("locator.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -3,22 +3,20 @@
 #include "locatoricons.h"
 #include "mapview.h"
 
-#include "common/calendar.h"
 #include "common/constants.h"
 #include "common/messageroutes.h"
 #include "common/settings.h"
-#include "common/textfile.h"
 #include "geo/travelregion.h"
 #include "suite/suitemessages.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
+#include "uikit/reisedatum.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,7 +76,7 @@ Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* 
                            "Datei genügt ein Neustart.");
 
     buildUi();
-    fillDateSelectors();
+    m_date->setDate(m_settings.date);
     m_filter.kinds = TGeofilter::Landscapes;
     m_selectedRegion = m_geo.findRegion(m_settings.region);
     m_ready = true;
@@ -105,34 +103,10 @@ void Tlocator_haupt::buildUi()
     m_map = new TKartenansicht(m_geo, picture);
     m_map->setObjectName(u"karte"_qs);
 
-    // Date: day, month, year, reckoning.
-    Reisetag = new QComboBox;
-    Reisemonat = new QComboBox;
-    Reisejahr = new QLineEdit;
-    Zeitrechnung = new QComboBox;
-    Reisetag->setObjectName(u"Reisetag"_qs);
-    Reisemonat->setObjectName(u"Reisemonat"_qs);
-    Reisejahr->setObjectName(u"Reisejahr"_qs);
-    Zeitrechnung->setObjectName(u"Zeitrechnung"_qs);
-    for (const QString& month : Names::monthNames)
-        Reisemonat->addItem(month);
-    Zeitrechnung->addItems({u"Hal"_qs, u"vor Hal"_qs});
-    Reisejahr->setMaxLength(9);
-    Reisejahr->installEventFilter(this);
+    m_date = new TReisedatum(u"."_qs);
     auto* dateBox = new QGroupBox(u"Reisedatum"_qs);
     setHelpPage(dateBox, u"datum"_qs);
-    auto* dateGrid = new QGridLayout(dateBox);
-    const std::pair<QString, QWidget*> dateFields[] = {{u"Reise&tag"_qs, Reisetag},
-                                                       {u"Reise&monat"_qs, Reisemonat},
-                                                       {u"Reise&jahr"_qs, Reisejahr},
-                                                       {u"&Zeitrechnung"_qs, Zeitrechnung}};
-    for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(dateFields[i].first);
-        label->setBuddy(dateFields[i].second);
-        dateGrid->addWidget(label, 0, i);
-        dateGrid->addWidget(dateFields[i].second, 1, i);
-    }
-    dateGrid->setColumnStretch(1, 2);
+    (new QVBoxLayout(dateBox))->addWidget(m_date);
 
     // Search: kinds, name filter, region.
     auto* searchBox = new QGroupBox(u"Suche"_qs);
@@ -250,38 +224,21 @@ void Tlocator_haupt::buildUi()
     main->addLayout(left);
     main->addLayout(right, 1);
 
-    for (QComboBox* box : {Reisetag, Reisemonat, Zeitrechnung})
-        connect(box, &QComboBox::currentIndexChanged, this, [this] { dateEdited(); });
-    connect(Reisejahr, &QLineEdit::editingFinished, this, [this] { dateEdited(); });
+    connect(m_date, &TReisedatum::dateEdited, this, &Tlocator_haupt::dateEdited);
 
-    QWidget* const order[] = {Reisetag,   Reisemonat, Reisejahr,  Zeitrechnung, m_kinds[0],
-                              m_kinds[1], m_kinds[2], m_kinds[3], m_nameFilter, m_regionFilter,
-                              m_hits,     m_regions,  m_notes,    m_allRegions};
+    QWidget* const order[] = {m_date->reckoningSelector(),
+                              m_kinds[0],
+                              m_kinds[1],
+                              m_kinds[2],
+                              m_kinds[3],
+                              m_nameFilter,
+                              m_regionFilter,
+                              m_hits,
+                              m_regions,
+                              m_notes,
+                              m_allRegions};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-}
-
-void Tlocator_haupt::fillDays(int month)
-{
-    const int keep = Reisetag->currentIndex();
-    Reisetag->clear();
-    for (int d = 1; d <= Calendar::daysInMonth(month); ++d)
-        Reisetag->addItem(QString::number(d) + u'.');
-    Reisetag->setCurrentIndex(std::clamp(keep, 0, Reisetag->count() - 1));
-}
-
-void Tlocator_haupt::fillDateSelectors()
-{
-    const bool ready = m_ready;
-    m_ready = false;
-    const SuiteDate& date = m_settings.date;
-    const int month = std::clamp(date.month, 1, Calendar::kMonths);
-    Reisemonat->setCurrentIndex(month - 1);
-    fillDays(month);
-    Reisetag->setCurrentIndex(std::clamp(date.day, 1, Reisetag->count()) - 1);
-    Reisejahr->setText(QString::number(qAbs(qint64(date.year))));
-    Zeitrechnung->setCurrentIndex(date.year < 0 ? 1 : 0);
-    m_ready = ready;
 }
 
 void Tlocator_haupt::runSearch()
@@ -399,27 +356,8 @@ void Tlocator_haupt::showAllRegions(bool all)
     m_map->setLayer(layer);
 }
 
-void Tlocator_haupt::dateEdited()
+void Tlocator_haupt::dateEdited(const SuiteDate& date)
 {
-    if (!m_ready)
-        return;
-    const int month = Reisemonat->currentIndex() + 1;
-    if (Calendar::daysInMonth(month) != Reisetag->count()) {
-        m_ready = false;
-        fillDays(month);
-        m_ready = true;
-    }
-    const auto year = TextFile::parseInteger(Reisejahr->text());
-    if (!year || *year < 0) {
-        m_ready = false;
-        Reisejahr->setText(QString::number(qAbs(qint64(m_settings.date.year))));
-        m_ready = true;
-        return;
-    }
-    const SuiteDate date{Reisetag->currentIndex() + 1, month,
-                         Zeitrechnung->currentIndex() == 1 ? -*year : *year};
-    if (date == m_settings.date)
-        return;
     m_settings.date = date;
     sendSuiteMessage(m_routes, WM_SUITE_DATE, dateMessageParameter(date), date.year);
     chooseHit();
@@ -433,19 +371,7 @@ void Tlocator_haupt::receiveMessage(int number, int first, int second)
     if (!date)
         return;
     m_settings.date = *date;
-    fillDateSelectors();
-}
-
-bool Tlocator_haupt::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Reisejahr && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Zeitrechnung->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    m_date->setDate(*date);
 }
 
 void Tlocator_haupt::showEvent(QShowEvent* event)

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QToolButton;
 class SuiteMessageReceiver;
 class TKartenansicht;
+class TReisedatum;
 
 // Locator's only window: find a landscape, place, river or town, see it on the map with its
 // political region, and make it the suite's travel region. It keeps the suite settings of
@@ -41,18 +42,15 @@ public:
     void receiveMessage(int number, int first, int second);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
-    void fillDateSelectors();
-    void fillDays(int month);
     void runSearch();
     void chooseHit();
     void chooseRegionRow(int row);
     void announceRegion();
-    void dateEdited();
+    void dateEdited(const SuiteDate& date);
     void showChoice();
     void showAllRegions(bool all);
 
@@ -71,10 +69,7 @@ private:
     bool m_shownOnce = false;
 
     TKartenansicht* m_map = nullptr;
-    QComboBox* Reisetag = nullptr;
-    QComboBox* Reisemonat = nullptr;
-    QLineEdit* Reisejahr = nullptr;
-    QComboBox* Zeitrechnung = nullptr;
+    TReisedatum* m_date = nullptr;
     QCheckBox* m_kinds[4] = {};
     QLineEdit* m_nameFilter = nullptr;
     QComboBox* m_regionFilter = nullptr;

@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TReisedatum::TReisedatum(QWidget* parent) : QWidget(parent)
+TReisedatum::TReisedatum(const QString& daySuffix, QWidget* parent)
+    : QWidget(parent), m_daySuffix(daySuffix)
 {
     m_day = new QComboBox;
     m_month = new QComboBox;
@@ -57,7 +58,7 @@ void TReisedatum::fillDays(int month, int day)
     if (m_day->count() != days) {
         m_day->clear();
         for (int d = 1; d <= days; ++d)
-            m_day->addItem(QString::number(d));
+            m_day->addItem(QString::number(d) + m_daySuffix);
     }
     m_day->setCurrentIndex(std::clamp(day, 1, days) - 1);
 }
@@ -65,9 +66,10 @@ void TReisedatum::fillDays(int month, int day)
 void TReisedatum::setDate(const SuiteDate& date)
 {
     m_updating = true;
-    m_date = date;
-    m_month->setCurrentIndex(date.month - 1);
-    fillDays(date.month, date.day);
+    const int month = std::clamp(date.month, 1, Calendar::kMonths);
+    m_month->setCurrentIndex(month - 1);
+    fillDays(month, date.day);
+    m_date = {m_day->currentIndex() + 1, month, date.year};
     m_year->setText(QString::number(qAbs(qint64(date.year))));
     m_reckoning->setCurrentIndex(date.year < 0 ? 1 : 0);
     m_updating = false;

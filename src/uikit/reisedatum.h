@@ -7,7 +7,8 @@
 class QComboBox;
 class QLineEdit;
 
-// The four date selectors of the travel programs: day "Reisetag" (1 to 30, 1 to 5 in month 13),
+// The four date selectors of the travel programs: day "Reisetag" (1 to 30, 1 to 5 in month 13,
+// each followed by daySuffix: Locator writes "1."),
 // month "Reisemonat", year "Reisejahr" (a number without sign) and reckoning "Zeitrechnung"
 // ("Hal", "vor Hal": the year is negative). Changing the day or month, leaving the year field or
 // changing the reckoning reports the new date; a year that is no non-negative integer puts the
@@ -16,9 +17,10 @@ class QLineEdit;
 class TReisedatum : public QWidget {
     Q_OBJECT
 public:
-    explicit TReisedatum(QWidget* parent = nullptr);
+    explicit TReisedatum(const QString& daySuffix = QString(), QWidget* parent = nullptr);
 
-    // Shows the date without reporting it. The date must be one of the calendar.
+    // Shows the date without reporting it; a date outside the calendar (settings edited by hand)
+    // becomes the nearest one: month into 1..13, then day into that month.
     void setDate(const SuiteDate& date);
     const SuiteDate& date() const { return m_date; }
 
@@ -39,6 +41,7 @@ private:
     void dayOrMonthChanged();
     void yearChanged();
 
+    QString m_daySuffix;
     SuiteDate m_date;
     bool m_updating = false; // while the selectors are filled, their changes mean nothing
     QComboBox* m_day = nullptr;

@@ -182,6 +182,8 @@ private Q_SLOTS:
     void historicalRegions_data();
     void historicalRegions();
     void monthThirteenClampsTheDay();
+    void handEditedDateShowsTheNearest_data();
+    void handEditedDateShowsTheNearest();
     void badYearIsRestored_data();
     void badYearIsRestored();
     void regionChangeReachesAnotherProgram();
@@ -316,6 +318,29 @@ void TstLocatorWindow::monthThirteenClampsTheDay()
     QCOMPARE(f.day()->count(), 30);
     QCOMPARE(f.day()->itemText(29), u"30."_qs);
     QCOMPARE(f.window->settings().date, (SuiteDate{5, 1, 30}));
+}
+
+void TstLocatorWindow::handEditedDateShowsTheNearest_data()
+{
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("month");
+    QTest::newRow("day 31") << QByteArray("Tag=31\r\nMonat=3") << u"30."_qs << 3;
+    QTest::newRow("month 14, day 7") << QByteArray("Tag=7\r\nMonat=14") << u"5."_qs << 13;
+    QTest::newRow("zeros") << QByteArray("Tag=0\r\nMonat=0") << u"1."_qs << 1;
+}
+
+// Settings edited by hand: the selectors show the nearest date of the calendar.
+void TstLocatorWindow::handEditedDateShowsTheNearest()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(QString, day);
+    QFETCH(int, month);
+    Fixture f;
+    QVERIFY(f.openInFrame("[Datum]\r\n" + date + "\r\nJahr=5\r\n"));
+    QCOMPARE(f.day()->currentText(), day);
+    QCOMPARE(f.month()->currentIndex() + 1, month);
+    QCOMPARE(f.day()->count(), month == 13 ? 5 : 30);
 }
 
 void TstLocatorWindow::badYearIsRestored_data()
