@@ -103,6 +103,19 @@ void closeInfoWhenShown(Tmenu& menu, bool* seen)
     });
 }
 
+// The "Key: value" lines velk prints for a hero; the first of a key counts (the sections of
+// attributes and energies come before talents and combat values).
+QHash<QString, QString> shownValues(const QString& out)
+{
+    QHash<QString, QString> values;
+    for (const QString& line : out.split(u'\n')) {
+        const qsizetype colon = line.indexOf(u": "_qs);
+        if (colon > 0 && !values.contains(line.left(colon).trimmed()))
+            values.insert(line.left(colon).trimmed(), line.mid(colon + 2));
+    }
+    return values;
+}
+
 } // namespace
 
 class TstWiegeWindow : public QObject {
@@ -112,6 +125,8 @@ private Q_SLOTS:
 
     void mainMenuCommands();
     void openHeroFromTheMenu();
+    void openMadeHero_data();
+    void openMadeHero();
     void startWithAFile_data();
     void startWithAFile();
     void firstStartShowsTheInformationOnce();
@@ -219,6 +234,85 @@ void TstWiegeWindow::openHeroFromTheMenu()
     page.close();
     QTRY_VERIFY(menu.isVisible());
     QVERIFY(MessageService::lastMessage().text.isEmpty());
+}
+
+void TstWiegeWindow::openMadeHero_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QString types = QStringLiteral(VELK_BASE_DIR "/Heldentypen/");
+    QTest::newRow("velk erschaffen with given values")
+        << QStringList{u"erschaffen"_qs,
+                       u"--typ"_qs,
+                       types + u"Söldner.p42"_qs,
+                       u"--werte"_qs,
+                       u"12 10 10 10 10 14 13 2 2 2 3 4 5 4"_qs,
+                       u"--weiblich"_qs};
+    QTest::newRow("velk erschaffen, a mage from an academy")
+        << QStringList{u"erschaffen"_qs, u"--typ"_qs, types + u"Hofmagier.p42"_qs, u"--akademie"_qs,
+                       u"Akademie der Funken zu Gareth"_qs};
+    QTest::newRow("velk instantheld of level 12") << QStringList{
+        u"instantheld"_qs, u"--typ"_qs, types + u"Hofmagier.p42"_qs, u"--stufe"_qs, u"12"_qs};
+}
+
+// A hero from the creation rules opens in the basic data page without a message and shows
+// what velk shows for the file.
+void TstWiegeWindow::openMadeHero()
+{
+    QFETCH(QStringList, args);
+    Base base;
+    const QString file = base.path + u"Helden/Neu.h42"_qs;
+    const TestSupport::VelkRun made = TestSupport::runVelk(
+        QStringList{u"--seed"_qs, u"12"_qs} + args + QStringList{u"--ausgabe"_qs, file});
+    QCOMPARE(made.err, QString());
+    QCOMPARE(made.status, 0);
+    const TestSupport::VelkRun shown = TestSupport::runVelk({u"held"_qs, u"zeigen"_qs, file});
+    QCOMPARE(shown.status, 0);
+    const QHash<QString, QString> velk = shownValues(shown.out);
+
+    Tmenu menu(base.path, base.start, {});
+    menu.show();
+    // A message would be answered and kept for the check below.
+    MessageService::setNextAnswer(Answer::Ok);
+    Dialogs::setNextFile(file);
+    click(menu, u"veraendern"_qs);
+    QCOMPARE(MessageService::lastMessage().text, QString());
+    Th_grundwerte& page = menu.basicPage();
+    QVERIFY(page.isVisible());
+    QCOMPARE(page.titel(), velk[u"Name"_qs]);
+
+    // Field of the page, velk's key; numbers with a unit show only the number.
+    const QList<std::pair<const char*, const char16_t*>> texts = {{"name", u"Name"},
+                                                                  {"typus", u"Typus"},
+                                                                  {"titel", u"Titel"},
+                                                                  {"gottheit", u"Gottheit"},
+                                                                  {"stand", u"Stand der Eltern"},
+                                                                  {"geburtsort", u"Geburtsort"},
+                                                                  {"haarfarbe", u"Haarfarbe"},
+                                                                  {"augenfarbe", u"Augenfarbe"}};
+    for (const auto& [field, key] : texts)
+        QCOMPARE(child<TZapEdit>(page, QString::fromLatin1(field))->text(),
+                 velk.value(QString::fromUtf16(key), u"fehlt"_qs));
+    const QList<std::pair<const char*, const char16_t*>> numbers = {
+        {"alter", u"Alter"},      {"groesse", u"Größe"},       {"gewicht", u"Gewicht"},
+        {"mu", u"Mut"},           {"kl", u"Klugheit"},         {"in", u"Intuition"},
+        {"ch", u"Charisma"},      {"ff", u"Fingerfertigkeit"}, {"ge", u"Gewandtheit"},
+        {"kk", u"Körperkraft"},   {"ag", u"Aberglaube"},       {"ha", u"Höhenangst"},
+        {"ra", u"Raumangst"},     {"ta", u"Totenangst"},       {"ng", u"Neugier"},
+        {"gg", u"Goldgier"},      {"jz", u"Jähzorn"},          {"le", u"Lebensenergie"},
+        {"ae", u"Astralenergie"}, {"ke", u"Karmaenergie"},     {"ap", u"Abenteuerpunkte"}};
+    for (const auto& [field, key] : numbers)
+        QCOMPARE(child<TZapEdit>(page, QString::fromLatin1(field))->text(),
+                 velk.value(QString::fromUtf16(key), u"fehlt"_qs).section(u' ', 0, 0));
+    const QList<std::pair<const char*, const char16_t*>> values = {
+        {"geschlecht", u"Geschlecht"}, {"geburtstag", u"Geburtstag"},
+        {"au", u"Ausdauer"},           {"mr", u"Magieresistenz"},
+        {"atBasis", u"AT-Basis"},      {"paBasis", u"PA-Basis"},
+        {"fkBasis", u"FK-Basis"},      {"ausweichen", u"Ausweichen"},
+        {"tragkraft", u"Tragkraft"},   {"stufe", u"Stufe"}};
+    for (const auto& [field, key] : values)
+        QCOMPARE(child<TZapLabel>(page, QString::fromLatin1(field))->text(),
+                 velk.value(QString::fromUtf16(key), u"fehlt"_qs).section(u" ("_qs, 0, 0));
+    QVERIFY(!menu.state().documentModified);
 }
 
 void TstWiegeWindow::startWithAFile_data()
