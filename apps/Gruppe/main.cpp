@@ -4,13 +4,13 @@
 
 int main(int argc, char* argv[])
 {
-    ProgramSpec spec;
-    spec.title = Tgruppe_haupt::kCaption;
-    spec.helpFolder = QStringLiteral("Gruppe");
-    spec.instances = ProgramSpec::Instances::Single;
-    spec.settingsAtExit = ProgramSpec::SettingsAtExit::Never;
-    spec.createMainWindow = [](const QString& base, SuiteStart& start) {
+    ProgramSetup setup;
+    setup.title = Tgruppe_haupt::kCaption;
+    setup.helpFolder = QStringLiteral("Gruppe");
+    setup.instances = ProgramSetup::Instances::Single;
+    setup.settingsAtExit = ProgramSetup::SettingsAtExit::Never;
+    setup.createMainWindow = [](const QString& base, SuiteStart& start) {
         return std::make_unique<Tgruppe_haupt>(base, start.routes);
     };
-    return runProgram(argc, argv, spec);
+    return runProgram(argc, argv, setup);
 }

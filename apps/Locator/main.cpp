@@ -4,13 +4,13 @@
 
 int main(int argc, char* argv[])
 {
-    ProgramSpec spec;
-    spec.title = QStringLiteral("VelkLocator");
-    spec.helpFolder = QStringLiteral("Locator");
-    spec.instances = ProgramSpec::Instances::Single;
-    spec.settingsAtExit = ProgramSpec::SettingsAtExit::Write;
-    spec.createMainWindow = [](const QString& base, SuiteStart& start) {
+    ProgramSetup setup;
+    setup.title = QStringLiteral("VelkLocator");
+    setup.helpFolder = QStringLiteral("Locator");
+    setup.instances = ProgramSetup::Instances::Single;
+    setup.settingsAtExit = ProgramSetup::SettingsAtExit::Write;
+    setup.createMainWindow = [](const QString& base, SuiteStart& start) {
         return std::make_unique<Tlocator_haupt>(base, start);
     };
-    return runProgram(argc, argv, spec);
+    return runProgram(argc, argv, setup);
 }

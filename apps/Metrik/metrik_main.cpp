@@ -238,15 +238,15 @@ void Tmetrik_haupt::paintEvent(QPaintEvent*)
     painter.drawTiledPixmap(rect(), m_background);
 }
 
-ProgramSpec metrikProgram()
+ProgramSetup metrikProgram()
 {
-    ProgramSpec spec;
-    spec.title = Tmetrik_haupt::kCaption;
-    spec.helpFolder = QStringLiteral("Metrik");
-    spec.instances = ProgramSpec::Instances::Single;
-    spec.settingsAtExit = ProgramSpec::SettingsAtExit::Never;
-    spec.createMainWindow = [](const QString&, SuiteStart&) {
+    ProgramSetup setup;
+    setup.title = Tmetrik_haupt::kCaption;
+    setup.helpFolder = QStringLiteral("Metrik");
+    setup.instances = ProgramSetup::Instances::Single;
+    setup.settingsAtExit = ProgramSetup::SettingsAtExit::Never;
+    setup.createMainWindow = [](const QString&, SuiteStart&) {
         return std::make_unique<Tmetrik_haupt>();
     };
-    return spec;
+    return setup;
 }

@@ -49,4 +49,4 @@ private:
 };
 
 // The program around the window: single instance, never writes the shared settings.
-ProgramSpec metrikProgram();
+ProgramSetup metrikProgram();

@@ -395,15 +395,15 @@ void Treise_haupt::showEvent(QShowEvent* event)
         });
 }
 
-ProgramSpec reiseProgram()
+ProgramSetup reiseProgram()
 {
-    ProgramSpec spec;
-    spec.title = Treise_haupt::kCaption;
-    spec.helpFolder = QStringLiteral("Reise");
-    spec.instances = ProgramSpec::Instances::Single;
-    spec.settingsAtExit = ProgramSpec::SettingsAtExit::Write;
-    spec.createMainWindow = [](const QString& base, SuiteStart& start) {
+    ProgramSetup setup;
+    setup.title = Treise_haupt::kCaption;
+    setup.helpFolder = QStringLiteral("Reise");
+    setup.instances = ProgramSetup::Instances::Single;
+    setup.settingsAtExit = ProgramSetup::SettingsAtExit::Write;
+    setup.createMainWindow = [](const QString& base, SuiteStart& start) {
         return std::make_unique<Treise_haupt>(base, start);
     };
-    return spec;
+    return setup;
 }

@@ -111,4 +111,4 @@ private:
 };
 
 // The program around the window: single instance, writes the settings at exit.
-ProgramSpec reiseProgram();
+ProgramSetup reiseProgram();

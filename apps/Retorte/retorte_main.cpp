@@ -550,16 +550,16 @@ void Tretorte_haupt::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this, notes] { MessageService::warning(this, notes); });
 }
 
-ProgramSpec retorteProgram()
+ProgramSetup retorteProgram()
 {
-    ProgramSpec spec;
-    spec.title = Tretorte_haupt::kCaption;
-    spec.helpFolder = QStringLiteral("Retorte");
-    spec.instances = ProgramSpec::Instances::Single;
-    spec.settingsAtExit = ProgramSpec::SettingsAtExit::Never;
-    spec.createMainWindow = [](const QString& base, SuiteStart&) {
+    ProgramSetup setup;
+    setup.title = Tretorte_haupt::kCaption;
+    setup.helpFolder = QStringLiteral("Retorte");
+    setup.instances = ProgramSetup::Instances::Single;
+    setup.settingsAtExit = ProgramSetup::SettingsAtExit::Never;
+    setup.createMainWindow = [](const QString& base, SuiteStart&) {
         auto window = std::make_unique<Tretorte_haupt>(base);
         return std::unique_ptr<QWidget>(std::move(window));
     };
-    return spec;
+    return setup;
 }

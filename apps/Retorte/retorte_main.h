@@ -104,4 +104,4 @@ private:
 };
 
 // The program around the window: single instance, never writes the shared settings.
-ProgramSpec retorteProgram();
+ProgramSetup retorteProgram();

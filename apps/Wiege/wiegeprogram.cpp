@@ -2,19 +2,19 @@
 
 #include "menu.h"
 
-ProgramSpec wiegeProgram(const QStringList& arguments)
+ProgramSetup wiegeProgram(const QStringList& arguments)
 {
-    ProgramSpec spec;
-    spec.title = Tmenu::kTitle;
-    spec.helpFolder = QStringLiteral("Wiege");
-    spec.instances = ProgramSpec::Instances::Several;
-    spec.settingsAtExit = ProgramSpec::SettingsAtExit::Write;
-    spec.settingsScope = SettingsScope::HeroGenerator;
-    spec.remembersPosition = false;
-    spec.reactsToHotkeys = false;
-    spec.createMainWindow = [arguments](const QString& base, SuiteStart& start) {
+    ProgramSetup setup;
+    setup.title = Tmenu::kTitle;
+    setup.helpFolder = QStringLiteral("Wiege");
+    setup.instances = ProgramSetup::Instances::Several;
+    setup.settingsAtExit = ProgramSetup::SettingsAtExit::Write;
+    setup.settingsScope = SettingsScope::HeroGenerator;
+    setup.remembersPosition = false;
+    setup.reactsToHotkeys = false;
+    setup.createMainWindow = [arguments](const QString& base, SuiteStart& start) {
         return std::unique_ptr<QWidget>(std::make_unique<Tmenu>(base, start, arguments));
     };
-    spec.bringToFront = [](QWidget* menu) { static_cast<Tmenu*>(menu)->bringToFront(); };
-    return spec;
+    setup.bringToFront = [](QWidget* menu) { static_cast<Tmenu*>(menu)->bringToFront(); };
+    return setup;
 }

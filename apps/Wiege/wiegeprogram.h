@@ -8,4 +8,4 @@
 // window in use, the settings (with the hero generator's own keys) are written at the end, the
 // window position is not kept, the suite's hotkeys are not used. arguments: the command line
 // after the program's name.
-ProgramSpec wiegeProgram(const QStringList& arguments);
+ProgramSetup wiegeProgram(const QStringList& arguments);

@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <QTranslator>
 
-ProgramFrame::ProgramFrame(ProgramSpec spec, QObject* parent)
-    : QObject(parent), m_spec(std::move(spec))
+ProgramFrame::ProgramFrame(ProgramSetup setup, QObject* parent)
+    : QObject(parent), m_setup(std::move(setup))
 {
 }
 
@@ -40,11 +40,11 @@ void ProgramFrame::releaseWindow()
 ProgramFrame::Start ProgramFrame::start(const QString& base)
 {
     m_base = base;
-    QCoreApplication::setApplicationName(m_spec.title);
+    QCoreApplication::setApplicationName(m_setup.title);
 
     // The very first step: a second copy must not even show a window.
-    if (m_spec.instances == ProgramSpec::Instances::Single &&
-        bringRunningInstanceToFront(m_spec.title))
+    if (m_setup.instances == ProgramSetup::Instances::Single &&
+        bringRunningInstanceToFront(m_setup.title))
         return Start::Raised;
 
     // Qt's own dialogs and buttons in German.
@@ -55,7 +55,7 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
     else
         m_translator.reset();
 
-    m_start = startSuite(base, m_spec.settingsScope);
+    m_start = startSuite(base, m_setup.settingsScope);
     if (!m_start.ok()) {
         MessageService::error(nullptr, m_start.error);
         return Start::Failed;
@@ -64,17 +64,17 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
     // Keys of every window and dialog of the program pass the frame first; so do the main
     // window's moves.
     qApp->installEventFilter(this);
-    m_window = m_spec.createMainWindow(base, m_start).release();
+    m_window = m_setup.createMainWindow(base, m_start).release();
     placeMainWindow();
 
-    m_server = std::make_unique<SingleInstanceServer>(m_spec.title);
+    m_server = std::make_unique<SingleInstanceServer>(m_setup.title);
     connect(m_server.get(), &SingleInstanceServer::raiseRequested, this,
             &ProgramFrame::bringMainWindowForward);
     // A copy started at the same moment may have won the socket: hand over to it. Without a
     // socket otherwise the program still works; only a second start cannot find it. A program
     // that may run several times listens once its window is up (afterFirstPaint).
-    if (m_spec.instances == ProgramSpec::Instances::Single && !m_server->listen() &&
-        bringRunningInstanceToFront(m_spec.title)) {
+    if (m_setup.instances == ProgramSetup::Instances::Single && !m_server->listen() &&
+        bringRunningInstanceToFront(m_setup.title)) {
         releaseWindow();
         return Start::Raised;
     }
@@ -88,15 +88,15 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
 void ProgramFrame::afterFirstPaint()
 {
     // "VelkWiege" → the icon of Wiege; drawing it need not delay the first window.
-    QGuiApplication::setWindowIcon(programIcon(m_spec.title.mid(4)));
+    QGuiApplication::setWindowIcon(programIcon(m_setup.title.mid(4)));
     // The first copy of a program that runs several times answers the requests to come forward.
-    if (m_spec.instances == ProgramSpec::Instances::Several)
+    if (m_setup.instances == ProgramSetup::Instances::Several)
         m_server->listen();
 }
 
 void ProgramFrame::placeMainWindow()
 {
-    if (!m_spec.remembersPosition)
+    if (!m_setup.remembersPosition)
         return;
     // Settle the size first. A size that show() or the layout sets once the native window
     // exists makes Qt place the inner window at the position, not the frame, so the title bar
@@ -107,7 +107,7 @@ void ProgramFrame::placeMainWindow()
     if (!m_window->testAttribute(Qt::WA_Resized))
         m_window->adjustSize();
 
-    QPoint position = loadWindowPosition(m_base, m_spec.title);
+    QPoint position = loadWindowPosition(m_base, m_setup.title);
     // A position on a screen that is no longer attached would hide the window for good.
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary && !QGuiApplication::screenAt(position + QPoint(40, 10)))
@@ -121,8 +121,8 @@ void ProgramFrame::bringMainWindowForward()
 {
     if (!m_window)
         return;
-    if (m_spec.bringToFront) {
-        m_spec.bringToFront(m_window);
+    if (m_setup.bringToFront) {
+        m_setup.bringToFront(m_window);
         return;
     }
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
@@ -134,7 +134,7 @@ void ProgramFrame::bringMainWindowForward()
 void ProgramFrame::showHelp(const QWidget* from)
 {
     if (!m_help)
-        m_help = std::make_unique<HelpViewer>(m_base, m_spec.helpFolder);
+        m_help = std::make_unique<HelpViewer>(m_base, m_setup.helpFolder);
     m_help->showPage(from ? helpPageFor(from) : QString());
 }
 
@@ -144,19 +144,20 @@ bool ProgramFrame::finish()
         return true;
     m_finished = true;
     bool written = true;
-    if (m_spec.remembersPosition && (m_window || m_wasShown)) {
+    if (m_setup.remembersPosition && (m_window || m_wasShown)) {
         QPoint position = m_framePosition;
         if (m_window && m_window->isVisible())
             position = m_window->frameGeometry().topLeft();
         else if (m_window && !m_wasShown)
             position = m_window->pos();
-        written = saveWindowPosition(m_base, m_spec.title, position);
+        written = saveWindowPosition(m_base, m_setup.title, position);
     }
     // The windows may still change the settings in memory as they go.
     m_help.reset();
     releaseWindow();
-    if (m_spec.settingsAtExit == ProgramSpec::SettingsAtExit::Write && m_start.writeSettingsAtExit)
-        written = saveSuiteSettings(m_start.settings, m_spec.settingsScope) && written;
+    if (m_setup.settingsAtExit == ProgramSetup::SettingsAtExit::Write &&
+        m_start.writeSettingsAtExit)
+        written = saveSuiteSettings(m_start.settings, m_setup.settingsScope) && written;
     if (!written)
         MessageService::error(nullptr,
                               QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert "
@@ -206,7 +207,7 @@ bool ProgramFrame::handleKey(QWidget* receiver, QKeyEvent* event)
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (event->type() == QEvent::KeyRelease) {
-        if (!m_spec.reactsToHotkeys)
+        if (!m_setup.reactsToHotkeys)
             return false;
         if (m_hotkeyHandler)
             m_hotkeyHandler(event->key(), modifiers);
@@ -227,10 +228,10 @@ bool ProgramFrame::handleKey(QWidget* receiver, QKeyEvent* event)
     return false;
 }
 
-int runProgram(int argc, char* argv[], const ProgramSpec& spec)
+int runProgram(int argc, char* argv[], const ProgramSetup& setup)
 {
     QApplication app(argc, argv);
-    ProgramFrame frame(spec);
+    ProgramFrame frame(setup);
     switch (frame.start(baseFolderOf(QCoreApplication::applicationFilePath()))) {
     case ProgramFrame::Start::Raised:
         return 0;

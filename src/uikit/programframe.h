@@ -21,15 +21,15 @@ class SingleInstanceServer;
 //
 //   int main(int argc, char* argv[])
 //   {
-//       ProgramSpec spec;
-//       spec.title = QStringLiteral("VelkGruppe");
-//       spec.helpFolder = QStringLiteral("Gruppe");
-//       spec.createMainWindow = [](const QString& base, SuiteStart& start) {
+//       ProgramSetup setup;
+//       setup.title = QStringLiteral("VelkGruppe");
+//       setup.helpFolder = QStringLiteral("Gruppe");
+//       setup.createMainWindow = [](const QString& base, SuiteStart& start) {
 //           return std::make_unique<Tgruppe_haupt>(base, start);
 //       };
-//       return runProgram(argc, argv, spec);
+//       return runProgram(argc, argv, setup);
 //   }
-struct ProgramSpec {
+struct ProgramSetup {
     enum class Instances {
         Single,  // a second start brings the running copy to the front and ends
         Several, // every start runs; the first copy still answers requests to come forward
@@ -100,7 +100,7 @@ public:
         Failed, // the start-up failed and the user was told: end with status 1
     };
 
-    explicit ProgramFrame(ProgramSpec spec, QObject* parent = nullptr);
+    explicit ProgramFrame(ProgramSetup setup, QObject* parent = nullptr);
     ~ProgramFrame() override;
 
     // Needs a QApplication. base is the base folder, with a trailing separator.
@@ -131,7 +131,7 @@ private:
     void releaseWindow();
     void afterFirstPaint();
 
-    ProgramSpec m_spec;
+    ProgramSetup m_setup;
     QString m_base;
     SuiteStart m_start;
     std::unique_ptr<QTranslator> m_translator;
@@ -153,4 +153,4 @@ private:
 
 // The whole life of a program: QApplication, start() on the program's own folder, the event
 // loop, finish(). Returns the process status.
-int runProgram(int argc, char* argv[], const ProgramSpec& spec);
+int runProgram(int argc, char* argv[], const ProgramSetup& setup);

@@ -92,14 +92,14 @@ struct Fixture {
         const QString help = QStringLiteral(VELK_SOURCE_DIR "/data/Hilfe/Locator/");
         for (const QString& page : QDir(help).entryList(QDir::Files))
             QFile::copy(help + page, base + u"Hilfe/Locator/"_qs + page);
-        ProgramSpec spec;
-        spec.title = u"VelkLocator"_qs;
-        spec.helpFolder = u"Locator"_qs;
-        spec.settingsAtExit = ProgramSpec::SettingsAtExit::Write;
-        spec.createMainWindow = [](const QString& b, SuiteStart& s) {
+        ProgramSetup setup;
+        setup.title = u"VelkLocator"_qs;
+        setup.helpFolder = u"Locator"_qs;
+        setup.settingsAtExit = ProgramSetup::SettingsAtExit::Write;
+        setup.createMainWindow = [](const QString& b, SuiteStart& s) {
             return std::make_unique<Tlocator_haupt>(b, s);
         };
-        frame = std::make_unique<ProgramFrame>(spec);
+        frame = std::make_unique<ProgramFrame>(setup);
         if (frame->start(base) != ProgramFrame::Start::Shown)
             return nullptr;
         return static_cast<Tlocator_haupt*>(frame->mainWindow());

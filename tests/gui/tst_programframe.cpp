@@ -61,7 +61,7 @@ protected:
 struct Fixture {
     QTemporaryDir dir;
     QString base = dir.path() + u'/';
-    ProgramSpec spec;
+    ProgramSetup setup;
     std::unique_ptr<ProgramFrame> frame;
     QList<std::pair<int, Qt::KeyboardModifiers>> hotkeys;
 
@@ -69,15 +69,15 @@ struct Fixture {
     {
         QDir().mkpath(base + u"Daten"_qs);
         writeBytes(base + u"Daten/komm.nr"_qs, "#40000\r\nTreise_haupt VelkReise\r\n");
-        spec.title = kTitle;
-        spec.helpFolder = u"Probe"_qs;
-        spec.createMainWindow = [](const QString&, SuiteStart&) {
+        setup.title = kTitle;
+        setup.helpFolder = u"Probe"_qs;
+        setup.createMainWindow = [](const QString&, SuiteStart&) {
             return std::make_unique<ProbeWindow>();
         };
     }
     ProgramFrame::Start start()
     {
-        frame = std::make_unique<ProgramFrame>(spec);
+        frame = std::make_unique<ProgramFrame>(setup);
         frame->setHotkeyHandler([this](int key, Qt::KeyboardModifiers m) {
             hotkeys.append({key, m});
         });
@@ -197,18 +197,18 @@ void TstProgramFrame::restoresPosition()
 
 void TstProgramFrame::writesAtExitAsThePolicySays_data()
 {
-    QTest::addColumn<ProgramSpec::SettingsAtExit>("policy");
+    QTest::addColumn<ProgramSetup::SettingsAtExit>("policy");
     QTest::addColumn<bool>("remembersPosition");
     QTest::addColumn<QByteArray>("after");
     const QByteArray before = "[Pfade]\r\nDaten=daten\\\r\n[Datum]\r\nJahr=-12\r\n"
                               "[Fenster]\r\nVelkReise=5 5\r\nVelkProbe=2 2\r\n[Eigenes]\r\nx=1\r\n";
     QByteArray moved = before;
     moved.replace("VelkProbe=2 2", "VelkProbe=300 150");
-    QTest::newRow("never, position") << ProgramSpec::SettingsAtExit::Never << true << moved;
-    QTest::newRow("never, no position") << ProgramSpec::SettingsAtExit::Never << false << before;
+    QTest::newRow("never, position") << ProgramSetup::SettingsAtExit::Never << true << moved;
+    QTest::newRow("never, no position") << ProgramSetup::SettingsAtExit::Never << false << before;
     // Every key in place, in the order the settings are written; other lines stay.
     QTest::newRow("write, no position")
-        << ProgramSpec::SettingsAtExit::Write << false
+        << ProgramSetup::SettingsAtExit::Write << false
         << QByteArray("[Pfade]\r\nDaten=daten\\\r\nMagierakademien=MagierAka\\\r\n"
                       "Heldentypen=Heldentypen\\\r\nHelden=Helden\\\r\n"
                       "Regionalmodifikatoren=Regmod\\\r\nKriegerakademien=KriegerAka\\\r\n"
@@ -220,15 +220,15 @@ void TstProgramFrame::writesAtExitAsThePolicySays_data()
 
 void TstProgramFrame::writesAtExitAsThePolicySays()
 {
-    QFETCH(ProgramSpec::SettingsAtExit, policy);
+    QFETCH(ProgramSetup::SettingsAtExit, policy);
     QFETCH(bool, remembersPosition);
     QFETCH(QByteArray, after);
     Fixture f;
     const QByteArray before = "[Pfade]\r\nDaten=daten\\\r\n[Datum]\r\nJahr=-12\r\n"
                               "[Fenster]\r\nVelkReise=5 5\r\nVelkProbe=2 2\r\n[Eigenes]\r\nx=1\r\n";
     QVERIFY(writeBytes(f.ini(), before));
-    f.spec.settingsAtExit = policy;
-    f.spec.remembersPosition = remembersPosition;
+    f.setup.settingsAtExit = policy;
+    f.setup.remembersPosition = remembersPosition;
     QCOMPARE(f.start(), ProgramFrame::Start::Shown);
     QVERIFY(QTest::qWaitForWindowExposed(f.window()));
     f.window()->move(300, 150);
@@ -242,7 +242,7 @@ void TstProgramFrame::writesAtExitAsThePolicySays()
 void TstProgramFrame::failedWriteIsReported()
 {
     Fixture f;
-    f.spec.settingsAtExit = ProgramSpec::SettingsAtExit::Write;
+    f.setup.settingsAtExit = ProgramSetup::SettingsAtExit::Write;
     QCOMPARE(f.start(), ProgramFrame::Start::Shown);
     // A folder where the file should be: no save can replace it (even for root).
     QVERIFY(QDir().mkdir(f.ini()));
@@ -291,8 +291,8 @@ void TstProgramFrame::everyWindowPassesKeysToTheHotkeysOnce()
 
     // A program that may run several times starts beside this one, and ignores the table.
     Fixture quiet;
-    quiet.spec.instances = ProgramSpec::Instances::Several;
-    quiet.spec.reactsToHotkeys = false;
+    quiet.setup.instances = ProgramSetup::Instances::Several;
+    quiet.setup.reactsToHotkeys = false;
     QCOMPARE(quiet.start(), ProgramFrame::Start::Shown);
     QTest::keyRelease(quiet.window(), Qt::Key_F5, Qt::ControlModifier);
     QVERIFY(quiet.hotkeys.isEmpty());

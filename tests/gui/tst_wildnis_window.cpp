@@ -404,15 +404,15 @@ void TstWildnisWindow::frameStoresOnlyThePosition()
     const QString help = QStringLiteral(VELK_SOURCE_DIR "/data/Hilfe/Wildnis/");
     for (const QString& page : QDir(help).entryList(QDir::Files))
         QFile::copy(help + page, f.base + u"Hilfe/Wildnis/"_qs + page);
-    ProgramSpec spec;
-    spec.title = Twildnis_haupt::kCaption;
-    spec.helpFolder = u"Wildnis"_qs;
-    spec.instances = ProgramSpec::Instances::Several;
-    spec.reactsToHotkeys = false;
-    spec.createMainWindow = [](const QString& b, SuiteStart& s) {
+    ProgramSetup setup;
+    setup.title = Twildnis_haupt::kCaption;
+    setup.helpFolder = u"Wildnis"_qs;
+    setup.instances = ProgramSetup::Instances::Several;
+    setup.reactsToHotkeys = false;
+    setup.createMainWindow = [](const QString& b, SuiteStart& s) {
         return std::make_unique<Twildnis_haupt>(b, s);
     };
-    f.frame = std::make_unique<ProgramFrame>(spec);
+    f.frame = std::make_unique<ProgramFrame>(setup);
     QCOMPARE(f.frame->start(f.base), ProgramFrame::Start::Shown);
     auto* window = static_cast<Twildnis_haupt*>(f.frame->mainWindow());
     QCOMPARE(window->travelRegionCode(), 4);
