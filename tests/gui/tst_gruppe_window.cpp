@@ -145,13 +145,12 @@ private Q_SLOTS:
     void f1PagesExist();
 
 private:
-    QTemporaryDir m_runtime;
+    TestSupport::PrivateRuntime m_runtime;
 };
 
 void TstGruppeWindow::initTestCase()
 {
     QVERIFY(m_runtime.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
 void TstGruppeWindow::init()

@@ -45,7 +45,7 @@ QStringList texts(const QListWidget* list)
 // One window on its own base folder (a copy of the shipped world) and its own runtime folder.
 struct Fixture {
     QTemporaryDir dir;
-    QTemporaryDir runtime;
+    TestSupport::PrivateRuntime runtime;
     QString base = dir.path() + u'/';
     SuiteStart start;
     std::unique_ptr<Tlocator_haupt> window;
@@ -55,7 +55,6 @@ struct Fixture {
 
     explicit Fixture(const QStringList& skip = {})
     {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         QDir().mkpath(base + u"Geodat"_qs);
         QDir().mkpath(base + u"Daten"_qs);
         for (const QString& name : QDir(kShipped).entryList(QDir::Files)) {

@@ -156,14 +156,14 @@ private Q_SLOTS:
     void keysAndHelp();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_runtime;
+    std::unique_ptr<TestSupport::PrivateRuntime> m_runtime;
 };
 
 void TstReiseWindow::init()
 {
     // Every test gets its own runtime folder, so no real session is ever touched.
-    m_runtime = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
+    m_runtime.reset(); // gives the variable back before the next one takes it
+    m_runtime = std::make_unique<TestSupport::PrivateRuntime>();
     MessageService::reset();
 }
 

@@ -59,7 +59,7 @@ theldinfo hero(const QString& name, int value)
 // and its own runtime folder.
 struct Fixture {
     QTemporaryDir dir;
-    QTemporaryDir runtime;
+    TestSupport::PrivateRuntime runtime;
     QString base = dir.path() + u'/';
     SuiteStart start;
     std::unique_ptr<Twildnis_haupt> window;
@@ -67,7 +67,6 @@ struct Fixture {
 
     explicit Fixture(const QStringList& skip = {})
     {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         for (const QString& folder : {u"Geodat/"_qs, u"Daten/"_qs})
             QDir().mkpath(base + folder);
         for (const QString& name : QDir(kShipped + u"Geodat"_qs).entryList(QDir::Files)) {
