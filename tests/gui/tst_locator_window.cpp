@@ -195,6 +195,7 @@ private Q_SLOTS:
     void f1ShowsThePageOfTheField();
     void choiceAndDateAreWrittenAtExit();
     void withoutAChoiceTheTravelRegionStays();
+    void placeBeyondTheLandscapes();
 };
 
 void TstLocatorWindow::startsWithLandscapes()
@@ -566,4 +567,20 @@ void TstLocatorWindow::withoutAChoiceTheTravelRegionStays()
 }
 
 QTEST_MAIN(TstLocatorWindow)
+void TstLocatorWindow::placeBeyondTheLandscapes()
+{
+    Fixture f;
+    QFile places(f.base + u"Geodat/orte.dat"_qs);
+    QVERIFY(places.open(QIODevice::Append));
+    places.write(":50 Fremdland [GA] 1\r\n100,100 110,110\r\n");
+    places.close();
+    f.open();
+    f.kind("ortBox")->setChecked(true);
+    f.type(f.filter(), u"Fremd"_qs);
+    f.choose(u"Fremdland [O]"_qs);
+    QCOMPARE(f.window->travelRegionCode(), 50);
+    QCOMPARE(f.get<QLabel>(u"reisegebietLabel"_qs)->text(), u"Landschaft 50"_qs);
+    QCOMPARE(f.get<QPlainTextEdit>(u"anmerkungen"_qs)->toPlainText(), QString());
+}
+
 #include "tst_locator_window.moc"
