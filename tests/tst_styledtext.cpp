@@ -176,6 +176,11 @@ void TstStyledText::htmlShowsLinesAsParagraphs()
         }
         block = block.next();
     }
+    QCOMPARE(doc.rootFrame()->frameFormat().background().style(), Qt::NoBrush);
+
+    doc.setHtml(StyledTextFormat::toHtml(text, 0x1F2E26));
+    QCOMPARE(doc.rootFrame()->frameFormat().background().color().rgb() & 0xFFFFFF, 0x1F2E26u);
+    QCOMPARE(doc.blockCount(), text.size());
 }
 
 void TstStyledText::clipboardHoldsAllThreeForms()

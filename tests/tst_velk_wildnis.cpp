@@ -96,7 +96,9 @@ void TstVelkWildnis::herbSearch()
         herbs.setTerrain(t, true);
     RandomSource rng(kSeed);
     const StyledText expected = herbs.search(code, hours, groupWith(heroes), rng);
-    QCOMPARE(run.out, html ? StyledTextFormat::toHtml(expected) + u'\n' : plain(expected));
+    // The light lines keep the dark ground they are coloured for, also in a browser.
+    QCOMPARE(run.out, html ? StyledTextFormat::toHtml(expected, kWildResultBackground) + u'\n'
+                           : plain(expected));
     // The same seed, the same lines.
     QCOMPARE(runVelk(onData(QStringList{u"kraeuter"_qs} + args)).out, run.out);
 }

@@ -59,7 +59,7 @@ QPlainTextEdit* resultArea(const QString& objectName)
     area->setReadOnly(true);
     area->setAccessibleName(QStringLiteral("Suchergebnis"));
     QPalette palette = area->palette();
-    palette.setColor(QPalette::Base, QColor(0x1f, 0x2e, 0x26));
+    palette.setColor(QPalette::Base, QColor::fromRgb(QRgb(kWildResultBackground)));
     palette.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xe8));
     area->setPalette(palette);
     area->setMinimumSize(260, 220);

@@ -103,7 +103,7 @@ bool reportLoad(const DataFileLoad& load, CliContext& ctx)
 void print(const StyledText& text, bool html, CliContext& ctx)
 {
     if (html)
-        ctx.out << StyledTextFormat::toHtml(text) << '\n';
+        ctx.out << StyledTextFormat::toHtml(text, kWildResultBackground) << '\n';
     else
         printStyledText(text, false, ctx);
 }

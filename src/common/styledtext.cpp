@@ -39,6 +39,12 @@ QByteArray rtfColour(quint32 colour)
            ';';
 }
 
+// "rrggbb" of a colour for HTML.
+QString colourCode(quint32 colour)
+{
+    return QString::number(colour & 0xFFFFFF, 16).rightJustified(6, u'0');
+}
+
 } // namespace
 
 namespace StyledTextFormat {
@@ -76,10 +82,12 @@ QByteArray toRtf(const StyledText& text)
     return out;
 }
 
-QString toHtml(const StyledText& text)
+QString toHtml(const StyledText& text, std::optional<quint32> background)
 {
-    QString out =
-        QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n");
+    QString out = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head>") +
+                  (background ? QStringLiteral("<body style=\"background-color:#%1;\">\n")
+                                    .arg(colourCode(*background))
+                              : QStringLiteral("<body>\n"));
     for (const StyledLine& line : text) {
         if (line.text.isEmpty()) {
             out += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin-top:0px; "
@@ -88,9 +96,8 @@ QString toHtml(const StyledText& text)
         }
         QString body = line.text.toHtmlEscaped();
         if (line.colour != 0)
-            body =
-                QStringLiteral("<span style=\"color:#%1;\">%2</span>")
-                    .arg(QString::number(line.colour & 0xFFFFFF, 16).rightJustified(6, u'0'), body);
+            body = QStringLiteral("<span style=\"color:#%1;\">%2</span>")
+                       .arg(colourCode(line.colour), body);
         if (line.italic)
             body = QStringLiteral("<i>%1</i>").arg(body);
         if (line.bold)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Generators return their output as styled lines; the windows show them in rich-text areas
 // and save or copy them as RTF, HTML or plain text. One line carries one style.
 struct StyledLine {
@@ -37,7 +39,9 @@ namespace StyledTextFormat {
 // characters outside the code page as Unicode escapes. Pure ASCII, ready to be written as is.
 QByteArray toRtf(const StyledText& text);
 // An HTML document for the rich-text areas: one paragraph per line, text escaped, blanks kept.
-QString toHtml(const StyledText& text);
+// Lines coloured for a dark area name that area's colour as the page's background, so that a
+// browser shows them as readable as the program does.
+QString toHtml(const StyledText& text, std::optional<quint32> background = std::nullopt);
 // The lines' texts without styles, one per line.
 QStringList toPlainLines(const StyledText& text);
 QString toPlainText(const StyledText& text);
