@@ -45,14 +45,21 @@ struct Base {
     }
 };
 
-QString line(const QString& what, double micros, int limit)
+// One timed line; ok turns false when the time misses its limit.
+QString line(const QString& what, double micros, int limit, bool& ok)
 {
-    return QStringLiteral("%1: %2 µs (Grenze %3 µs)\n").arg(what).arg(micros, 0, 'f', 0).arg(limit);
+    ok = ok && micros <= limit;
+    return QStringLiteral("%1: %2 µs (Grenze %3 µs)%4\n")
+        .arg(what)
+        .arg(micros, 0, 'f', 0)
+        .arg(limit)
+        .arg(micros <= limit ? QString() : QStringLiteral("  ZU LANGSAM"));
 }
 
 // What the user waits for inside the running window.
 bool reactions(QTextStream& out)
 {
+    bool ok = true;
     for (const int heroes : {4, kGroupCapacity}) {
         const int limit = heroes == 4 ? 4000 : 16000;
         Base base(heroes);
@@ -78,9 +85,9 @@ bool reactions(QTextStream& out)
         const double write =
             medianMicros(31, [&] { writeGroup(base.path, window.group().heroes()); });
         out << "Gruppe mit " << heroes << " Helden:\n"
-            << "  " << line(u"Helden wählen"_qs, select, limit) << "  "
-            << line(u"ganze Gruppe würfeln"_qs, check, limit) << "  "
-            << line(u"Speichern"_qs, save, limit)
+            << "  " << line(u"Helden wählen"_qs, select, limit, ok) << "  "
+            << line(u"ganze Gruppe würfeln"_qs, check, limit, ok) << "  "
+            << line(u"Speichern"_qs, save, limit, ok)
             << "    davon die Datei schreiben: " << qRound(write) << " µs\n";
         if (heroes == kGroupCapacity)
             continue;
@@ -93,9 +100,9 @@ bool reactions(QTextStream& out)
             window.deleteHero();
             QApplication::processEvents();
         });
-        out << "  " << line(u"Importieren und wieder löschen"_qs, import, limit);
+        out << "  " << line(u"Importieren und wieder löschen"_qs, import, limit, ok);
     }
-    return true;
+    return ok;
 }
 
 } // namespace

@@ -109,13 +109,15 @@ int main(int argc, char* argv[])
     out << "Erstes Fenster (Prozessstart bis sichtbar, " << QGuiApplication::platformName()
         << "): Wiege " << qRound64(wiege / 1000) << " ms, leeres Qt-Fenster "
         << qRound64(bare / 1000) << " ms, Verhältnis " << QString::number(wiege / bare, 'f', 2)
-        << " (Grenze 1,50)\n";
+        << " (Grenze 1,50)" << (wiege / bare > 1.5 ? "  ÜBERSCHRITTEN" : "") << '\n';
+    bool ok = wiege / bare <= 1.5;
 
     SuiteStart start = startSuite(base, SettingsScope::HeroGenerator);
     Tmenu menu(base, start, {});
     const QString hero = base + u"Helden/Beispielheld.h42"_qs;
     Th_grundwerte& page = menu.basicPage();
-    const auto report = [&out](const char* what, double micros) {
+    const auto report = [&out, &ok](const char* what, double micros) {
+        ok = ok && micros <= 4000;
         out << what << ": " << qRound64(micros) << " µs (Grenze 4000 µs)"
             << (micros > 4000 ? "  ÜBERSCHRITTEN" : "") << '\n';
     };
@@ -134,5 +136,5 @@ int main(int argc, char* argv[])
            }));
     report("Auswahlliste Haarfarbe",
            medianMicros(51, [&] { page.pickMenu(Th_grundwerte::Pick::HairColour); }));
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -283,7 +283,7 @@ bool reportStartup(QTextStream& out, const QString& name, const QString& program
         << "  Verhältnis " << decimal(ratio) << " (Grenze " << decimal(kLimit) << ")"
         << (ratio <= kLimit ? "" : "  ÜBERSCHRITTEN") << "; zum Fenster mit Text "
         << decimal(shown.median() / std::max(text.median(), 0.001)) << "\n";
-    return true;
+    return ratio <= kLimit;
 }
 
 int windowBenchMain(int argc, char* argv[], const QString& program,
