@@ -116,5 +116,11 @@ int main(int argc, char* argv[])
     auto* hits = locator.findChild<QListWidget*>(QStringLiteral("trefferListe"));
     hits->setCurrentItem(hits->findItems(QStringLiteral("Garwe [F]"), Qt::MatchExactly).value(0));
     ok = save(locator, folder + QStringLiteral("locator.png")) && ok;
+    // The town Garwen chosen: its notes show the source information.
+    locator.findChild<QCheckBox*>(QStringLiteral("flussBox"))->setChecked(false);
+    locator.findChild<QCheckBox*>(QStringLiteral("stadtBox"))->setChecked(true);
+    locator.findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QStringLiteral("Garwen"));
+    hits->setCurrentItem(hits->findItems(QStringLiteral("Garwen [S]"), Qt::MatchExactly).value(0));
+    ok = save(locator, folder + QStringLiteral("locator-stadt.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -56,8 +56,8 @@ QString nameForm(const QString& nameField, bool singular);
 using BegegnungenLoad = DataFileLoad;
 
 // The dark background of the wilderness results, which the hunt's and the herb search's
-// colours are chosen for.
-inline constexpr quint32 kWildResultBackground = 0x1F2E26;
+// colours are chosen for; dark enough that the pure red of a lost track reads well on it.
+inline constexpr quint32 kWildResultBackground = 0x0D1510;
 // A sighting's and a tracker's colours on the hunting page's dark background.
 inline constexpr quint32 kHuntSightingColour = 0xFFFFFF;
 inline constexpr quint32 kHuntTrackFoundColour = 0xAAFFAA;
