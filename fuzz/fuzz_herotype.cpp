@@ -1,6 +1,7 @@
 // Hero type files (*.p42): what loads is written back, the written file reads and writes again
-// to the same bytes, and a new hero can be made from the type.
+// to the same bytes, and a new hero can be made from the type and rise a level.
 #include "hero/hero.h"
+#include "hero/herorules.h"
 #include "hero/herotype.h"
 #include "herosupport.h"
 
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         THeldentyp hero;
         RandomSource rng(1);
         newHeroFromType(hero, *type, SuiteSettings{}, rng);
+        levelUp(hero, 1, rng);
     }
     return 0;
 }
