@@ -103,6 +103,7 @@ private Q_SLOTS:
     void save_data();
     void save();
     void failedSaveKeepsTheOutput();
+    void treasureWithAPriceThatIsNoNumber();
     void copiesWhatTheOutputShows();
     void cipherUpdatesBothWays();
     void keyEditsInTheGrid_data();
@@ -337,6 +338,32 @@ void TstRetorteWindow::failedSaveKeepsTheOutput()
     f.savePath.clear();
     QTest::mouseClick(f.child<QPushButton>(u"speichernButton"_qs), Qt::LeftButton);
     QCOMPARE(MessageService::lastMessage().text, QString());
+}
+
+void TstRetorteWindow::treasureWithAPriceThatIsNoNumber()
+{
+    // The shipped catalog with every price a word: the first valuable drawn stops the treasure.
+    QTemporaryDir dir;
+    const QString base = dir.path() + u'/';
+    QVERIFY(TestSupport::copyFolder(kBuiltBase + u"Daten"_qs, base + u"Daten"_qs));
+    const QString catalog = base + u"Daten/Gegenstände_lokal.dat"_qs;
+    QStringList lines = TextFile::readLines(catalog).value();
+    for (QString& line : lines) {
+        QStringList fields = line.split(u';');
+        if (fields.size() == 6)
+            fields[2] = u"unbezahlbar"_qs;
+        line = fields.join(u';');
+    }
+    QVERIFY(TextFile::writeLines(catalog, lines));
+
+    Fixture f(base);
+    f.output(Tretorte_haupt::Schatz)->setPlainText(u"alt"_qs);
+    f.showPage(Tretorte_haupt::Schatz);
+    f.child<QGroupBox>(u"Schatzgroesse"_qs)->findChildren<QRadioButton*>().last()->click();
+    f.los(Tretorte_haupt::Schatz);
+    QCOMPARE(MessageService::lastMessage().kind, MessageService::Kind::Error);
+    QVERIFY(MessageService::lastMessage().text.contains(u"unbezahlbar"_qs));
+    QCOMPARE(f.output(Tretorte_haupt::Schatz)->toPlainText(), u"alt"_qs);
 }
 
 void TstRetorteWindow::copiesWhatTheOutputShows()
