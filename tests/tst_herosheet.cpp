@@ -2,6 +2,8 @@
 
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "hero/catalogs.h"
+#include "hero/hero.h"
 #include "hero/herosheet.h"
 
 #include "testsupport.h"
@@ -36,6 +38,8 @@ private Q_SLOTS:
     void valuesAreNeverReadAsMarks();
     void golden_data();
     void golden();
+    void shippedTemplateShowsAFullHero_data();
+    void shippedTemplateShowsAFullHero();
     void failures();
     void markedLineLimit();
     void shortList();
@@ -208,6 +212,47 @@ void TstHeroSheet::golden()
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.contains(QDir::toNativeSeparators(sheet)));
     QCOMPARE(TestSupport::readBytes(sheet), expected);
+}
+
+void TstHeroSheet::shippedTemplateShowsAFullHero_data()
+{
+    QTest::addColumn<bool>("ranged");
+    QTest::newRow("five melee weapons") << false;
+    QTest::newRow("five ranged weapons") << true;
+}
+
+// The sample hero with every list the sheet prints row by row filled to its capacity: the
+// shipped template has a place for each value, so nothing the hero has is left off the sheet.
+void TstHeroSheet::shippedTemplateShowsAFullHero()
+{
+    QFETCH(bool, ranged);
+    tpfade pfade;
+    pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
+    Catalogs catalogs;
+    QVERIFY(loadCatalogs(catalogs, pfade).ok);
+    THeldentyp hero;
+    QVERIFY(loadHero(hero, pfade.basis + u"Helden/Beispielheld.h42"_qs, catalogs.talents));
+    for (int group : {8, 9}) {
+        while (appendTalent(hero, group, u"Talent"_qs, 1)) {
+        }
+    }
+    hero.weapons.clear();
+    for (const Twaffe& weapon : catalogs.weapons) {
+        if (weapon.isRanged() == ranged)
+            appendWeapon(hero, weapon);
+    }
+    hero.armours.clear();
+    while (appendArmour(hero, catalogs.armours.first())) {
+    }
+    hero.printCombatTalent.fill(true);
+    QCOMPARE(hero.weapons.size(), kHeroWeaponCapacity);
+
+    const QString sheet =
+        QString::fromLatin1(TestSupport::readBytes(pfade.basis + u"Vorlagen/Standard.rtf"_qs));
+    for (const HeroSheet::Mark& mark : HeroSheet::sheetMarks(hero)) {
+        if (!mark.value.isEmpty())
+            QVERIFY2(sheet.contains(mark.text), qPrintable(mark.text));
+    }
 }
 
 void TstHeroSheet::failures()
