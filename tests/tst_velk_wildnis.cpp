@@ -210,6 +210,21 @@ void TstVelkWildnis::missingFiles()
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(u"fehlt oder kann nicht gelesen werden"_qs), qPrintable(run.err));
     }
+
+    // Without a group file the search runs with nobody, and says so unless nobody was asked for.
+    QDir().mkpath(empty.filePath(u"Daten"_qs));
+    for (const char* file : {"kraut.dat", "begegnungen.dat"})
+        QVERIFY(QFile::copy(kData + u"Daten/"_qs + QLatin1String(file),
+                            empty.filePath(u"Daten/"_qs + QLatin1String(file))));
+    for (const QString& command : {u"kraeuter"_qs, u"jagd"_qs}) {
+        const VelkRun run = runVelk({u"--basis"_qs, empty.path(), command, u"4"_qs});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains(u"Die Gruppe ist leer"_qs), qPrintable(run.err));
+        QVERIFY(!run.out.isEmpty());
+        const VelkRun nobody =
+            runVelk({u"--basis"_qs, empty.path(), command, u"4"_qs, u"--helden"_qs, u"keine"_qs});
+        QCOMPARE(nobody.err, QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TstVelkWildnis)

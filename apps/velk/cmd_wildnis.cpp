@@ -87,7 +87,12 @@ std::optional<SearchArguments> takeSearchArguments(QStringList& args, const QStr
         ctx.err << "velk: " << QDir::toNativeSeparators(groupFilePath(ctx.base)) << ": "
                 << group.note << '\n';
     result.group = group.heroes;
-    if (!selectHeroes(result.group, heroes.value_or(QStringLiteral("alle")), ctx))
+    const QString chosen = heroes.value_or(QStringLiteral("alle"));
+    // Without heroes nothing is ever recognised or tracked; say why.
+    if (group.heroes.isEmpty() && chosen != u"keine")
+        ctx.err << "velk: Die Gruppe ist leer ("
+                << QDir::toNativeSeparators(groupFilePath(ctx.base)) << "): niemand sucht mit.\n";
+    if (!selectHeroes(result.group, chosen, ctx))
         return std::nullopt;
     return result;
 }
