@@ -4,16 +4,21 @@
 //   build/release/tools/screenshots docs/screenshots
 #include "group_main.h"
 #include "hero_basic.h"
+#include "infowindow.h"
 #include "locator_main.h"
 #include "menu.h"
 #include "metrik_main.h"
+#include "printit.h"
 #include "reise_main.h"
 #include "retorte_main.h"
 #include "wiegestate.h"
 #include "wildnis_main.h"
 
 #include "common/startup.h"
+#include "uikit/calendardialog.h"
+#include "uikit/files.h"
 #include "uikit/helpviewer.h"
+#include "uikit/request.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -105,6 +110,23 @@ int main(int argc, char* argv[])
     HeroFile::open(wiege.state(), builtBase + u"Helden/Beispielheld.h42"_qs, &wiege);
     wiege.basicPage().showPage();
     ok = save(wiege.basicPage(), folder + QStringLiteral("wiege-grunddaten.png")) && ok;
+    // Wiege's other windows: printing, calendar, message dialog, file chooser, information.
+    Tprintit print(wiege.state());
+    print.setTitel(wiege.state().hero->name);
+    print.refresh();
+    ok = save(print, folder + QStringLiteral("wiege-drucken.png")) && ok;
+    Tkalender calendar;
+    calendar.prepare(heroStart.settings.date);
+    ok = save(calendar, folder + QStringLiteral("wiege-kalender.png")) && ok;
+    Trequest request;
+    request.prepare(HeroFile::kSaveQuestion, MessageService::Buttons::YesNoCancel);
+    ok = save(request, folder + QStringLiteral("wiege-meldung.png")) && ok;
+    Tfiles files;
+    files.prepare({QStringLiteral("Helden wählen"), QStringLiteral("Helden *.h42"),
+                   Dialogs::FileChoice::Open, builtBase + u"Helden"_qs});
+    ok = save(files, folder + QStringLiteral("wiege-dateiwahl.png")) && ok;
+    Tinfo info;
+    ok = save(info, folder + QStringLiteral("wiege-info.png")) && ok;
 
     // Locator on the base folder of the build, which holds the rendered map: the river Garwe
     // chosen, its region outlined.
