@@ -106,11 +106,12 @@ int main(int argc, char* argv[])
     }
     const double bare = median(bareTimes);
     const double wiege = median(wiegeTimes);
+    constexpr double kLimit = 1.5;
     out << "Erstes Fenster (Prozessstart bis sichtbar, " << QGuiApplication::platformName()
         << "): Wiege " << qRound64(wiege / 1000) << " ms, leeres Qt-Fenster "
         << qRound64(bare / 1000) << " ms, Verhältnis " << QString::number(wiege / bare, 'f', 2)
-        << " (Grenze 1,50)" << (wiege / bare > 1.5 ? "  ÜBERSCHRITTEN" : "") << '\n';
-    bool ok = wiege / bare <= 1.5;
+        << " (Grenze 1,50)" << (wiege / bare > kLimit ? "  ÜBERSCHRITTEN" : "") << '\n';
+    bool ok = wiege / bare <= kLimit;
 
     SuiteStart start = startSuite(base, SettingsScope::HeroGenerator);
     Tmenu menu(base, start, {});
