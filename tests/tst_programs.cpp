@@ -162,8 +162,12 @@ void TstPrograms::wiegeRunsTwiceAndComesForward()
     QVERIFY(TestSupport::writeBytes(base + u"VelkSuite.ini"_qs, "[Erster]\r\nStart=0\r\n"));
     QProcess* first = start(path);
     QTRY_VERIFY_WITH_TIMEOUT(someoneListens(appSocket(u"VelkWiege"_qs)), 20000);
+    // The second copy runs on: it listens for date messages like the first.
     QProcess* second = start(path);
-    QVERIFY(!second->waitForFinished(2000));
+    const QString secondEndpoint =
+        SuiteIpc::socketFolder() +
+        SuiteIpc::messageEndpointName(u"Th_grundwerte"_qs, u"velkwiege"_qs, second->processId());
+    QTRY_VERIFY_WITH_TIMEOUT(someoneListens(secondEndpoint), 20000);
     QCOMPARE(second->state(), QProcess::Running);
     QVERIFY(bringRunningInstanceToFront(u"VelkWiege"_qs));
     QCOMPARE(first->state(), QProcess::Running);
