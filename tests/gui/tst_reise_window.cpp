@@ -642,6 +642,12 @@ void TstReiseWindow::messagesFromOtherPrograms()
     QCOMPARE(f.window->settings().region, u"WE"_qs);
     QCOMPARE(f.child<QLabel>(u"reisegebiet"_qs)->text(), f.window->data().geo.towns[1].name);
     QCOMPARE(f.window->place().regionIndex, f.window->data().geo.findRegion(u"WE"_qs));
+    // A region the list lacks: the first region's index and the middle climate.
+    QCOMPARE(send({u"region"_qs, u"3"_qs, u"XX"_qs}), 0);
+    QCOMPARE(f.window->settings().region, u"XX"_qs);
+    QCOMPARE(f.window->place().regionIndex, 0);
+    QCOMPARE(f.window->place().climate, kClimateMiddle);
+    QVERIFY(!f.window->place().regionListed);
 
     theldinfo hero;
     hero.name = u"Yasmina Sturmfeder"_qs;
