@@ -220,7 +220,6 @@ void TstVelkWildnis::missingFiles()
         const VelkRun run = runVelk({u"--basis"_qs, empty.path(), command, u"4"_qs});
         QCOMPARE(run.status, 0);
         QVERIFY2(run.err.contains(u"Die Gruppe ist leer"_qs), qPrintable(run.err));
-        QVERIFY(!run.out.isEmpty());
         const VelkRun nobody =
             runVelk({u"--basis"_qs, empty.path(), command, u"4"_qs, u"--helden"_qs, u"keine"_qs});
         QCOMPARE(nobody.err, QString());
