@@ -433,10 +433,6 @@ std::unique_ptr<QMenu> Th_grundwerte::pickMenu(Pick pick)
             for (const QString& town : region.towns)
                 add(sub, town);
         }
-        if (m_state.birthplaces.isEmpty())
-            menu->addAction(QStringLiteral("Keine Orte: Geodat\\regionen.dat und "
-                                           "Geodat\\städte.dat fehlen"))
-                ->setEnabled(false);
         break;
     case Pick::HairColour:
         for (const auto& [group, colours] : kHairColours) {
