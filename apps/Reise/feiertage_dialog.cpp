@@ -2,6 +2,7 @@
 
 #include "common/calendar.h"
 #include "common/constants.h"
+#include "common/numbers.h"
 #include "geo/travelregion.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
@@ -38,11 +39,6 @@ template <typename Content> QWidget* page(Content* content)
         layout->addWidget(content);
     layout->addStretch();
     return widget;
-}
-
-int floorMod(int value, int divisor)
-{
-    return (value % divisor + divisor) % divisor;
 }
 
 } // namespace
@@ -280,7 +276,7 @@ void Tfeiertage::showEnd(End& end, int kind, int value, int month, int ordinal)
         kind = kFixedDay;
     end.kinds[kind]->setChecked(true);
     if (kind == kFixedDay) {
-        const int day = floorMod(value - 1, 30) + 1;
+        const int day = int(floorMod(qint64(value) - 1, 30)) + 1;
         end.day->setCurrentIndex(day <= end.day->count() ? day - 1 : 0);
     } else if (kind == kWeekdayOfMonth) {
         end.weekday->setCurrentIndex(std::clamp(value, 1, 7) - 1);
