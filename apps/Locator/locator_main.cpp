@@ -63,7 +63,6 @@ Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* 
     : QWidget(parent), m_base(base), m_settings(start.settings), m_routes(start.routes)
 {
     setWindowTitle(kCaption);
-    setWindowIcon(LocatorIcons::programIcon());
 
     const GeoLoadResult loaded = m_geo.load(m_base);
     for (const GeoFileReport& f : loaded.files) {

@@ -5,8 +5,6 @@
 // Pictures of Locator, drawn by our own code.
 namespace LocatorIcons {
 
-// The program: a compass rose over a folded map.
-QIcon programIcon();
 // "alle Regionen einblenden": a map with red outlines; brighter under the mouse.
 QIcon allRegionsIcon();
 

@@ -86,7 +86,6 @@ Treise_haupt::Treise_haupt(const QString& base, SuiteStart& start, QWidget* pare
 {
     setObjectName(kClassName);
     setWindowTitle(kCaption);
-    setWindowIcon(ReiseBilder::programIcon());
 
     m_loadNotes = m_data.load(m_base);
     m_place = travelPlace(m_data.geo, m_settings.travelLandscape, m_settings.region);

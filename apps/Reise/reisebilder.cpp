@@ -61,33 +61,6 @@ void drawBook(QPainter& p, double top)
 
 } // namespace
 
-QIcon programIcon()
-{
-    return drawnIcon([](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x1c, 0x2a, 0x4a));
-        p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-        p.setBrush(QColor(0xf3, 0xe6, 0xa8));
-        p.drawEllipse(QRectF(17, 4, 10, 10));
-        p.setBrush(QColor(0x4f, 0x7a, 0x3a));
-        QPainterPath land;
-        land.moveTo(1, 20);
-        land.cubicTo(10, 15, 20, 17, 31, 14);
-        land.lineTo(31, 26);
-        land.quadTo(31, 31, 26, 31);
-        land.lineTo(6, 31);
-        land.quadTo(1, 31, 1, 26);
-        land.closeSubpath();
-        p.drawPath(land);
-        p.setPen(QPen(QColor(0xd9, 0xc0, 0x8a), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath road;
-        road.moveTo(8, 31);
-        road.cubicTo(14, 26, 6, 22, 18, 17);
-        p.drawPath(road);
-    });
-}
-
 QIcon stepIcon(bool forward)
 {
     return drawnIcon([forward](QPainter& p) {

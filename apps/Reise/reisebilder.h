@@ -7,8 +7,6 @@
 // Pictures of Reise, drawn by our own code.
 namespace ReiseBilder {
 
-// The program: a road winding towards a rising moon.
-QIcon programIcon();
 // "+" and "-": an arrow to the right or to the left on a day's leaf.
 QIcon stepIcon(bool forward);
 // "Reise aufzeichnen": an open book with a quill.

@@ -107,7 +107,6 @@ Twildnis_haupt::Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* 
     : QWidget(parent), m_base(base), m_settings(start.settings)
 {
     setWindowTitle(kCaption);
-    setWindowIcon(WildnisBilder::programIcon());
 
     // The encounter tables first; the program frame places the window once it is built.
     const BegegnungenLoad encounters = m_encounters.load(m_base);

@@ -125,12 +125,4 @@ QPixmap huntPicture(int size)
     return picture(size, QColor(0x5e, 0x3a, 0x2c), drawHunt);
 }
 
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addPixmap(herbPicture(size));
-    return icon;
-}
-
 } // namespace WildnisBilder

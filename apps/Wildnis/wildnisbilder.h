@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
 
 // Pictures of Wildnis, drawn by our own code.
@@ -10,7 +9,5 @@ namespace WildnisBilder {
 QPixmap herbPicture(int size);
 // "Jagd": antlers over hoof prints.
 QPixmap huntPicture(int size);
-// The program: the herb picture in the usual icon sizes.
-QIcon programIcon();
 
 } // namespace WildnisBilder
