@@ -176,20 +176,15 @@ void Th_grundwerte::buildUi()
         grid->addWidget(caption(title, c), r, column);
         grid->addWidget(addNumber(name, std::move(field)), r++, column + 1, Qt::AlignLeft);
     };
-    const auto member = [this](int THeldentyp::*m) {
-        return std::pair{std::function<int()>([this, m] { return hero().*m; }),
-                         std::function<void(int)>([this, m](int v) { hero().*m = v; })};
+    // A field that stands for one number member of the hero (or of its basis).
+    const auto memberField = [this](int min, int max, auto m) {
+        return NumberField{min, max, [this, m] { return hero().*m; },
+                           [this, m](int v) { hero().*m = v; }};
     };
-    {
-        auto [get, set] = member(&THeldentyp::height);
-        numberRow(person, row, QStringLiteral("Größe"), QStringLiteral("groesse"),
-                  {20, 400, get, set});
-    }
-    {
-        auto [get, set] = member(&THeldentyp::weight);
-        numberRow(person, row, QStringLiteral("Gewicht"), QStringLiteral("gewicht"),
-                  {5, 300, get, set});
-    }
+    numberRow(person, row, QStringLiteral("Größe"), QStringLiteral("groesse"),
+              memberField(20, 400, &THeldentyp::height));
+    numberRow(person, row, QStringLiteral("Gewicht"), QStringLiteral("gewicht"),
+              memberField(5, 300, &THeldentyp::weight));
     textRow(QStringLiteral("Haarfarbe"), QStringLiteral("haarfarbe"), &THeldentyp::hairColour,
             Pick::HairColour, QStringLiteral("Haarfarbe wählen"));
     textRow(QStringLiteral("Augenfarbe"), QStringLiteral("augenfarbe"), &THeldentyp::eyeColour,
@@ -238,34 +233,17 @@ void Th_grundwerte::buildUi()
     int erow = 0;
     energies->addWidget(TNeuesFenster::caption(QStringLiteral("Energien"), c, 16, true), erow++, 0,
                         1, 2);
-    const auto basisMember = [this](int TBasis::*m) {
-        return std::pair{std::function<int()>([this, m] { return hero().*m; }),
-                         std::function<void(int)>([this, m](int v) { hero().*m = v; })};
-    };
-    {
-        auto [get, set] = basisMember(&TBasis::le);
-        numberRow(energies, erow, QStringLiteral("LebensEnergie"), QStringLiteral("le"),
-                  {1, 300, get, set});
-    }
-    {
-        auto [get, set] = basisMember(&TBasis::ae);
-        numberRow(energies, erow, QStringLiteral("AstralEnergie"), QStringLiteral("ae"),
-                  {0, 1000, get, set});
-        findChild<TZapEdit*>(QStringLiteral("ae"))
-            ->setToolTip(
-                QStringLiteral("ein Wert >0 ist Pflicht, um die Zauberauswahl zu aktivieren"));
-    }
-    {
-        auto [get, set] = basisMember(&TBasis::ke);
-        numberRow(energies, erow, QStringLiteral("KarmaEnergie"), QStringLiteral("ke"),
-                  {0, 1000, get, set});
-        findChild<TZapEdit*>(QStringLiteral("ke"))->setToolTip(QStringLiteral("nur für Geweihte"));
-    }
-    {
-        auto [get, set] = member(&THeldentyp::ap);
-        numberRow(energies, erow, QStringLiteral("AbenteuerPunkte"), QStringLiteral("ap"),
-                  {0, 32000, get, set});
-    }
+    numberRow(energies, erow, QStringLiteral("LebensEnergie"), QStringLiteral("le"),
+              memberField(1, 300, &TBasis::le));
+    numberRow(energies, erow, QStringLiteral("AstralEnergie"), QStringLiteral("ae"),
+              memberField(0, 1000, &TBasis::ae));
+    findChild<TZapEdit*>(QStringLiteral("ae"))
+        ->setToolTip(QStringLiteral("ein Wert >0 ist Pflicht, um die Zauberauswahl zu aktivieren"));
+    numberRow(energies, erow, QStringLiteral("KarmaEnergie"), QStringLiteral("ke"),
+              memberField(0, 1000, &TBasis::ke));
+    findChild<TZapEdit*>(QStringLiteral("ke"))->setToolTip(QStringLiteral("nur für Geweihte"));
+    numberRow(energies, erow, QStringLiteral("AbenteuerPunkte"), QStringLiteral("ap"),
+              memberField(0, 32000, &THeldentyp::ap));
     energies->addItem(new QSpacerItem(0, 8), erow++, 0);
     for (const auto& [title, name] :
          {std::pair{u"AUsdauer"_qs, u"au"_qs}, std::pair{u"MagieResistenz"_qs, u"mr"_qs},
