@@ -123,6 +123,8 @@ private Q_SLOTS:
     void emptyWorldFindsNothing();
     void travelRegionCode_data();
     void travelRegionCode();
+    void caption_data();
+    void caption();
     void historicalRegions_data();
     void historicalRegions();
     void choosingAHit_data();
@@ -339,6 +341,24 @@ void TstGeoDat::travelRegionCode()
     QFETCH(int, index);
     const TGeoDat geo = loaded(u"world"_qs);
     QTEST(TravelRegion::travelRegionCode(geo, {GeoKind(kind), index}), "code");
+}
+
+void TstGeoDat::caption_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("named landscape") << 17 << u"Sandwüste"_qs;
+    QTest::newRow("landscape without a name") << 3 << u"Landschaft 3"_qs;
+    QTest::newRow("beyond the landscapes") << 50 << u"Landschaft 50"_qs;
+    QTest::newRow("no travel region") << -1 << u"Landschaft -1"_qs;
+    QTest::newRow("town") << 107 << u"In der Stadt"_qs;
+}
+
+void TstGeoDat::caption()
+{
+    QFETCH(int, code);
+    const TGeoDat geo = loaded(u"world"_qs);
+    QTEST(TravelRegion::caption(geo, code), "caption");
 }
 
 void TstGeoDat::historicalRegions_data()

@@ -332,17 +332,15 @@ void Tlocator_haupt::showChoice()
 
     if (m_selectedRegion >= 0 && m_selectedRegion < m_geo.regions.size())
         m_regionLabel->setText(m_geo.regions[m_selectedRegion].name);
+    if (m_travelCode >= 0)
+        m_landscapeLabel->setText(TravelRegion::caption(m_geo, m_travelCode));
     if (m_travelCode >= 0 && m_travelCode < 100) {
         // A hand-written world may place things in a landscape beyond the ones there are.
         const TRegion landscape = m_travelCode < TGeoDat::kLandscapeCount
                                       ? m_geo.landscapes[size_t(m_travelCode)]
                                       : TRegion();
-        m_landscapeLabel->setText(landscape.name.isEmpty()
-                                      ? QStringLiteral("Landschaft %1").arg(m_travelCode)
-                                      : landscape.name);
         m_notes->setPlainText(landscape.landscapeText.trimmed());
     } else if (m_travelCode >= 100) {
-        m_landscapeLabel->setText(u"In der Stadt"_qs);
         m_notes->clear();
         const TRegion& town = m_geo.towns.value(m_travelCode / 100 - 1);
         if (!town.sourceInfo.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "wildnisbilder.h"
 
 #include "common/messageroutes.h"
+#include "geo/travelregion.h"
 #include "suite/suitemessages.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
@@ -306,16 +307,8 @@ void Twildnis_haupt::loadGroup()
 
 void Twildnis_haupt::showTravelRegion()
 {
-    const int code = m_settings.travelLandscape;
-    QString text;
-    if (code >= 100)
-        text = QStringLiteral("In der Stadt");
-    else if (code >= 0 && code < TGeoDat::kLandscapeCount)
-        text = m_geo.landscapes[size_t(code)].name;
     // An empty world or a code that names no landscape still tells where the search runs.
-    if (text.isEmpty())
-        text = QStringLiteral("Landschaft %1").arg(code);
-    m_regionLabel->setText(text);
+    m_regionLabel->setText(TravelRegion::caption(m_geo, m_settings.travelLandscape));
 }
 
 void Twildnis_haupt::pageChanged(int index)

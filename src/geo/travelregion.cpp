@@ -24,6 +24,16 @@ QString listText(const TGeoDat& geo, const GeoHit& hit)
     return geo.item(hit).name + kindMark(hit.kind);
 }
 
+QString caption(const TGeoDat& geo, int code)
+{
+    if (code >= 100)
+        return QStringLiteral("In der Stadt");
+    const QString name = code >= 0 && code < TGeoDat::kLandscapeCount
+                             ? geo.landscapes[size_t(code)].name
+                             : QString();
+    return name.isEmpty() ? QStringLiteral("Landschaft %1").arg(code) : name;
+}
+
 int travelRegionCode(const TGeoDat& geo, const GeoHit& hit)
 {
     switch (hit.kind) {

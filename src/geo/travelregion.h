@@ -20,6 +20,9 @@ QString listText(const TGeoDat& geo, const GeoHit& hit);
 // A place, landscape or river gives its landscape number; a town ownIndex * 100 + its
 // landscape + 100.
 int travelRegionCode(const TGeoDat& geo, const GeoHit& hit);
+// What a window shows for a travel region code: "In der Stadt" for a town, the landscape's
+// name, or "Landschaft N" where the world names no such landscape.
+QString caption(const TGeoDat& geo, int code);
 
 // "DR" exists from the 1st of month 11 of year 22 on, "NA" from year 24 on; every other
 // region always.
