@@ -110,19 +110,30 @@ std::optional<QString> takeOption(QStringList& args, const QString& name, bool* 
     return value;
 }
 
-std::optional<int> intOption(QStringList& args, const QString& name, int fallback, int min, int max,
-                             CliContext& ctx)
+bool takeIntOption(QStringList& args, const QString& name, std::optional<int>& value,
+                   CliContext& ctx)
 {
     bool missing = false;
     const auto text = takeOption(args, name, &missing);
     if (missing) {
         usageError(ctx, QStringLiteral("Nach %1 fehlt die Zahl.").arg(name));
-        return std::nullopt;
+        return false;
     }
     if (!text)
+        return true;
+    value = intArgument(*text, QStringLiteral("Der Wert von %1").arg(name), ctx);
+    return value.has_value();
+}
+
+std::optional<int> intOption(QStringList& args, const QString& name, int fallback, int min, int max,
+                             CliContext& ctx)
+{
+    std::optional<int> value;
+    if (!takeIntOption(args, name, value, ctx))
+        return std::nullopt;
+    if (!value)
         return fallback;
-    const auto value = intArgument(*text, QStringLiteral("Der Wert von %1").arg(name), ctx);
-    if (value && (*value < min || *value > max)) {
+    if (*value < min || *value > max) {
         usageError(
             ctx, QStringLiteral("%1 muss zwischen %2 und %3 liegen.").arg(name).arg(min).arg(max));
         return std::nullopt;

@@ -45,6 +45,10 @@ std::optional<int> intArgument(const QString& text, const QString& what, CliCont
 // Removes "--name VALUE" from args; nullopt when absent; error set when the value is missing.
 std::optional<QString> takeOption(QStringList& args, const QString& name, bool* missingValue);
 int usageError(CliContext& ctx, const QString& message);
+// Removes "--name N" from args into value, which is left alone when the option is absent; false
+// (error printed) when the value is missing or no integer.
+bool takeIntOption(QStringList& args, const QString& name, std::optional<int>& value,
+                   CliContext& ctx);
 // Removes "--name N" from args: fallback when absent, nullopt (error printed) when the value is
 // missing, no integer or outside min..max.
 std::optional<int> intOption(QStringList& args, const QString& name, int fallback, int min, int max,

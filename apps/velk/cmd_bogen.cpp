@@ -18,23 +18,6 @@ bool pathOption(QStringList& args, const QString& name, std::optional<QString>& 
     return !missing;
 }
 
-// An integer option whose default is known only once the hero is loaded.
-bool intOptionLater(QStringList& args, const QString& name, std::optional<int>& value,
-                    CliContext& ctx)
-{
-    std::optional<QString> text;
-    bool missing = false;
-    text = takeOption(args, name, &missing);
-    if (missing) {
-        usageError(ctx, QStringLiteral("Nach %1 fehlt die Zahl.").arg(name));
-        return false;
-    }
-    if (!text)
-        return true;
-    value = intArgument(*text, QStringLiteral("Der Wert von %1").arg(name), ctx);
-    return value.has_value();
-}
-
 bool onlyTheHero(const QStringList& args, const QString& usage, CliContext& ctx)
 {
     if (args.size() == 1 && !args.first().startsWith(u"--"))
@@ -97,11 +80,12 @@ int runShortList(const QStringList& arguments, CliContext& ctx)
         QStringLiteral("Aufruf: velk kurzliste HELD.h42 [--talente-ab N] [--zauber-ab N] "
                        "[--ausgabe DATEI]");
     QStringList args = arguments;
+    // Without them the thresholds the hero keeps, known once it is loaded.
     std::optional<int> talentsFrom;
     std::optional<int> spellsFrom;
     std::optional<QString> output;
-    if (!intOptionLater(args, QStringLiteral("--talente-ab"), talentsFrom, ctx) ||
-        !intOptionLater(args, QStringLiteral("--zauber-ab"), spellsFrom, ctx) ||
+    if (!takeIntOption(args, QStringLiteral("--talente-ab"), talentsFrom, ctx) ||
+        !takeIntOption(args, QStringLiteral("--zauber-ab"), spellsFrom, ctx) ||
         !pathOption(args, QStringLiteral("--ausgabe"), output, ctx))
         return CliUsage;
     if (!onlyTheHero(args, usage, ctx))

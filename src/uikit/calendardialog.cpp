@@ -53,6 +53,10 @@ Tkalender::Tkalender(QWidget* parent) : TNeuesFenster(parent)
     for (int d = 1; d <= 30; ++d) {
         TZapLabel* l = label(QString::number(d), u"tag"_qs + QString::number(d));
         l->setFont(heroGeneratorFont(14));
+        // The nameless days are five; a hidden day keeps its place, so the others do not move.
+        QSizePolicy policy = l->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(policy);
         m_days[std::size_t(d - 1)] = l;
         days->addWidget(l, (d - 1) / 15, (d - 1) % 15);
         connect(l, &TZapLabel::clicked, this, [this, d] { selectDay(d); });
@@ -134,10 +138,6 @@ void Tkalender::paintSelection()
     for (std::size_t i = 0; i < m_days.size(); ++i) {
         const int day = int(i) + 1;
         m_days[i]->setTextColor(day == m_day ? kLime : Qt::white);
-        // The nameless days are five; a label stays in the layout, so the others do not move.
-        QSizePolicy policy = m_days[i]->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        m_days[i]->setSizePolicy(policy);
         m_days[i]->setVisible(m_month != Calendar::kMonths || day <= 5);
     }
     m_hal->setTextColor(m_beforeEra ? Qt::white : kLime);
