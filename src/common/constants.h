@@ -4,6 +4,10 @@
 
 #include <array>
 
+// The landscapes of the world, numbered 0..26: the world files, the encounter tables and the
+// herb catalog all number them alike.
+inline constexpr int kLandscapeCount = 27;
+
 // The shared name tables of the world. Index 0 of each array is entry 1 of the game's tables.
 namespace Names {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/constants.h"
 #include "common/linefaults.h"
 #include "common/random.h"
 #include "common/styledtext.h"
@@ -12,8 +13,7 @@
 #include <functional>
 #include <optional>
 
-// The landscapes of the world (0..26) and how many entries one landscape's table holds.
-inline constexpr int kLandscapeCount = 27;
+// How many entries one landscape's table holds.
 inline constexpr int kEncountersPerLandscape = 101;
 
 enum class EncounterKind : quint8 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/constants.h"
+
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -69,7 +71,7 @@ QString geoFilePath(const QString& base, GeoFile file);
 // files below "Geodat\", and the hits of the last search.
 class TGeoDat {
 public:
-    static constexpr int kLandscapeCount = 27;
+    static constexpr int kLandscapeCount = ::kLandscapeCount;
     static constexpr int kMaxHits = 10001;
 
     std::array<TRegion, kLandscapeCount> landscapes;

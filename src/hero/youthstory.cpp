@@ -276,27 +276,14 @@ void Story::youthEvent(int event)
         line(F + u" trifft auf eine berühmte Persönlichkeit uns ist von ihr stark beeindruckt."_qs);
         break;
     case 5:
-        switch (rollDie(rng, 6)) {
-        case 1:
-            line(u"Später wird "_qs + P + u" durch eine Warnung im Traum vor Unglück bewahrt."_qs);
-            break;
-        case 2:
-            line(u"Später begegnet "_qs + P + u" einem längst verstorbenen Bekannten!"_qs);
-            break;
-        case 3:
-            line(u"Später träumt "_qs + P + u" von einer Queste. Der Gedanke bleibt..."_qs);
-            break;
-        case 4:
-            line(u"Später steht "_qs + P +
-                 u" einem wilden Tier gegenüber, aber es greift nicht an."_qs);
-            break;
-        case 5:
-            line(u"Später begegnet "_qs + P + u" einem Kobold."_qs);
-            break;
-        default:
-            line(u"Später sieht "_qs + P + u" ein Einhorn!"_qs);
-            break;
-        }
+        line(rolled(rng, 6,
+                    {{1, u"Später wird {P} durch eine Warnung im Traum vor Unglück bewahrt."},
+                     {2, u"Später begegnet {P} einem längst verstorbenen Bekannten!"},
+                     {3, u"Später träumt {P} von einer Queste. Der Gedanke bleibt..."},
+                     {4, u"Später steht {P} einem wilden Tier gegenüber, aber es greift nicht an."},
+                     {5, u"Später begegnet {P} einem Kobold."},
+                     {6, u"Später sieht {P} ein Einhorn!"}})
+                 .replace(u"{P}"_qs, P));
         break;
     case 6:
         line(u"Eine Weile lang geht "_qs + P + u" in eine Handwerkerlehre."_qs);
