@@ -64,11 +64,7 @@ Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* 
 {
     setWindowTitle(kCaption);
 
-    const GeoLoadResult loaded = m_geo.load(m_base);
-    for (const GeoFileReport& f : loaded.files) {
-        if (!f.ok)
-            m_loadMessages << f.text();
-    }
+    m_loadMessages << m_geo.load(m_base).faults();
     if (m_geo.isEmptyWorld())
         m_loadMessages.last() +=
             QStringLiteral("\n\nLocator startet mit einer leeren Welt. Nach der Reparatur der "

@@ -113,11 +113,7 @@ Twildnis_haupt::Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* 
     const BegegnungenLoad encounters = m_encounters.load(m_base);
     if (!encounters.message.isEmpty())
         m_loadMessages << encounters.message;
-    const GeoLoadResult world = m_geo.load(m_base);
-    for (const GeoFileReport& f : world.files) {
-        if (!f.ok)
-            m_loadMessages << f.text();
-    }
+    m_loadMessages << m_geo.load(m_base).faults();
     if (m_geo.isEmptyWorld())
         m_loadMessages << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften "
                                          "haben keine Namen. Nach der Reparatur der Datei genügt "

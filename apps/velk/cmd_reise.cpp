@@ -99,9 +99,8 @@ int runWeather(const QStringList& arguments, CliContext& ctx)
     if (!date)
         return CliUsage;
     TGeoDat geo;
-    for (const GeoFileReport& file : geo.load(ctx.base).files)
-        if (!file.ok)
-            ctx.err << file.text() << '\n';
+    for (const QString& fault : geo.load(ctx.base).faults())
+        ctx.err << fault << '\n';
     const auto place = resolvePlace(*options, geo, ctx);
     if (!place)
         return CliUsage;

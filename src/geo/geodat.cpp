@@ -135,6 +135,16 @@ bool GeoLoadResult::allOk() const
            std::all_of(files.begin(), files.end(), [](const GeoFileReport& f) { return f.ok; });
 }
 
+QStringList GeoLoadResult::faults() const
+{
+    QStringList texts;
+    for (const GeoFileReport& f : files) {
+        if (!f.ok)
+            texts << f.text();
+    }
+    return texts;
+}
+
 QString geoFileName(GeoFile file)
 {
     return QString::fromUtf16(infoOf(file).name);

@@ -61,6 +61,8 @@ struct GeoLoadResult {
     // False when the town file failed: the database then holds an empty world.
     bool ok() const;
     bool allOk() const;
+    // The texts of the files that failed, in load order, as a program shows them.
+    QStringList faults() const;
 };
 
 QString geoFileName(GeoFile file);
