@@ -3,6 +3,7 @@
 #include "feiertage_dialog.h"
 #include "reisebilder.h"
 
+#include "common/calendar.h"
 #include "common/messageroutes.h"
 #include "common/textfile.h"
 #include "suite/suitemessages.h"

@@ -3,6 +3,8 @@
 #include "common/constants.h"
 #include "common/numbers.h"
 
+#include <algorithm>
+
 namespace Calendar {
 int daysInMonth(int month)
 {
@@ -15,6 +17,12 @@ bool isValidDate(int day, int month)
     return day >= 1 && day <= daysInMonth(month);
 }
 } // namespace Calendar
+
+SuiteDate calendarDate(const SuiteDate& date)
+{
+    const int month = std::clamp(date.month, 1, Calendar::kMonths);
+    return {std::clamp(date.day, 1, Calendar::daysInMonth(month)), month, date.year};
+}
 
 qint64 dayNumber(int day, int month, int year)
 {

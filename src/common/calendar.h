@@ -13,6 +13,11 @@ int daysInMonth(int month);
 bool isValidDate(int day, int month);
 } // namespace Calendar
 
+// The nearest date the calendar holds: month into 1..13, then day into that month's days.
+// Settings edited by hand may hold any numbers; the date selectors, the day and the log take
+// calendar dates only.
+SuiteDate calendarDate(const SuiteDate& date);
+
 // 0 for day 1 of month 1 of year 1 Hal; consecutive days differ by 1.
 // 64-bit, so any year a file holds stays well defined.
 qint64 dayNumber(int day, int month, int year);

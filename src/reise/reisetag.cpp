@@ -30,11 +30,7 @@ QStringList loadEvents(const QString& base, EventFile file)
 
 QStringList TReisedaten::load(const QString& base)
 {
-    QStringList notes;
-    const GeoLoadResult world = geo.load(base);
-    for (const GeoFileReport& file : world.files)
-        if (!file.ok)
-            notes << file.text();
+    QStringList notes = geo.load(base).faults();
     if (geo.isEmptyWorld())
         notes << QStringLiteral("Die Reise beginnt in einer leeren Welt: ohne Städte, Landschafts- "
                                 "und Regionsnamen. Nach der Reparatur der Datei genügt ein "
@@ -135,12 +131,6 @@ SuiteDate previousDay(const SuiteDate& date)
         d = {Calendar::daysInMonth(Calendar::kMonths), Calendar::kMonths, d.year - 1};
     }
     return d;
-}
-
-SuiteDate calendarDate(const SuiteDate& date)
-{
-    const int month = std::clamp(date.month, 1, Calendar::kMonths);
-    return {std::clamp(date.day, 1, Calendar::daysInMonth(month)), month, date.year};
 }
 
 namespace {

@@ -102,6 +102,3 @@ inline constexpr int kMaxLogDays = 3650;
 // stays.
 SuiteDate nextDay(const SuiteDate& date);
 SuiteDate previousDay(const SuiteDate& date);
-// The nearest date the calendar holds: month into 1..13, then day into that month's days.
-// Settings edited by hand may hold any numbers; the day and the log take calendar dates only.
-SuiteDate calendarDate(const SuiteDate& date);

@@ -66,10 +66,9 @@ void TReisedatum::fillDays(int month, int day)
 void TReisedatum::setDate(const SuiteDate& date)
 {
     m_updating = true;
-    const int month = std::clamp(date.month, 1, Calendar::kMonths);
-    m_month->setCurrentIndex(month - 1);
-    fillDays(month, date.day);
-    m_date = {m_day->currentIndex() + 1, month, date.year};
+    m_date = calendarDate(date);
+    m_month->setCurrentIndex(m_date.month - 1);
+    fillDays(m_date.month, m_date.day);
     m_year->setText(QString::number(qAbs(qint64(date.year))));
     m_reckoning->setCurrentIndex(date.year < 0 ? 1 : 0);
     m_updating = false;
