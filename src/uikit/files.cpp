@@ -194,7 +194,7 @@ void Tfiles::prepare(const Dialogs::FileChoice& choice)
     m_tree->setEnabled(!fixedFolder);
     const QString start = existingFolder(choice.startFolder);
     m_folder.clear();
-    fillDrives(start);
+    fillDrives();
     openFolder(start);
     // The proposed file, when the list shows it, is the one selected.
     const QList<QListWidgetItem*> proposed =
@@ -212,20 +212,21 @@ std::optional<QString> Tfiles::choose(const Dialogs::FileChoice& choice)
     return m_accepted ? std::optional<QString>(m_chosen) : std::nullopt;
 }
 
-void Tfiles::fillDrives(const QString& folder)
+// The drives are read once per opening; openFolder picks the one that holds the folder.
+void Tfiles::fillDrives()
 {
     const QSignalBlocker block(m_drives);
     m_drives->clear();
-    const QStringList roots = driveRoots();
-    for (const QString& root : roots)
+    for (const QString& root : driveRoots())
         m_drives->addItem(QDir::toNativeSeparators(root), root);
-    m_drives->setCurrentIndex(int(roots.indexOf(rootOf(roots, folder))));
 }
 
 void Tfiles::openFolder(const QString& wanted)
 {
     const QString folder = existingFolder(wanted);
-    const QStringList roots = driveRoots();
+    QStringList roots;
+    for (int i = 0; i < m_drives->count(); ++i)
+        roots << m_drives->itemData(i).toString();
     QString root = rootOf(roots, folder);
     if (root.isEmpty())
         root = folder;

@@ -43,7 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void fillDrives(const QString& folder);
+    void fillDrives();
     void fillTree(const QString& root);
     void populate(QTreeWidgetItem* item);
     void fillFiles();
