@@ -22,7 +22,8 @@ const QString kMapUsage = QStringLiteral("Aufruf: velk karte [--treffer TEXT] [-
 
 // Options that the world commands share, taken out of the arguments.
 struct WorldOptions {
-    SuiteDate date;
+    SuiteDate date;         // the settings' date unless --datum gives one
+    QString settingsRegion; // the settings' region
     std::optional<QString> region;
     std::optional<QString> hit;
     std::optional<QString> kinds;
@@ -32,7 +33,9 @@ struct WorldOptions {
 bool takeWorldOptions(QStringList& args, const QStringList& allowed, const QString& usage,
                       WorldOptions& options, CliContext& ctx)
 {
-    options.date = loadSuiteSettings(ctx.base).date;
+    const SuiteSettings settings = loadSuiteSettings(ctx.base);
+    options.date = settings.date;
+    options.settingsRegion = settings.region;
     const qsizetype at = args.indexOf(QStringLiteral("--datum"));
     if (at >= 0 && allowed.contains(u"--datum"_qs)) {
         const QStringList values = args.mid(at + 1, 3);
@@ -202,7 +205,7 @@ int runMap(const QStringList& arguments, CliContext& ctx)
         return CliFailed;
     // As in Locator: the region of the settings (or the one given) is selected until a hit
     // names its own regions.
-    int selected = geo->findRegion(loadSuiteSettings(ctx.base).region);
+    int selected = geo->findRegion(options.settingsRegion);
     if (options.region) {
         const auto region = regionArgument(*geo, *options.region, ctx);
         if (!region)
