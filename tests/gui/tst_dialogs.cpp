@@ -8,6 +8,7 @@
 #include "uikit/zaplabel.h"
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -46,11 +47,7 @@ Dialogs::FileChoice heroChoice(const QString& folder, Dialogs::FileChoice::Mode 
 
 QStringList listed(Tfiles& chooser)
 {
-    QStringList names;
-    auto* list = child<QListWidget>(chooser, "dateien");
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
+    return GuiSupport::texts(child<QListWidget>(chooser, "dateien"));
 }
 
 } // namespace

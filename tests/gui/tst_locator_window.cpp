@@ -27,20 +27,15 @@
 #include <QToolButton>
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <memory>
 
 namespace {
 
-const QString kShipped = QStringLiteral(VELK_BASE_DIR "/Geodat/");
+using GuiSupport::texts;
 
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
+const QString kShipped = QStringLiteral(VELK_BASE_DIR "/Geodat/");
 
 // One window on its own base folder (a copy of the shipped world) and its own runtime folder.
 struct Fixture {

@@ -25,21 +25,16 @@
 #include <QTest>
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <memory>
 
 namespace {
 
+using GuiSupport::texts;
+
 const QString kShipped = QStringLiteral(VELK_BASE_DIR "/");
 constexpr int kMischwald = 4;
-
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 QStringList texts(const StyledText& lines)
 {
