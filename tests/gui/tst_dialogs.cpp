@@ -26,13 +26,7 @@ Q_DECLARE_METATYPE(SuiteDate)
 
 namespace {
 
-template <typename T> T* child(QWidget& w, const char* name)
-{
-    T* found = w.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
+using GuiSupport::child;
 
 void touch(const QString& path)
 {

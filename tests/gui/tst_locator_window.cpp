@@ -114,10 +114,7 @@ struct Fixture {
 
     template <typename T> T* get(const QString& name) const
     {
-        T* w = shown()->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return GuiSupport::child<T>(*shown(), name);
     }
     Tlocator_haupt* shown() const
     {

@@ -91,10 +91,7 @@ struct Fixture {
     }
     template <typename T> T* find(const QString& name) const
     {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return GuiSupport::child<T>(*window, name);
     }
     QListWidget* heroes() const { return find<QListWidget>(u"heldenListe"_qs); }
     QSpinBox* hours() const { return find<QSpinBox>(u"stundenFeld"_qs); }
