@@ -8,6 +8,7 @@
 #include "menu.h"
 #include "wiegeprogram.h"
 
+#include "../tests/testfiles.h"
 #include "benchsupport.h"
 #include "common/textfile.h"
 #include "uikit/zapedit.h"
@@ -23,20 +24,6 @@
 namespace {
 
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    for (const QFileInfo& entry :
-         QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir() ? !copyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
 
 // Reports on stdout once the window is exposed, and ends.
 int reportWhenShown(QWidget* window)
@@ -94,7 +81,8 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString base = dir.path() + u'/';
     for (const char* folder : {"Daten", "Helden", "Heldentypen", "Namen", "Vorlagen", "Geodat"})
-        copyFolder(kData + QString::fromLatin1(folder), base + QString::fromLatin1(folder));
+        TestSupport::copyFolder(kData + QString::fromLatin1(folder),
+                                base + QString::fromLatin1(folder));
     TextFile::writeLines(base + u"VelkSuite.ini"_qs, {u"[Erster]"_qs, u"Start=0"_qs});
 
     // Warm the file cache, then start both in turn, so a busy machine slows both alike.

@@ -1,10 +1,10 @@
 #pragma once
 
-// Small helpers shared by the tests: raw file bytes, the built velk program as a black box,
-// and the environment of the tests that start programs as processes.
-#include <QDir>
+// Small helpers shared by the tests: the file helpers of testfiles.h, the built velk program as a
+// black box, and the environment of the tests that start programs as processes.
+#include "testfiles.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -18,33 +18,6 @@
 #include <sys/resource.h>
 
 namespace TestSupport {
-
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// Copies a folder with everything below it (fixture base folders a test may change).
-inline bool copyFolder(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    for (const QFileInfo& entry :
-         QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir() ? !copyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
 
 struct VelkRun {
     int status = -1; // -1 when velk did not finish in time

@@ -3,6 +3,7 @@
 #include "common/paths.h"
 #include "common/settings.h"
 #include "hero/herorules.h"
+#include "hero/levelchange.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -556,12 +557,7 @@ bool writeSampleHero(const HeroRecipe& r, const TPrototyp& type, const Catalogs&
     hero->badQualities = r.badQualities;
     hero->languages = r.languages;
     // The first level's increases, then the further levels as the instant hero does.
-    for (TTalentgruppe& g : hero->talentGroups) {
-        for (TTalent& talent : g.talents) {
-            talent.increasesLeft = talent.increasesPerLevel;
-            talent.triesLeft = 3;
-        }
-    }
+    openTalentIncreases(*hero);
     hero->talentIncreasesLeft = hero->talentIncreasesPerLevel;
     levelUp(*hero, r.level - 1, rng);
     hero->level = r.level;

@@ -8,6 +8,7 @@
 #include "uikit/zaplabel.h"
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -25,13 +26,7 @@ Q_DECLARE_METATYPE(SuiteDate)
 
 namespace {
 
-template <typename T> T* child(QWidget& w, const char* name)
-{
-    T* found = w.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
+using GuiSupport::child;
 
 void touch(const QString& path)
 {
@@ -46,11 +41,7 @@ Dialogs::FileChoice heroChoice(const QString& folder, Dialogs::FileChoice::Mode 
 
 QStringList listed(Tfiles& chooser)
 {
-    QStringList names;
-    auto* list = child<QListWidget>(chooser, "dateien");
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
+    return GuiSupport::texts(child<QListWidget>(chooser, "dateien"));
 }
 
 } // namespace

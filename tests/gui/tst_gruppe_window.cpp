@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <memory>
 
@@ -84,10 +85,7 @@ struct Fixture {
     }
     template <typename T> T* child(const QString& name) const
     {
-        T* widget = window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
+        return GuiSupport::child<T>(*window, name);
     }
     QComboBox* selector() const { return child<QComboBox>(u"heldBox"_qs); }
     QLineEdit* attribute(const QString& code) const

@@ -27,20 +27,15 @@
 #include <QToolButton>
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <memory>
 
 namespace {
 
-const QString kShipped = QStringLiteral(VELK_BASE_DIR "/Geodat/");
+using GuiSupport::texts;
 
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
+const QString kShipped = QStringLiteral(VELK_BASE_DIR "/Geodat/");
 
 // One window on its own base folder (a copy of the shipped world) and its own runtime folder.
 struct Fixture {
@@ -119,10 +114,7 @@ struct Fixture {
 
     template <typename T> T* get(const QString& name) const
     {
-        T* w = shown()->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return GuiSupport::child<T>(*shown(), name);
     }
     Tlocator_haupt* shown() const
     {

@@ -10,11 +10,15 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include "guisupport.h"
+
 #include <memory>
 
 using Metrik::Category;
 
 namespace {
+
+using GuiSupport::texts;
 
 const QString kBuiltBase = QStringLiteral(VELK_BASE_DIR "/");
 
@@ -50,14 +54,6 @@ struct Fixture {
         }
     }
 };
-
-QStringList itemTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
 
 } // namespace
 
@@ -131,8 +127,8 @@ void TstMetrikWindow::categoryFillsBothLists()
     QVERIFY(help.currentFile().endsWith(u".html"_qs));
     QVERIFY(!help.currentFile().endsWith(u"index.html"_qs));
     QVERIFY2(help.browser()->toPlainText().contains(hint), qPrintable(help.currentFile()));
-    QCOMPARE(itemTexts(f.from()), Metrik::unitNames(category));
-    QCOMPARE(itemTexts(f.to()), Metrik::unitNames(category));
+    QCOMPARE(texts(f.from()), Metrik::unitNames(category));
+    QCOMPARE(texts(f.to()), Metrik::unitNames(category));
     QCOMPARE(f.from()->currentRow(), 0);
     QCOMPARE(f.to()->currentRow(), 0);
     QCOMPARE(f.result(), u"1"_qs); // one unit in itself

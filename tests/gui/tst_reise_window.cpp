@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <memory>
 
@@ -94,10 +95,7 @@ struct Fixture {
     }
     template <typename T> T* child(const QString& name) const
     {
-        T* widget = window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
+        return GuiSupport::child<T>(*window, name);
     }
     void click(const QString& button) const
     {

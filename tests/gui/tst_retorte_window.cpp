@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <memory>
 
@@ -56,10 +57,7 @@ struct Fixture {
 
     template <typename T> T* child(const QString& name) const
     {
-        T* c = window->findChild<T*>(name);
-        if (!c)
-            qFatal("no child %s", qPrintable(name));
-        return c;
+        return GuiSupport::child<T>(*window, name);
     }
     QTextEdit* output(int page) const { return child<QTextEdit>(kOutputs[page]); }
     void showPage(int page) const

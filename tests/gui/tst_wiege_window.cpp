@@ -15,6 +15,7 @@
 #include "uikit/zaplabel.h"
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <QMenu>
 #include <QProcess>
@@ -29,13 +30,7 @@ namespace {
 
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
-template <typename T> T* child(QWidget& w, const QString& name)
-{
-    T* found = w.findChild<T*>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
+using GuiSupport::child;
 
 // A base folder with the shipped data, the suite date and the first-start flag given.
 struct Base {

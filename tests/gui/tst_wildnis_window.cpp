@@ -25,21 +25,16 @@
 #include <QTest>
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <memory>
 
 namespace {
 
+using GuiSupport::texts;
+
 const QString kShipped = QStringLiteral(VELK_BASE_DIR "/");
 constexpr int kMischwald = 4;
-
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 QStringList texts(const StyledText& lines)
 {
@@ -96,10 +91,7 @@ struct Fixture {
     }
     template <typename T> T* find(const QString& name) const
     {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return GuiSupport::child<T>(*window, name);
     }
     QListWidget* heroes() const { return find<QListWidget>(u"heldenListe"_qs); }
     QSpinBox* hours() const { return find<QSpinBox>(u"stundenFeld"_qs); }
