@@ -316,9 +316,9 @@ void Twildnis_haupt::pageChanged(int index)
 
 void Twildnis_haupt::hoursChanged(int hours)
 {
-    if (hours > kMaxHours) {
+    if (hours > kMaxSearchHours) {
         // Setting the value runs both searches through this function again.
-        m_hours->setValue(kMaxHours);
+        m_hours->setValue(kMaxSearchHours);
         return;
     }
     runHerbSearch();

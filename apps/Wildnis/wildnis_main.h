@@ -30,7 +30,6 @@ class Twildnis_haupt : public QWidget {
 public:
     static inline const QString kCaption = QStringLiteral("VelkWildnis");
     static inline const QString kClassName = QStringLiteral("Twildnis_haupt");
-    static constexpr int kMaxHours = 24;
 
     Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* parent = nullptr);
     ~Twildnis_haupt() override;

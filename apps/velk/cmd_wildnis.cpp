@@ -63,7 +63,7 @@ std::optional<SearchArguments> takeSearchArguments(QStringList& args, const QStr
     SearchArguments result;
     result.occurrence = args.removeAll(QStringLiteral("--vorkommen")) > 0;
     result.html = args.removeAll(QStringLiteral("--html")) > 0;
-    const auto hours = intOption(args, QStringLiteral("--stunden"), 1, 1, 24, ctx);
+    const auto hours = intOption(args, QStringLiteral("--stunden"), 1, 1, kMaxSearchHours, ctx);
     if (!hours)
         return std::nullopt;
     result.hours = *hours;

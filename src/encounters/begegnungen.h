@@ -55,6 +55,9 @@ QString nameForm(const QString& nameField, bool singular);
 
 using BegegnungenLoad = DataFileLoad;
 
+// A herb search or a hunt lasts at most a day.
+inline constexpr int kMaxSearchHours = 24;
+
 // The dark background of the wilderness results, which the hunt's and the herb search's
 // colours are chosen for; dark enough that the pure red of a lost track reads well on it.
 inline constexpr quint32 kWildResultBackground = 0x0D1510;
