@@ -43,9 +43,8 @@ public:
     QTextEdit* activeOutput() const;
     const RetorteData& data() const { return m_data; }
 
-    // "Speichern" asks for the file through Dialogs::chooseFile ("Speichern").
-    // The random source's test seam: every "Los" first calls the reseed, by default from the
-    // clock.
+    // The random source's test seam (a file to save comes from Dialogs::chooseFile): every
+    // "Los" first calls the reseed, by default from the clock.
     using Reseed = std::function<void(RandomSource&)>;
     void setReseed(Reseed reseed) { m_reseed = std::move(reseed); }
 
