@@ -6,6 +6,7 @@
 #include "benchsupport.h"
 #include "windowstart.h"
 
+#include "uikit/dialogs.h"
 #include "uikit/messageservice.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,8 @@ const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 // Offscreen child: reads the shipped group, shows its window and ends.
 int showOnce()
 {
-    Tgruppe_haupt window(kData, QList<MessageRoute>{});
+    SuiteStart start;
+    Tgruppe_haupt window(kData, start);
     window.show();
     QApplication::processEvents();
     return 0;
@@ -63,7 +65,8 @@ bool reactions(QTextStream& out)
     for (const int heroes : {4, kGroupCapacity}) {
         const int limit = heroes == 4 ? 4000 : 16000;
         Base base(heroes);
-        Tgruppe_haupt window(base.path, {});
+        SuiteStart start;
+        Tgruppe_haupt window(base.path, start);
         window.show();
         QApplication::processEvents();
         auto* selector = window.findChild<QComboBox*>(QStringLiteral("heldBox"));
@@ -92,9 +95,8 @@ bool reactions(QTextStream& out)
         if (heroes == kGroupCapacity)
             continue;
         // A hero is imported and deleted again, so the group keeps its size.
-        window.setFileChooser(
-            [](QWidget*, const QString&) { return kData + u"Helden/Beispielheld.h42"_qs; });
         const double import = medianMicros(31, [&] {
+            Dialogs::setNextFile(kData + u"Helden/Beispielheld.h42"_qs);
             window.importHero();
             MessageService::setNextAnswer(MessageService::Answer::Yes);
             window.deleteHero();

@@ -7,6 +7,7 @@
 #include "benchsupport.h"
 #include "common/settings.h"
 #include "common/textfile.h"
+#include "uikit/dialogs.h"
 #include "uikit/messageservice.h"
 #include "uikit/styledclipboard.h"
 #include "uikit/styledtextview.h"
@@ -66,10 +67,10 @@ bool reactions(QTextStream& out)
                                   QApplication::processEvents();
                               }),
                  16000);
-    window.setDaysAsker([](QWidget*, const QString&) { return std::optional(u"365"_qs); });
     ok &= report(out, QStringLiteral("Reisetagebuch, 365 Tage in die Zwischenablage"),
                  medianMicros(21,
                               [&window] {
+                                  Dialogs::setNextText(u"365"_qs);
                                   MessageService::setNextAnswer(MessageService::Answer::Ok);
                                   window.writeLog();
                                   QApplication::processEvents();

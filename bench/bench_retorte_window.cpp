@@ -26,7 +26,8 @@ const QString kBase = QStringLiteral(VELK_SOURCE_DIR "/data/");
 // Offscreen child: shows the window and ends.
 int showOnce()
 {
-    Tretorte_haupt window(kBase);
+    SuiteStart start;
+    Tretorte_haupt window(kBase, start);
     window.show();
     QApplication::processEvents();
     return 0;
@@ -76,7 +77,8 @@ void tenfold(RetorteData& data)
 // What the user waits for inside the running window.
 bool reactions(QTextStream& out)
 {
-    Tretorte_haupt window(kBase);
+    SuiteStart start;
+    Tretorte_haupt window(kBase, start);
     window.show();
     QApplication::processEvents();
     window.findChild<QCheckBox*>(QStringLiteral("mitAussehen"))->setChecked(true);

@@ -9,6 +9,7 @@
 
 #include "common/messageroutes.h"
 #include "common/textfile.h"
+#include "uikit/suitefollower.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,12 +107,13 @@ bool reactions(QTextStream& out)
         report(u"Suche starten (Jagd)"_qs, [&] { huntButton->click(); });
         report(u"Geländekästchen"_qs, [&] { cave->toggle(); });
         int code = 0;
+        SuiteFollower& follower = *window.findChild<SuiteFollower*>();
         report(u"Nachricht Reisegebiet (beide Suchen)"_qs, [&] {
             code = (code + 7) % 27;
-            window.receiveMessage(WM_SUITE_REGION, code, 256 * 'G' + 'A');
+            follower.receive(WM_SUITE_REGION, code, 256 * 'G' + 'A');
         });
         report(u"Nachricht Gruppe (Gruppe lesen, beide Suchen)"_qs,
-               [&] { window.receiveMessage(WM_SUITE_GROUP, 0, 0); });
+               [&] { follower.receive(WM_SUITE_GROUP, 0, 0); });
     }
     return ok;
 }

@@ -68,6 +68,7 @@ inline double startupMicros(const QString& mode)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VELK_TEST_DIALOGS"), QStringLiteral("1")); // nobody answers
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), {mode});
         p.waitForFinished(30000);

@@ -2,6 +2,8 @@
 
 #include "benchsupport.h"
 
+#include "uikit/dialogs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -291,6 +293,8 @@ int windowBenchMain(int argc, char* argv[], const QString& program,
                     const std::function<bool(QTextStream&)>& reactions)
 {
     const QString childMode = program.toLower();
+    // Nobody answers a question here.
+    Dialogs::setTestMode(true);
     if (argc == 2) {
         QApplication app(argc, argv);
         const QString mode = QString::fromLocal8Bit(argv[1]);

@@ -28,12 +28,24 @@ function(velk_library name)
     target_link_libraries(${name} PUBLIC velk_options ${ARG_LIBS})
 endfunction()
 
-# add_suite_program(name SOURCES ... LIBS ...): one program of the suite,
-# built into the base folder and installed into the portable folder.
+# add_suite_program(name SOURCES ... [WINDOWS ...] LIBS ...): one program of the suite, built
+# into the base folder and installed into the portable folder. With WINDOWS those sources are the
+# program's windows, a static library <name in lower case>_window of their own (so that window
+# tests and benchmarks build the real windows) on LIBS and the window kit; SOURCES (main.cpp)
+# then link only that library.
 function(add_suite_program name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;WINDOWS;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE velk_options ${ARG_LIBS})
+    if(ARG_WINDOWS)
+        string(TOLOWER "${name}_window" window)
+        add_library(${window} STATIC ${ARG_WINDOWS})
+        target_include_directories(${window} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${window} PUBLIC
+            velk_options ${ARG_LIBS} velk_uikit velk_suite velk_common Qt6::Widgets)
+        target_link_libraries(${name} PRIVATE velk_options ${window})
+    else()
+        target_link_libraries(${name} PRIVATE velk_options ${ARG_LIBS})
+    endif()
     add_dependencies(${name} velk_data)
     install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()

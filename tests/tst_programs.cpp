@@ -77,6 +77,7 @@ QProcess* TstPrograms::start(const QString& path)
     QProcess* p = m_children.add();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    env.insert(u"VELK_TEST_DIALOGS"_qs, u"1"_qs); // nobody answers a question
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     p->start(path, {});

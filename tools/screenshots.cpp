@@ -16,6 +16,7 @@
 
 #include "common/startup.h"
 #include "uikit/calendardialog.h"
+#include "uikit/dialogs.h"
 #include "uikit/files.h"
 #include "uikit/helpviewer.h"
 #include "uikit/request.h"
@@ -46,6 +47,7 @@ bool save(QWidget& window, const QString& file)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Dialogs::setTestMode(true); // nobody answers
     QApplication app(argc, argv);
     if (argc != 2) {
         QTextStream(stderr) << "Aufruf: screenshots ORDNER\n";
@@ -70,12 +72,14 @@ int main(int argc, char* argv[])
     help.showPage(helpPageFor(&metrik));
     ok = save(help, folder + QStringLiteral("metrik-hilfe.png")) && ok;
 
-    Tretorte_haupt retorte(base);
+    SuiteStart retorteStart;
+    Tretorte_haupt retorte(base, retorteStart);
     retorte.show();
     retorte.findChild<QPushButton*>(QStringLiteral("losBibliothek"))->click();
     ok = save(retorte, folder + QStringLiteral("retorte.png")) && ok;
 
-    Tgruppe_haupt gruppe(base, {});
+    SuiteStart gruppeStart;
+    Tgruppe_haupt gruppe(base, gruppeStart);
     ok = save(gruppe, folder + QStringLiteral("gruppe.png")) && ok;
 
     // Three heroes search the mixed forest for six hours, in meadow, forest and caves.

@@ -4,6 +4,7 @@
 #include "gruppe/heroimport.h"
 #include "gruppe/talentcheck.h"
 #include "suite/suitemessages.h"
+#include "uikit/dialogs.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
 #include "uikit/styledtextview.h"
@@ -12,7 +13,6 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -23,31 +23,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <numeric>
 
 namespace {
-
-// Qt's own dialog, in the program's language, in the heroes' folder.
-QString chooseHeroFile(QWidget* parent, const QString& folder)
-{
-    QFileDialog dialog(parent);
-    setHelpPage(&dialog, QStringLiteral("import"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("VelkWiege-Helden (*.h42)"));
-    dialog.setDefaultSuffix(QStringLiteral("h42"));
-    dialog.setDirectory(folder);
-    // The names are what counts; the detail columns would be cut short in a dialog this size.
-    dialog.setViewMode(QFileDialog::List);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
 
 // The save button's picture: a small chest with a downward arrow, drawn here.
 QIcon saveIcon()
@@ -67,25 +48,23 @@ QIcon saveIcon()
     return QIcon(pixmap);
 }
 
-
 } // namespace
 
-Tgruppe_haupt::Tgruppe_haupt(const QString& base, QList<MessageRoute> routes, QWidget* parent)
-    : QWidget(parent), m_base(base), m_routes(std::move(routes)), m_chooseFile(chooseHeroFile)
+Tgruppe_haupt::Tgruppe_haupt(const QString& base, SuiteStart& start, QWidget* parent)
+    : QWidget(parent), m_base(base), m_routes(start.routes)
 {
     m_rng.seedFromClock();
     setWindowTitle(kCaption);
     buildUi();
-    m_fileNote = m_group.load(m_base);
+    if (const QString note = m_group.load(m_base); !note.isEmpty())
+        start.note(StartNote::Severity::Warning, note);
     fillSelector(-1);
     m_selector->setFocus();
 }
 
 Tgruppe_haupt::~Tgruppe_haupt()
 {
-    // The children outlive this part of the object; their last signals must not reach it.
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
+    detachChildren(this);
 }
 
 void Tgruppe_haupt::buildUi()
@@ -392,9 +371,17 @@ void Tgruppe_haupt::deleteHero()
 void Tgruppe_haupt::importHero()
 {
     storeEditedFields();
-    const QString path = m_chooseFile(this, suitePath(m_base, QStringLiteral("Helden\\")));
-    if (path.isEmpty())
+    // Qt's own dialog, in the program's language, in the heroes' folder; the names are what
+    // counts, the detail columns would be cut short in a dialog this size.
+    Dialogs::FileChoice choice;
+    choice.filters = QStringLiteral("VelkWiege-Helden *.h42");
+    choice.startFolder = suitePath(m_base, QStringLiteral("Helden\\"));
+    choice.helpPage = QStringLiteral("import");
+    choice.namesOnly = true;
+    const std::optional<QString> chosen = Dialogs::chooseFile(choice, this);
+    if (!chosen)
         return;
+    const QString path = *chosen;
     const HeroImport imported = importHeroFile(path);
     if (!imported.hero) {
         MessageService::error(
@@ -459,15 +446,15 @@ void Tgruppe_haupt::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void Tgruppe_haupt::showEvent(QShowEvent* event)
+ProgramSetup gruppeProgram()
 {
-    QWidget::showEvent(event);
-    if (m_fileNote.isEmpty())
-        return;
-    // After the window is on screen, so the note stands over it.
-    QTimer::singleShot(0, this, [this] {
-        const QString note = std::exchange(m_fileNote, QString());
-        if (!note.isEmpty())
-            MessageService::warning(this, note);
-    });
+    ProgramSetup setup;
+    setup.title = Tgruppe_haupt::kCaption;
+    setup.helpFolder = QStringLiteral("Gruppe");
+    setup.instances = ProgramSetup::Instances::Single;
+    setup.settingsAtExit = ProgramSetup::SettingsAtExit::Never;
+    setup.createMainWindow = [](const QString& base, SuiteStart& start) {
+        return std::make_unique<Tgruppe_haupt>(base, start);
+    };
+    return setup;
 }

@@ -2,12 +2,13 @@
 
 #include "common/messageroutes.h"
 #include "common/random.h"
+#include "common/startup.h"
 #include "gruppe/roster.h"
+#include "uikit/programframe.h"
 
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -22,8 +23,8 @@ class Tgruppe_haupt : public QWidget {
 public:
     static inline const QString kCaption = QStringLiteral("VelkGruppe");
 
-    // routes: where saving announces the changed group.
-    Tgruppe_haupt(const QString& base, QList<MessageRoute> routes, QWidget* parent = nullptr);
+    // start.routes: where saving announces the changed group.
+    Tgruppe_haupt(const QString& base, SuiteStart& start, QWidget* parent = nullptr);
     ~Tgruppe_haupt() override;
 
     const THeldengruppe& group() const { return m_group; }
@@ -31,14 +32,10 @@ public:
     int currentHero() const;
     RandomSource& random() { return m_rng; }
 
-    // Chooses the hero file to import; an empty path cancels. The default is Qt's own file
-    // dialog; tests answer it here.
-    using FileChooser = std::function<QString(QWidget* parent, const QString& folder)>;
-    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
-
     // The actions of the buttons, for the keyboard and for tests.
     void newHero();
     void deleteHero();
+    // Asks for the hero file through Dialogs::chooseFile ("Helden importieren").
     void importHero();
     bool saveGroup();
     void checkSelectedHero();
@@ -46,7 +43,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
@@ -66,8 +62,6 @@ private:
     QList<MessageRoute> m_routes;
     THeldengruppe m_group;
     RandomSource m_rng;
-    FileChooser m_chooseFile;
-    QString m_fileNote; // what was wrong with the group file: told once, when first shown
 
     QComboBox* m_selector = nullptr;
     QLineEdit* m_name = nullptr;
@@ -83,3 +77,6 @@ private:
     QPushButton* m_checkGroup = nullptr;
     QTextEdit* m_result = nullptr;
 };
+
+// The program around the window: single instance, never writes the shared settings.
+ProgramSetup gruppeProgram();

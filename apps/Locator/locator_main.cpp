@@ -9,8 +9,8 @@
 #include "geo/travelregion.h"
 #include "suite/suitemessages.h"
 #include "uikit/helpviewer.h"
-#include "uikit/messageservice.h"
 #include "uikit/reisedatum.h"
+#include "uikit/suitefollower.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,11 +63,13 @@ Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* 
 {
     setWindowTitle(kCaption);
 
-    m_loadMessages << m_geo.load(m_base).faults();
+    QStringList faults = m_geo.load(m_base).faults();
     if (m_geo.isEmptyWorld())
-        m_loadMessages.last() +=
+        faults.last() +=
             QStringLiteral("\n\nLocator startet mit einer leeren Welt. Nach der Reparatur der "
                            "Datei genügt ein Neustart.");
+    for (const QString& fault : faults)
+        start.note(StartNote::Severity::Error, fault);
 
     buildUi();
     m_date->setDate(m_settings.date);
@@ -76,19 +77,14 @@ Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* 
     m_selectedRegion = m_geo.findRegion(m_settings.region);
     m_ready = true;
 
-    // Without the socket the window still works; only the date of other programs misses it.
-    m_receiver = new SuiteMessageReceiver(kClassName, kCaption, this);
-    connect(m_receiver, &SuiteMessageReceiver::messageReceived, this,
-            &Tlocator_haupt::receiveMessage);
-    m_receiver->listen();
+    m_follower = new SuiteFollower(kClassName, kCaption, this);
+    connect(m_follower, &SuiteFollower::dateChanged, this, &Tlocator_haupt::followDate);
     m_nameFilter->setFocus();
 }
 
 Tlocator_haupt::~Tlocator_haupt()
 {
-    // The children outlive this part of the object; their last signals must not reach it.
-    for (QObject* child : findChildren<QWidget*>())
-        child->disconnect(this);
+    detachChildren(this);
 }
 
 void Tlocator_haupt::buildUi()
@@ -361,28 +357,30 @@ void Tlocator_haupt::dateEdited(const SuiteDate& date)
     chooseHit();
 }
 
-void Tlocator_haupt::receiveMessage(int number, int first, int second)
+void Tlocator_haupt::followDate(const SuiteDate& date)
 {
-    if (number != WM_SUITE_DATE)
-        return;
-    const auto date = dateOfMessage(first, second);
-    if (!date)
-        return;
-    m_settings.date = *date;
-    m_date->setDate(*date);
+    m_settings.date = date;
+    m_date->setDate(date);
 }
 
 void Tlocator_haupt::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_shownOnce)
+    if (m_searched)
         return;
-    m_shownOnce = true;
+    m_searched = true;
     runSearch();
-    // After the window is on screen, so that the user sees what the messages are about.
-    if (!m_loadMessages.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            for (const QString& text : m_loadMessages)
-                MessageService::error(this, text);
-        });
+}
+
+ProgramSetup locatorProgram()
+{
+    ProgramSetup setup;
+    setup.title = Tlocator_haupt::kCaption;
+    setup.helpFolder = QStringLiteral("Locator");
+    setup.instances = ProgramSetup::Instances::Single;
+    setup.settingsAtExit = ProgramSetup::SettingsAtExit::Write;
+    setup.createMainWindow = [](const QString& base, SuiteStart& start) {
+        return std::make_unique<Tlocator_haupt>(base, start);
+    };
+    return setup;
 }

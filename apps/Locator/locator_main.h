@@ -3,6 +3,7 @@
 #include "geo/geodat.h"
 
 #include "common/startup.h"
+#include "uikit/programframe.h"
 
 #include <QWidget>
 
@@ -15,7 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QToolButton;
-class SuiteMessageReceiver;
+class SuiteFollower;
 class TKartenansicht;
 class TReisedatum;
 
@@ -37,10 +38,6 @@ public:
     int travelRegionCode() const { return m_travelCode; }
     int selectedRegion() const { return m_selectedRegion; }
 
-    // A suite message for this window: the date-changed message. The window also receives it
-    // from other programs while it lives (class Tlocator_haupt, caption VelkLocator).
-    void receiveMessage(int number, int first, int second);
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -51,22 +48,23 @@ private:
     void chooseRegionRow(int row);
     void announceRegion();
     void dateEdited(const SuiteDate& date);
+    // The date another program announced (class Tlocator_haupt, caption VelkLocator).
+    void followDate(const SuiteDate& date);
     void showChoice();
     void showAllRegions(bool all);
 
     QString m_base;
     SuiteSettings& m_settings;
     QList<MessageRoute> m_routes;
-    SuiteMessageReceiver* m_receiver = nullptr;
+    SuiteFollower* m_follower = nullptr;
 
     TGeoDat m_geo;
     TGeofilter m_filter;
-    QStringList m_loadMessages;
     std::optional<GeoHit> m_hit;
     int m_travelCode = -1;
     int m_selectedRegion = -1;
     bool m_ready = false;
-    bool m_shownOnce = false;
+    bool m_searched = false;
 
     TKartenansicht* m_map = nullptr;
     TReisedatum* m_date = nullptr;
@@ -80,3 +78,6 @@ private:
     QLabel* m_regionLabel = nullptr;
     QToolButton* m_allRegions = nullptr;
 };
+
+// The program around the window: single instance, writes the settings at exit.
+ProgramSetup locatorProgram();

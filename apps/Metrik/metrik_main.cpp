@@ -57,12 +57,7 @@ Tmetrik_haupt::Tmetrik_haupt(QWidget* parent) : QWidget(parent)
 
 Tmetrik_haupt::~Tmetrik_haupt()
 {
-    // The children outlive this part of the object; their last signals and events must not
-    // reach it.
-    for (QObject* source : std::initializer_list<QObject*>{ZapEdit1, von, nach, m_categories}) {
-        source->disconnect(this);
-        source->removeEventFilter(this);
-    }
+    detachChildren(this);
 }
 
 void Tmetrik_haupt::buildUi()

@@ -6,6 +6,7 @@
 #include "geo/travelregion.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
+#include "uikit/programframe.h"
 #include "uikit/zapedit.h"
 
 #include <QButtonGroup>
@@ -124,9 +125,7 @@ Tfeiertage::Tfeiertage(const QString& base, QWidget* parent) : QDialog(parent), 
 
 Tfeiertage::~Tfeiertage()
 {
-    // The children outlive this part of the object; their last signals must not reach it.
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
+    detachChildren(this);
 }
 
 void Tfeiertage::buildEnd(End& end, const QString& title, const QString& prefix)

@@ -7,12 +7,14 @@
 #include "common/messageroutes.h"
 #include "common/textfile.h"
 #include "suite/suitemessages.h"
+#include "uikit/dialogs.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
 #include "uikit/reisedatum.h"
 #include "uikit/styledclipboard.h"
 #include "uikit/styledsave.h"
 #include "uikit/styledtextview.h"
+#include "uikit/suitefollower.h"
 #include "uikit/zaplabel.h"
 
 #include <QComboBox>
@@ -20,34 +22,14 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-std::optional<QString> defaultDaysAsker(QWidget* parent, const QString& title)
-{
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(QStringLiteral("Dauer in Tagen (von heute an):"));
-    dialog.setTextValue(QStringLiteral("10"));
-    dialog.setMinimumWidth(320); // room for the whole title
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.textValue();
-}
-
-QString defaultLogFile(QWidget* parent)
-{
-    return chooseStyledTextFile(parent, QStringLiteral("Reisetagebuch speichern"),
-                                QStringLiteral("Reisetagebuch.rtf"));
-}
 
 QToolButton* pictureButton(const QString& name, const QIcon& icon, const QString& hint,
                            const QKeySequence& key)
@@ -82,13 +64,13 @@ TZapLabel* labelButton(const QString& name, const QString& text)
 } // namespace
 
 Treise_haupt::Treise_haupt(const QString& base, SuiteStart& start, QWidget* parent)
-    : QWidget(parent), m_base(base), m_settings(start.settings), m_routes(start.routes),
-      m_askDays(defaultDaysAsker), m_chooseFile(defaultLogFile)
+    : QWidget(parent), m_base(base), m_settings(start.settings), m_routes(start.routes)
 {
     setObjectName(kClassName);
     setWindowTitle(kCaption);
 
-    m_loadNotes = m_data.load(m_base);
+    for (const QString& note : m_data.load(m_base))
+        start.note(StartNote::Severity::Error, note);
     m_place = travelPlace(m_data.geo, m_settings.travelLandscape, m_settings.region);
     m_settings.date = calendarDate(m_settings.date);
 
@@ -96,19 +78,16 @@ Treise_haupt::Treise_haupt(const QString& base, SuiteStart& start, QWidget* pare
     m_date->setDate(m_settings.date);
     showDay();
 
-    // Without the socket the window still works; only the messages of others miss it.
-    m_receiver = new SuiteMessageReceiver(kClassName, kCaption, this);
-    connect(m_receiver, &SuiteMessageReceiver::messageReceived, this,
-            &Treise_haupt::receiveMessage);
-    m_receiver->listen();
+    m_follower = new SuiteFollower(kClassName, kCaption, this);
+    connect(m_follower, &SuiteFollower::dateChanged, this, &Treise_haupt::followDate);
+    connect(m_follower, &SuiteFollower::regionChanged, this, &Treise_haupt::followRegion);
+    connect(m_follower, &SuiteFollower::groupChanged, this, &Treise_haupt::followGroup);
     m_forward->setFocus();
 }
 
 Treise_haupt::~Treise_haupt()
 {
-    // The children outlive this part of the object; their last signals must not reach it.
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
+    detachChildren(this);
 }
 
 void Treise_haupt::buildUi()
@@ -301,28 +280,26 @@ void Treise_haupt::dateChosen(const SuiteDate& date)
     setDateAndAnnounce(date);
 }
 
-void Treise_haupt::receiveMessage(int number, int first, int second)
+void Treise_haupt::followDate(const SuiteDate& date)
 {
-    switch (number) {
-    case WM_SUITE_DATE: {
-        const auto date = dateOfMessage(first, second);
-        if (!date || m_announcing)
-            return;
-        m_settings.date = *date;
-        m_date->setDate(*date);
-        break;
-    }
-    case WM_SUITE_REGION:
-        m_settings.travelLandscape = first;
-        m_settings.region = regionCodeOfMessage(second);
-        m_place = travelPlace(m_data.geo, m_settings.travelLandscape, m_settings.region);
-        break;
-    case WM_SUITE_GROUP:
-        m_data.reloadGroup(m_base);
-        break;
-    default:
+    if (m_announcing)
         return;
-    }
+    m_settings.date = date;
+    m_date->setDate(date);
+    showDay();
+}
+
+void Treise_haupt::followRegion(int travelLandscape, const QString& regionCode)
+{
+    m_settings.travelLandscape = travelLandscape;
+    m_settings.region = regionCode;
+    m_place = travelPlace(m_data.geo, m_settings.travelLandscape, m_settings.region);
+    showDay();
+}
+
+void Treise_haupt::followGroup()
+{
+    m_data.reloadGroup(m_base);
     showDay();
 }
 
@@ -342,7 +319,8 @@ void Treise_haupt::editList(DayList list)
 
 std::optional<StyledText> Treise_haupt::askAndWriteLog(const QString& title)
 {
-    const auto answer = m_askDays(this, title);
+    const auto answer = Dialogs::askText(
+        {title, QStringLiteral("Dauer in Tagen (von heute an):"), QStringLiteral("10")}, this);
     if (!answer)
         return std::nullopt;
     const auto days = TextFile::parseInteger(*answer);
@@ -372,27 +350,14 @@ void Treise_haupt::saveLog()
     const auto log = askAndWriteLog(QStringLiteral("Reisetagebuch speichern"));
     if (!log)
         return;
-    const QString path = m_chooseFile(this);
+    const QString path = chooseStyledTextFile(this, QStringLiteral("Reisetagebuch speichern"),
+                                              QStringLiteral("Reisetagebuch.rtf"));
     if (path.isEmpty())
         return;
     if (!StyledTextFormat::saveToFile(path, *log))
         MessageService::error(this, QStringLiteral("Das Reisetagebuch konnte nicht als \"%1\" "
                                                    "gespeichert werden.")
                                         .arg(QDir::toNativeSeparators(path)));
-}
-
-void Treise_haupt::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_shownOnce)
-        return;
-    m_shownOnce = true;
-    // After the window is on screen, so that the user sees what the messages are about.
-    if (!m_loadNotes.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            for (const QString& text : m_loadNotes)
-                MessageService::error(this, text);
-        });
 }
 
 ProgramSetup reiseProgram()

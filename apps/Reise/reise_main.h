@@ -7,13 +7,12 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QLabel;
 class QTextEdit;
 class QToolButton;
-class SuiteMessageReceiver;
+class SuiteFollower;
 class TMondbild;
 class TReisedatum;
 class TWindpfeil;
@@ -42,52 +41,39 @@ public:
     // The holiday and appointment editor, made when it is first needed and then kept.
     Tfeiertage* editor();
 
-    // A suite message for this window; it also receives them from other programs while it
-    // lives (class Treise_haupt, caption VelkReise).
-    void receiveMessage(int number, int first, int second);
-
     // The buttons' actions, for the keyboard and for tests.
     void stepForward();
     void stepBackward();
     void editList(DayList list);
-    // "Reise aufzeichnen": the log of the days asked for goes to the clipboard.
+    // "Reise aufzeichnen": the log of the days asked for (Dialogs::askText) goes to the
+    // clipboard.
     void writeLog();
-    // "Reisetagebuch speichern": the log of the days asked for goes into an RTF or text file.
+    // "Reisetagebuch speichern": the log of the days asked for goes into an RTF or text file
+    // (Dialogs::chooseFile; ".txt" means plain text).
     void saveLog();
-
-    // Asks for the number of days; nullopt when the user cancels. The default is Qt's input
-    // dialog; tests answer it here.
-    using DaysAsker = std::function<std::optional<QString>(QWidget* parent, const QString& title)>;
-    void setDaysAsker(DaysAsker asker) { m_askDays = std::move(asker); }
-    // Chooses the file for the log; an empty path cancels. ".txt" means plain text.
-    using FileChooser = std::function<QString(QWidget* parent)>;
-    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
     void showDay();
     void dateChosen(const SuiteDate& date);
     void setDateAndAnnounce(const SuiteDate& date);
+    // What other programs announce (class Treise_haupt, caption VelkReise).
+    void followDate(const SuiteDate& date);
+    void followRegion(int travelLandscape, const QString& regionCode);
+    void followGroup();
     // The log of the days the user asks for; nullopt when the user cancelled.
     std::optional<StyledText> askAndWriteLog(const QString& title);
 
     QString m_base;
     SuiteSettings& m_settings;
     QList<MessageRoute> m_routes;
-    SuiteMessageReceiver* m_receiver = nullptr;
+    SuiteFollower* m_follower = nullptr;
     TReisedaten m_data;
-    QStringList m_loadNotes; // told once, when the window is first shown
     TravelPlace m_place;
     TravelDay m_day;
     TWetter m_weather; // the last generated; a landscape outside the table keeps its temperatures
     RandomSource m_rng;
     bool m_announcing = false; // our own date message comes back to us: nothing to do
-    bool m_shownOnce = false;
-    DaysAsker m_askDays;
-    FileChooser m_chooseFile;
 
     TZapLabel* m_regionLabel = nullptr;
     QLabel* m_dateLabel = nullptr;

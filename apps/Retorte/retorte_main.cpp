@@ -28,7 +28,6 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -105,21 +104,17 @@ QWidget* pageOf(QLayout* controls, QWidget* output)
     return widget;
 }
 
-QString defaultSaveFile(QWidget* parent)
-{
-    return chooseStyledTextFile(parent, QStringLiteral("Speichern"));
-}
-
 } // namespace
 
-Tretorte_haupt::Tretorte_haupt(const QString& base, QWidget* parent)
-    : QWidget(parent), m_chooseSaveFile(defaultSaveFile),
-      m_reseed([](RandomSource& rng) { rng.seedFromClock(); })
+Tretorte_haupt::Tretorte_haupt(const QString& base, SuiteStart& start, QWidget* parent)
+    : QWidget(parent), m_reseed([](RandomSource& rng) { rng.seedFromClock(); })
 {
     setObjectName(QStringLiteral("Tretorte_haupt"));
     setWindowTitle(kCaption);
     m_rng.seedFromClock();
-    m_startNotes = loadRetorteData(m_data, base);
+    // What is missing from the data, told in one message.
+    if (const QStringList notes = loadRetorteData(m_data, base); !notes.isEmpty())
+        start.note(StartNote::Severity::Warning, notes.join(u'\n'));
 
     auto* layout = new QVBoxLayout(this);
     auto* tabRow = new QHBoxLayout;
@@ -181,7 +176,10 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, QWidget* parent)
     resize(820, 600);
 }
 
-Tretorte_haupt::~Tretorte_haupt() = default;
+Tretorte_haupt::~Tretorte_haupt()
+{
+    detachChildren(this);
+}
 
 QWidget* Tretorte_haupt::buildLibraryPage()
 {
@@ -483,7 +481,7 @@ void Tretorte_haupt::losLab()
 
 void Tretorte_haupt::save()
 {
-    const QString path = m_chooseSaveFile(this);
+    const QString path = chooseStyledTextFile(this, QStringLiteral("Speichern"));
     if (path.isEmpty())
         return;
     if (!StyledTextFormat::saveToFile(path, styledTextOf(*activeOutput()->document())))
@@ -539,17 +537,6 @@ bool Tretorte_haupt::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Tretorte_haupt::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_startNotes.isEmpty())
-        return;
-    // Once, after the window is on screen: what is missing from the data.
-    const QString notes = m_startNotes.join(u'\n');
-    m_startNotes.clear();
-    QTimer::singleShot(0, this, [this, notes] { MessageService::warning(this, notes); });
-}
-
 ProgramSetup retorteProgram()
 {
     ProgramSetup setup;
@@ -557,9 +544,8 @@ ProgramSetup retorteProgram()
     setup.helpFolder = QStringLiteral("Retorte");
     setup.instances = ProgramSetup::Instances::Single;
     setup.settingsAtExit = ProgramSetup::SettingsAtExit::Never;
-    setup.createMainWindow = [](const QString& base, SuiteStart&) {
-        auto window = std::make_unique<Tretorte_haupt>(base);
-        return std::unique_ptr<QWidget>(std::move(window));
+    setup.createMainWindow = [](const QString& base, SuiteStart& start) {
+        return std::make_unique<Tretorte_haupt>(base, start);
     };
     return setup;
 }

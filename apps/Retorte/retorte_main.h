@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/random.h"
+#include "common/startup.h"
 #include "common/styledtext.h"
 #include "retorte/cipher.h"
 #include "retorte/retortedata.h"
@@ -32,8 +33,8 @@ public:
     enum Page { Bibliothek, Schatz, Personen, Alchimielabor, Krypto, kPages };
 
     // Reads the generators' data below base (book data, name files, item catalog, person
-    // types); notes on what is missing are shown once the window is up.
-    explicit Tretorte_haupt(const QString& base, QWidget* parent = nullptr);
+    // types); what is missing goes into start.notes, as one warning.
+    Tretorte_haupt(const QString& base, SuiteStart& start, QWidget* parent = nullptr);
     ~Tretorte_haupt() override;
 
     Page page() const { return m_page; }
@@ -42,16 +43,13 @@ public:
     QTextEdit* activeOutput() const;
     const RetorteData& data() const { return m_data; }
 
-    // Test seams. "Speichern" asks this for the file name (empty: cancelled); by default a
-    // save dialog. Every "Los" first calls the reseed, by default from the clock.
-    using SaveFileChooser = std::function<QString(QWidget* parent)>;
-    void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+    // The random source's test seam (a file to save comes from Dialogs::chooseFile): every
+    // "Los" first calls the reseed, by default from the clock.
     using Reseed = std::function<void(RandomSource&)>;
     void setReseed(Reseed reseed) { m_reseed = std::move(reseed); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildLibraryPage();
@@ -73,12 +71,10 @@ private:
     void cipherOutputChanged();
 
     RetorteData m_data;
-    QStringList m_startNotes;
     RandomSource m_rng;
     SubstitutionKey m_key;
     bool m_settingCipherText = false;
     Page m_page = Bibliothek;
-    SaveFileChooser m_chooseSaveFile;
     Reseed m_reseed;
 
     QButtonGroup* m_tabs = nullptr;

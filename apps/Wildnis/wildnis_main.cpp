@@ -2,12 +2,10 @@
 
 #include "wildnisbilder.h"
 
-#include "common/messageroutes.h"
 #include "geo/travelregion.h"
-#include "suite/suitemessages.h"
 #include "uikit/helpviewer.h"
-#include "uikit/messageservice.h"
 #include "uikit/styledtextview.h"
+#include "uikit/suitefollower.h"
 #include "wildnis/jagd.h"
 
 #include <QButtonGroup>
@@ -23,7 +21,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,20 +107,23 @@ Twildnis_haupt::Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* 
     setWindowTitle(kCaption);
 
     // The encounter tables first; the program frame places the window once it is built.
+    QStringList notes;
     const BegegnungenLoad encounters = m_encounters.load(m_base);
     if (!encounters.message.isEmpty())
-        m_loadMessages << encounters.message;
-    m_loadMessages << m_geo.load(m_base).faults();
+        notes << encounters.message;
+    notes << m_geo.load(m_base).faults();
     if (m_geo.isEmptyWorld())
-        m_loadMessages << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften "
-                                         "haben keine Namen. Nach der Reparatur der Datei genügt "
-                                         "ein Neustart.");
+        notes << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften haben "
+                                "keine Namen. Nach der Reparatur der Datei genügt ein Neustart.");
     const KrautLoad herbs = m_herbs.load(m_base);
     if (!herbs.message.isEmpty())
-        m_loadMessages << herbs.message;
+        notes << herbs.message;
+    for (const QString& note : notes)
+        start.note(StartNote::Severity::Error, note);
 
     buildUi();
-    loadGroup();
+    if (const QString note = loadGroup(); !note.isEmpty())
+        start.note(StartNote::Severity::Error, note);
     if (m_heroes->count() > 0)
         m_heroes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     showTravelRegion();
@@ -131,19 +131,16 @@ Twildnis_haupt::Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* 
     runHerbSearch();
     runHunt();
 
-    // Without the socket the window still works; only the other programs' news miss it.
-    m_receiver = new SuiteMessageReceiver(kClassName, kCaption, this);
-    connect(m_receiver, &SuiteMessageReceiver::messageReceived, this,
-            &Twildnis_haupt::receiveMessage);
-    m_receiver->listen();
+    m_follower = new SuiteFollower(kClassName, kCaption, this);
+    connect(m_follower, &SuiteFollower::dateChanged, this, &Twildnis_haupt::followDate);
+    connect(m_follower, &SuiteFollower::regionChanged, this, &Twildnis_haupt::followRegion);
+    connect(m_follower, &SuiteFollower::groupChanged, this, &Twildnis_haupt::followGroup);
     m_heroes->setFocus();
 }
 
 Twildnis_haupt::~Twildnis_haupt()
 {
-    // The children outlive this part of the object; their last signals must not reach it.
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
+    detachChildren(this);
 }
 
 void Twildnis_haupt::buildUi()
@@ -281,7 +278,7 @@ QWidget* Twildnis_haupt::buildHuntPage()
     return page;
 }
 
-void Twildnis_haupt::loadGroup()
+QString Twildnis_haupt::loadGroup()
 {
     const GroupRead read = readGroup(m_base);
     m_group = read.heroes;
@@ -297,8 +294,7 @@ void Twildnis_haupt::loadGroup()
     // Every name whole, beside its check box.
     const int box = m_heroes->style()->pixelMetric(QStyle::PM_IndicatorWidth);
     m_heroes->setMinimumWidth(std::max(kPictureSize + 40, widest + box + 32));
-    if (read.cut && !m_shownOnce)
-        m_loadMessages << read.note;
+    return read.cut ? read.note : QString();
 }
 
 void Twildnis_haupt::showTravelRegion()
@@ -351,42 +347,41 @@ void Twildnis_haupt::runHunt()
     showStyledText(m_huntResultView, m_huntResult);
 }
 
-void Twildnis_haupt::receiveMessage(int number, int first, int second)
+void Twildnis_haupt::followDate(const SuiteDate& date)
 {
-    // The sender waits until this returns: nothing here may ask the user anything.
-    switch (number) {
-    case WM_SUITE_DATE: {
-        const auto date = dateOfMessage(first, second);
-        if (!date)
-            return;
-        m_settings.date = *date;
-        break;
-    }
-    case WM_SUITE_REGION:
-        m_settings.travelLandscape = first;
-        m_settings.region = regionCodeOfMessage(second);
-        showTravelRegion();
-        break;
-    case WM_SUITE_GROUP:
-        loadGroup();
-        break;
-    default:
-        return;
-    }
+    m_settings.date = date;
     runHerbSearch();
     runHunt();
 }
 
-void Twildnis_haupt::showEvent(QShowEvent* event)
+void Twildnis_haupt::followRegion(int travelLandscape, const QString& regionCode)
 {
-    QWidget::showEvent(event);
-    if (m_shownOnce)
-        return;
-    m_shownOnce = true;
-    // After the window is on screen, so that the user sees what the messages are about.
-    if (!m_loadMessages.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            for (const QString& text : m_loadMessages)
-                MessageService::error(this, text);
-        });
+    m_settings.travelLandscape = travelLandscape;
+    m_settings.region = regionCode;
+    showTravelRegion();
+    runHerbSearch();
+    runHunt();
+}
+
+void Twildnis_haupt::followGroup()
+{
+    // What was wrong with the group file is told at start only.
+    loadGroup();
+    runHerbSearch();
+    runHunt();
+}
+
+ProgramSetup wildnisProgram()
+{
+    ProgramSetup setup;
+    setup.title = Twildnis_haupt::kCaption;
+    setup.helpFolder = QStringLiteral("Wildnis");
+    // Several copies may run; the first still comes forward when another program's hotkey asks.
+    setup.instances = ProgramSetup::Instances::Several;
+    setup.settingsAtExit = ProgramSetup::SettingsAtExit::Never;
+    setup.reactsToHotkeys = false;
+    setup.createMainWindow = [](const QString& base, SuiteStart& start) {
+        return std::make_unique<Twildnis_haupt>(base, start);
+    };
+    return setup;
 }

@@ -6,6 +6,7 @@
 #include "encounters/begegnungen.h"
 #include "geo/geodat.h"
 #include "gruppe/group.h"
+#include "uikit/programframe.h"
 #include "wildnis/kraut.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QPlainTextEdit;
-class SuiteMessageReceiver;
+class SuiteFollower;
 
 // Wildnis's only window: herb search and hunting for the group in the travel region. A side
 // panel shared by both pages holds the travel region, the heroes who take part and the hours.
@@ -40,33 +41,29 @@ public:
     RandomSource& random() { return m_rng; }
     const StyledText& herbResult() const { return m_herbResult; }
     const StyledText& huntResult() const { return m_huntResult; }
-    // What was wrong with the files at start, told once when the window first shows.
-    const QStringList& loadMessages() const { return m_loadMessages; }
-
-    // A suite message: date, travel region or group changed. The window also receives them
-    // from other programs while it lives (class Twildnis_haupt, caption VelkWildnis).
-    void receiveMessage(int number, int first, int second);
-
     void runHerbSearch();
     void runHunt();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
     QWidget* buildSidePanel();
     QWidget* buildHerbPage();
     QWidget* buildHuntPage();
-    void loadGroup();
+    // Reads the group file; the note on a group cut to the roster's size, else empty.
+    QString loadGroup();
     void showTravelRegion();
     void pageChanged(int index);
     void hoursChanged(int hours);
+    // What other programs announce (class Twildnis_haupt, caption VelkWildnis): the date,
+    // travel region or group changed, and both searches run again.
+    void followDate(const SuiteDate& date);
+    void followRegion(int travelLandscape, const QString& regionCode);
+    void followGroup();
     int huntModifier() const;
 
     QString m_base;
     SuiteSettings& m_settings;
-    SuiteMessageReceiver* m_receiver = nullptr;
+    SuiteFollower* m_follower = nullptr;
     RandomSource m_rng;
 
     TBegegnungen m_encounters;
@@ -75,8 +72,6 @@ private:
     QList<theldinfo> m_group;
     StyledText m_herbResult;
     StyledText m_huntResult;
-    QStringList m_loadMessages;
-    bool m_shownOnce = false;
 
     QLabel* m_regionLabel = nullptr;
     QListWidget* m_heroes = nullptr;
@@ -92,3 +87,7 @@ private:
     QPlainTextEdit* m_huntResultView = nullptr;
     QListWidget* m_huntOccurrence = nullptr;
 };
+
+// The program around the window: several copies may run, the first still comes forward when
+// another program's hotkey asks; it never writes the shared settings and reacts to no hotkey.
+ProgramSetup wildnisProgram();

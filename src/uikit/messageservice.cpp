@@ -1,5 +1,7 @@
 #include "uikit/messageservice.h"
 
+#include "uikit/dialogs.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +14,7 @@ namespace {
 
 struct State {
     QList<Answer> queued;
-    Message last;
+    QList<Message> shown;
     Presenter presenter;
 };
 
@@ -33,12 +35,6 @@ Answer escapeAnswer(Buttons buttons)
         return Answer::Cancel;
     }
     return Answer::Cancel;
-}
-
-bool nobodyCanSee()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == u"offscreen" || platform == u"minimal";
 }
 
 Answer messageBox(QWidget* parent, const Message& message)
@@ -93,18 +89,19 @@ Answer messageBox(QWidget* parent, const Message& message)
 Answer show(QWidget* parent, const Message& message)
 {
     State& s = state();
-    s.last = message;
-    if (s.last.title.isEmpty())
-        s.last.title = QApplication::applicationName();
+    Message titled = message;
+    if (titled.title.isEmpty())
+        titled.title = QApplication::applicationName();
+    s.shown << titled;
     if (!s.queued.isEmpty())
         return s.queued.takeFirst();
-    if (nobodyCanSee()) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(s.last.title), qUtf8Printable(s.last.text));
+    if (Dialogs::testMode()) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(titled.title), qUtf8Printable(titled.text));
         return escapeAnswer(message.buttons);
     }
     if (s.presenter)
-        return s.presenter(parent, s.last);
-    return messageBox(parent, s.last);
+        return s.presenter(parent, titled);
+    return messageBox(parent, titled);
 }
 
 void information(QWidget* parent, const QString& text)
@@ -134,13 +131,18 @@ void setNextAnswer(Answer answer)
 
 Message lastMessage()
 {
-    return state().last;
+    return state().shown.isEmpty() ? Message() : state().shown.last();
+}
+
+QList<Message> messages()
+{
+    return state().shown;
 }
 
 void reset()
 {
     state().queued.clear();
-    state().last = {};
+    state().shown.clear();
 }
 
 void setPresenter(Presenter presenter)

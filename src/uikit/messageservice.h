@@ -23,9 +23,9 @@ class QWidget;
 //
 // The default dialog is a plain message box with German buttons "OK", "Ja", "Nein" and
 // "Abbrechen"; Escape gives Ok, No or Cancel. The title is the application's title
-// ("VelkMetrik") unless the message names one. Where nobody can see a dialog (the offscreen
-// platform, with no queued answer) the text goes to stderr and the Escape answer is returned,
-// so a headless run never waits for a click.
+// ("VelkMetrik") unless the message names one. In test mode (dialogs.h) a message without a
+// queued answer goes to stderr and takes the Escape answer, so a headless run never waits for a
+// click. dialogs.h holds the rule for every question a window asks.
 namespace MessageService {
 
 enum class Kind { Information, Warning, Error, Question };
@@ -52,7 +52,9 @@ Answer question(QWidget* parent, const QString& text, Buttons buttons = Buttons:
 void setNextAnswer(Answer answer);
 // The last message shown or answered, for tests to check what was said.
 Message lastMessage();
-// Forgets queued answers and the last message.
+// Every message shown or answered since the last reset, oldest first.
+QList<Message> messages();
+// Forgets queued answers and the messages.
 void reset();
 
 // A program with a dialog of its own replaces the message box here; queued test answers still

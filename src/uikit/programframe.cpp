@@ -4,6 +4,7 @@
 #include "suite/programstart.h"
 #include "suite/singleinstance.h"
 #include "suite/suiteipc.h"
+#include "uikit/dialogs.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
 #include "uikit/programicons.h"
@@ -15,6 +16,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+
+#include <utility>
 
 ProgramFrame::ProgramFrame(ProgramSetup setup, QObject* parent)
     : QObject(parent), m_setup(std::move(setup))
@@ -92,6 +95,15 @@ void ProgramFrame::afterFirstPaint()
     // The first copy of a program that runs several times answers the requests to come forward.
     if (m_setup.instances == ProgramSetup::Instances::Several)
         m_server->listen();
+    // Now the user sees what the notes are about.
+    for (const StartNote& note : std::exchange(m_start.notes, {})) {
+        if (!m_window)
+            break;
+        if (note.severity == StartNote::Severity::Warning)
+            MessageService::warning(m_window, note.text);
+        else
+            MessageService::error(m_window, note.text);
+    }
 }
 
 void ProgramFrame::placeMainWindow()
@@ -228,8 +240,18 @@ bool ProgramFrame::handleKey(QWidget* receiver, QKeyEvent* event)
     return false;
 }
 
+void detachChildren(QObject* window)
+{
+    for (QObject* child : window->findChildren<QObject*>()) {
+        child->disconnect(window);
+        child->removeEventFilter(window);
+    }
+}
+
 int runProgram(int argc, char* argv[], const ProgramSetup& setup)
 {
+    if (qEnvironmentVariable("VELK_TEST_DIALOGS") == u"1")
+        Dialogs::setTestMode(true);
     QApplication app(argc, argv);
     ProgramFrame frame(setup);
     switch (frame.start(baseFolderOf(QCoreApplication::applicationFilePath()))) {

@@ -17,18 +17,23 @@ class QKeyEvent;
 class QTranslator;
 class SingleInstanceServer;
 
-// What makes one program of the suite. A program's main() fills it and hands it to runProgram:
+// What makes one program of the suite. Each program's window library has a function that fills
+// it, beside the main window's class, and main() hands it to runProgram:
 //
-//   int main(int argc, char* argv[])
+//   ProgramSetup gruppeProgram()
 //   {
 //       ProgramSetup setup;
-//       setup.title = QStringLiteral("VelkGruppe");
+//       setup.title = Tgruppe_haupt::kCaption;
 //       setup.helpFolder = QStringLiteral("Gruppe");
 //       setup.createMainWindow = [](const QString& base, SuiteStart& start) {
 //           return std::make_unique<Tgruppe_haupt>(base, start);
 //       };
-//       return runProgram(argc, argv, setup);
+//       return setup;
 //   }
+//
+//   int main(int argc, char* argv[]) { return runProgram(argc, argv, gruppeProgram()); }
+//
+// Window tests start the same setup in a ProgramFrame of their own.
 struct ProgramSetup {
     enum class Instances {
         Single,  // a second start brings the running copy to the front and ends
@@ -60,6 +65,7 @@ struct ProgramSetup {
     // Builds the main window once the common start-up has run. The window may keep the
     // reference to start: it lives until the settings are written at exit. The window gives
     // itself its caption, its help page (setHelpPage) and the control that has the focus first.
+    // What it has to tell about its data it adds to start.notes; the frame shows it.
     std::function<std::unique_ptr<QWidget>(const QString& base, SuiteStart& start)>
         createMainWindow;
 };
@@ -72,8 +78,9 @@ struct ProgramSetup {
 //    as a German error through MessageService and ends the program;
 //  - builds the main window, puts it where "Fenster" says (the top-left corner of the window
 //    frame, as the window manager draws it), listens for requests to come to the front, shows it;
-//  - once the window has painted itself: the program's icon (programicons.h), and with
-//    Instances::Several the listening for requests to come to the front.
+//  - once the window has painted itself: the program's icon (programicons.h), with
+//    Instances::Several the listening for requests to come to the front, and then the notes the
+//    window left in SuiteStart::notes, each once, as a warning or an error over the window.
 // While the program runs, on every window and dialog of the program (also those made later):
 //  - a key released goes to the hotkey table (with reactsToHotkeys);
 //  - F1 shows the help page of the focused control or its window (see helpviewer.h);
@@ -87,7 +94,9 @@ struct ProgramSetup {
 //  - a window that may lose work asks in its closeEvent, and ignores the event to stay open;
 //  - no key filters for the hotkeys, no move() to a stored place, no settings writes of their
 //    own: the frame does these;
-//  - a window that receives suite messages owns a SuiteMessageReceiver (suite/suitemessages.h).
+//  - a window that follows the suite's date, travel region or group owns a SuiteFollower
+//    (suitefollower.h);
+//  - its destructor starts with detachChildren(this).
 //
 // runProgram does all of it on the program's own folder as base folder. Tests make a frame
 // themselves on a temporary base folder, inside the test's QApplication.
@@ -151,6 +160,12 @@ private:
     bool m_painted = false;
 };
 
+// For the destructor of a window: QWidget deletes the children after the window's own part of
+// the object is gone, and their last signals (a selection or the focus changing as they go) and
+// events must not reach it. Cuts every child's connections to window and its event filter.
+void detachChildren(QObject* window);
+
 // The whole life of a program: QApplication, start() on the program's own folder, the event
-// loop, finish(). Returns the process status.
+// loop, finish(). Returns the process status. With VELK_TEST_DIALOGS=1 in the environment the
+// dialogs are in test mode (dialogs.h): tests that start the built programs set it.
 int runProgram(int argc, char* argv[], const ProgramSetup& setup);

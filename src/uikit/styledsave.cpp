@@ -1,22 +1,13 @@
 #include "uikit/styledsave.h"
 
-#include <QFileDialog>
+#include "uikit/dialogs.h"
 
 QString chooseStyledTextFile(QWidget* parent, const QString& title, const QString& suggestedName)
 {
-    QFileDialog dialog(parent, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString rtf = QStringLiteral("RTF-Dateien (*.rtf)");
-    const QString txt = QStringLiteral("Text-Dateien (*.txt)");
-    dialog.setNameFilters({rtf, txt});
-    dialog.setDefaultSuffix(QStringLiteral("rtf"));
-    if (!suggestedName.isEmpty())
-        dialog.selectFile(suggestedName);
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, txt](const QString& filter) {
-            dialog.setDefaultSuffix(filter == txt ? QStringLiteral("txt") : QStringLiteral("rtf"));
-        });
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    Dialogs::FileChoice choice;
+    choice.title = title;
+    choice.filters = QStringLiteral("RTF-Dateien *.rtf;Text-Dateien *.txt");
+    choice.mode = Dialogs::FileChoice::Save;
+    choice.proposedName = suggestedName;
+    return Dialogs::chooseFile(choice, parent).value_or(QString());
 }

@@ -3,6 +3,7 @@
 #include "uikit/calendardialog.h"
 #include "uikit/dialogs.h"
 #include "uikit/files.h"
+#include "uikit/helpviewer.h"
 #include "uikit/request.h"
 #include "uikit/zapedit.h"
 #include "uikit/zaplabel.h"
@@ -10,9 +11,14 @@
 #include "../testsupport.h"
 #include "guisupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +29,7 @@ using Buttons = MessageService::Buttons;
 Q_DECLARE_METATYPE(Dialogs::Answer)
 Q_DECLARE_METATYPE(MessageService::Buttons)
 Q_DECLARE_METATYPE(SuiteDate)
+Q_DECLARE_METATYPE(Dialogs::FileChoice)
 
 namespace {
 
@@ -49,12 +56,17 @@ QStringList listed(Tfiles& chooser)
 class TstDialogs : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Qt's file dialog keeps its state in a settings file of the test's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { Dialogs::reset(); }
 
     void messageKeys_data();
     void messageKeys();
     void messageButtons();
     void seamAnswersInOrder();
+    void qtFileDialogFollowsTheChoice_data();
+    void qtFileDialogFollowsTheChoice();
+    void qtInputDialogAsksTheQuestion();
 
     void saveAddsTheExtension_data();
     void saveAddsTheExtension();
@@ -139,6 +151,8 @@ void TstDialogs::seamAnswersInOrder()
     MessageService::setNextAnswer(Answer::No);
     Dialogs::setNextFile(u"/a/b.h42"_qs);
     Dialogs::setNextFileCancelled();
+    Dialogs::setNextText(u"12"_qs);
+    Dialogs::setNextTextCancelled();
     QCOMPARE(Dialogs::chooseFile({u"Helden wählen"_qs}), std::optional<QString>(u"/a/b.h42"_qs));
     QCOMPARE(Dialogs::ask(u"Eins?"_qs), Answer::No);
     QCOMPARE(MessageService::lastMessage().text, u"Eins?"_qs);
@@ -147,13 +161,116 @@ void TstDialogs::seamAnswersInOrder()
     QCOMPARE(Dialogs::fileChoices().size(), 2);
     QCOMPARE(Dialogs::fileChoices().last().title, u"Helden laden"_qs);
     QCOMPARE(Dialogs::pendingFiles(), 0);
-    // Nothing queued and nobody to see a window: the Escape answer, no window.
+    QCOMPARE(Dialogs::askText({u"Wie viele?"_qs}), std::optional<QString>(u"12"_qs));
+    QCOMPARE(Dialogs::askText({u"Noch einmal?"_qs}), std::nullopt);
+    QCOMPARE(Dialogs::textQuestions().size(), 2);
+    QCOMPARE(Dialogs::textQuestions().first().title, u"Wie viele?"_qs);
+    QCOMPARE(Dialogs::pendingTexts(), 0);
+    // Nothing queued in test mode: the Escape answer or cancelled, and no window, not even the
+    // program's own chooser.
     QCOMPARE(Dialogs::ask(u"Drei?"_qs), Answer::Cancel);
     QCOMPARE(Dialogs::ask(u"Nur zur Kenntnis"_qs, true), Answer::Ok);
     QCOMPARE(MessageService::lastMessage().buttons, Buttons::Ok);
     QCOMPARE(Dialogs::chooseFile({}), std::nullopt);
+    QCOMPARE(Dialogs::askText({}), std::nullopt);
     QCOMPARE(shown, 0);
+    QCOMPARE(MessageService::messages().size(), 3);
+    // Out of test mode the program's chooser answers.
+    Dialogs::setTestMode(false);
+    const auto guard = qScopeGuard([] { Dialogs::setTestMode(true); });
+    QCOMPARE(Dialogs::chooseFile({}), std::optional<QString>(u"gezeigt"_qs));
+    QCOMPARE(shown, 1);
     Dialogs::setFileChooser({});
+}
+
+void TstDialogs::qtFileDialogFollowsTheChoice_data()
+{
+    QTest::addColumn<Dialogs::FileChoice>("choice");
+    QTest::addColumn<QString>("filter"); // chosen before "OK"; empty: the first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // the file name of the answer
+    Dialogs::FileChoice styled{u"Speichern"_qs, u"RTF-Dateien *.rtf;Text-Dateien *.txt"_qs,
+                               Dialogs::FileChoice::Save};
+    QTest::newRow("save: the first filter's extension")
+        << styled << QString() << u"liste"_qs << u"liste.rtf"_qs;
+    QTest::newRow("save: the extension follows the filter")
+        << styled << u"Text-Dateien (*.txt)"_qs << u"liste"_qs << u"liste.txt"_qs;
+    Dialogs::FileChoice all = styled;
+    all.filters = u"Alle Dateien *.*"_qs;
+    QTest::newRow("save: no extension for all files")
+        << all << QString() << u"liste"_qs << u"liste"_qs;
+    Dialogs::FileChoice hero{QString(), u"VelkWiege-Helden *.h42"_qs};
+    hero.helpPage = u"import"_qs;
+    hero.namesOnly = true;
+    QTest::newRow("open: an existing hero") << hero << QString() << u"Ulf.h42"_qs << u"Ulf.h42"_qs;
+}
+
+void TstDialogs::qtFileDialogFollowsTheChoice()
+{
+    QFETCH(Dialogs::FileChoice, choice);
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    touch(dir.filePath(u"Ulf.h42"_qs));
+    choice.startFolder = dir.path();
+    Dialogs::setTestMode(false);
+    const auto guard = qScopeGuard([] { Dialogs::setTestMode(true); });
+    QString title;
+    QStringList filters;
+    QString help;
+    bool list = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        help = helpPageFor(dialog);
+        list = dialog->viewMode() == QFileDialog::List;
+        if (!filter.isEmpty()) {
+            dialog->selectNameFilter(filter);
+            Q_EMIT dialog->filterSelected(filter);
+        }
+        dialog->selectFile(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<QString> answer = Dialogs::chooseFile(choice);
+    QVERIFY(answer);
+    QCOMPARE(QFileInfo(*answer).fileName(), chosen);
+    QCOMPARE(QFileInfo(*answer).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    QCOMPARE(filters.first(),
+             choice.filters.split(u';').first().replace(u" *"_qs, u" (*"_qs) + u')');
+    QCOMPARE(help, choice.helpPage);
+    // Qt's dialog keeps the last view in its own settings: only names-only is certain.
+    QVERIFY(list || !choice.namesOnly);
+    if (!choice.title.isEmpty())
+        QCOMPARE(title, choice.title);
+    QCOMPARE(Dialogs::fileChoices().size(), 1);
+}
+
+void TstDialogs::qtInputDialogAsksTheQuestion()
+{
+    Dialogs::setTestMode(false);
+    const auto guard = qScopeGuard([] { Dialogs::setTestMode(true); });
+    QString title;
+    QString label;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        label = dialog->labelText();
+        QCOMPARE(dialog->textValue(), u"10"_qs);
+        dialog->setTextValue(u"7"_qs);
+        dialog->accept();
+    });
+    QCOMPARE(Dialogs::askText({u"Reise aufzeichnen"_qs, u"Dauer in Tagen:"_qs, u"10"_qs}),
+             std::optional<QString>(u"7"_qs));
+    QCOMPARE(title, u"Reise aufzeichnen"_qs);
+    QCOMPARE(label, u"Dauer in Tagen:"_qs);
+    // Escape cancels.
+    QTimer::singleShot(0,
+                       [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QCOMPARE(Dialogs::askText({u"Reise aufzeichnen"_qs}), std::nullopt);
 }
 
 void TstDialogs::saveAddsTheExtension_data()

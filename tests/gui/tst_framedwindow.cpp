@@ -5,6 +5,8 @@
 #include "uikit/textures.h"
 #include "uikit/zaplabel.h"
 
+#include "guisupport.h"
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QEnterEvent>

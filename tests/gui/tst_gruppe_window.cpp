@@ -6,6 +6,7 @@
 #include "gruppe/heroimport.h"
 #include "gruppe/talentcheck.h"
 #include "suite/suiteipc.h"
+#include "uikit/dialogs.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
 
@@ -59,23 +60,24 @@ void type(QWidget* field, const QString& text)
 struct Fixture {
     QTemporaryDir dir;
     QString base = dir.path() + u'/';
+    SuiteStart start;
     std::unique_ptr<Tgruppe_haupt> window;
-    QStringList chosenFolders;
 
     explicit Fixture(const QList<theldinfo>& group = {}, QList<MessageRoute> routes = {})
     {
         QDir().mkpath(base + u"Daten"_qs);
         if (!group.isEmpty())
             writeGroup(base, group);
-        window = std::make_unique<Tgruppe_haupt>(base, routes);
+        start.routes = std::move(routes);
+        window = std::make_unique<Tgruppe_haupt>(base, start);
     }
     // The next import reads this file (empty: the dialog is cancelled).
-    void chooseFile(const QString& path)
+    static void chooseFile(const QString& path)
     {
-        window->setFileChooser([this, path](QWidget*, const QString& folder) {
-            chosenFolders << folder;
-            return path;
-        });
+        if (path.isEmpty())
+            Dialogs::setNextFileCancelled();
+        else
+            Dialogs::setNextFile(path);
     }
     void showActive() const
     {
@@ -139,7 +141,7 @@ private Q_SLOTS:
     void closing();
     void failedSaveKeepsFileGroupAndFlag();
     void savingAnnouncesTheGroup();
-    void cutGroupFileIsToldOnce();
+    void cutGroupFileIsAStartNote();
     void f1PagesExist();
 
 private:
@@ -153,7 +155,7 @@ void TstGruppeWindow::initTestCase()
 
 void TstGruppeWindow::init()
 {
-    MessageService::reset();
+    Dialogs::reset();
 }
 
 void TstGruppeWindow::startsWithTheFirstEntryOfTheSortedSelector()
@@ -274,7 +276,11 @@ void TstGruppeWindow::importWithDuplicateName()
     f.chooseFile(kSampleHero);
     MessageService::setNextAnswer(answer);
     f.click(u"importButton"_qs);
-    QCOMPARE(f.chosenFolders, QStringList{f.base + u"Helden/"_qs});
+    const Dialogs::FileChoice asked = Dialogs::fileChoices().value(0);
+    QCOMPARE(asked.startFolder, f.base + u"Helden/"_qs);
+    QCOMPARE(asked.mode, Dialogs::FileChoice::Open);
+    QCOMPARE(asked.filters, u"VelkWiege-Helden *.h42"_qs);
+    QCOMPARE(asked.helpPage, u"import"_qs);
     QCOMPARE(MessageService::lastMessage().text,
              u"Einen Helden mit diesem Namen gibt es bereits! Dessen Werte überschreiben?"_qs);
     if (answer == Answer::No) {
@@ -502,21 +508,19 @@ void TstGruppeWindow::savingAnnouncesTheGroup()
     QCOMPARE(readBytes(record), QByteArray("VelkWildnis 40002 0 0\n"));
 }
 
-void TstGruppeWindow::cutGroupFileIsToldOnce()
+void TstGruppeWindow::cutGroupFileIsAStartNote()
 {
     QList<theldinfo> twelve;
     for (int i = 0; i < kGroupCapacity + 1; ++i)
         twelve << hero(u"Held %1"_qs.arg(i + 1), i);
     Fixture f(twelve);
     QCOMPARE(f.group(), twelve.first(kGroupCapacity));
-    MessageService::setNextAnswer(Answer::Ok);
-    f.window->show();
-    QTRY_VERIFY(MessageService::lastMessage().text.contains(u"mehr als 11 Helden"_qs));
-    MessageService::reset();
-    f.window->hide();
-    f.window->show();
-    QTest::qWait(20);
-    QCOMPARE(MessageService::lastMessage().text, QString());
+    // The program frame shows it once the window is on screen.
+    QCOMPARE(f.start.notes.size(), 1);
+    QCOMPARE(f.start.notes[0].severity, StartNote::Severity::Warning);
+    QVERIFY2(f.start.notes[0].text.contains(u"mehr als 11 Helden"_qs),
+             qPrintable(f.start.notes[0].text));
+    QVERIFY(Fixture().start.notes.isEmpty());
 }
 
 void TstGruppeWindow::f1PagesExist()

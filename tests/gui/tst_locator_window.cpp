@@ -86,14 +86,7 @@ struct Fixture {
         const QString help = QStringLiteral(VELK_SOURCE_DIR "/data/Hilfe/Locator/");
         for (const QString& page : QDir(help).entryList(QDir::Files))
             QFile::copy(help + page, base + u"Hilfe/Locator/"_qs + page);
-        ProgramSetup setup;
-        setup.title = u"VelkLocator"_qs;
-        setup.helpFolder = u"Locator"_qs;
-        setup.settingsAtExit = ProgramSetup::SettingsAtExit::Write;
-        setup.createMainWindow = [](const QString& b, SuiteStart& s) {
-            return std::make_unique<Tlocator_haupt>(b, s);
-        };
-        frame = std::make_unique<ProgramFrame>(setup);
+        frame = std::make_unique<ProgramFrame>(locatorProgram());
         if (frame->start(base) != ProgramFrame::Start::Shown)
             return nullptr;
         return static_cast<Tlocator_haupt*>(frame->mainWindow());
@@ -181,7 +174,7 @@ private Q_SLOTS:
     void receivedDateIsNotAnnouncedAgain();
     void keyboardOnly();
     void allRegionsWhileHeld();
-    void emptyWorldShowsItsMessageOnce();
+    void emptyWorldIsAStartNote();
     void missingPictureStillShowsOutlines();
     void f1ShowsThePageOfTheField_data();
     void f1ShowsThePageOfTheField();
@@ -205,7 +198,7 @@ void TstLocatorWindow::startsWithLandscapes()
     QCOMPARE(f.window->travelRegionCode(), -1);
     QCOMPARE(f.layer().regions, QList<int>{f.regionIndex(u"GA"_qs)});
     QCOMPARE(f.get<QLabel>(u"handelsregionLabel"_qs)->text(), u"Garwental"_qs);
-    QCOMPARE(MessageService::lastMessage().text, QString());
+    QVERIFY(f.start.notes.isEmpty());
 }
 
 void TstLocatorWindow::kindsAndFilter_data()
@@ -391,17 +384,17 @@ void TstLocatorWindow::receivedDateIsNotAnnouncedAgain()
     Fixture f;
     f.startReceiver();
     f.open();
-    f.window->receiveMessage(WM_SUITE_DATE, 4 * 30 + 9, -22);
+    GuiSupport::follower(*f.window).receive(WM_SUITE_DATE, 4 * 30 + 9, -22);
     QCOMPARE(f.day()->currentText(), u"10."_qs);
     QCOMPARE(f.month()->currentText(), u"Boron"_qs);
     QCOMPARE(f.year()->text(), u"22"_qs);
     QCOMPARE(f.reckoning()->currentText(), u"vor Hal"_qs);
     QCOMPARE(f.window->settings().date, (SuiteDate{10, 5, -22}));
-    f.window->receiveMessage(WM_SUITE_DATE, 12 * 30 + 2, 23); // 3 Namenloser
+    GuiSupport::follower(*f.window).receive(WM_SUITE_DATE, 12 * 30 + 2, 23); // 3 Namenloser
     QCOMPARE(f.day()->count(), 5);
     QCOMPARE(f.day()->currentText(), u"3."_qs);
     // A date that is no day of the calendar changes nothing.
-    f.window->receiveMessage(WM_SUITE_DATE, 12 * 30 + 7, 23);
+    GuiSupport::follower(*f.window).receive(WM_SUITE_DATE, 12 * 30 + 7, 23);
     QCOMPARE(f.window->settings().date, (SuiteDate{3, 13, 23}));
     QCOMPARE(f.messages(), QStringList());
     // A date the user sets is announced.
@@ -458,22 +451,17 @@ void TstLocatorWindow::allRegionsWhileHeld()
     QVERIFY(!f.layer().allRegions);
 }
 
-void TstLocatorWindow::emptyWorldShowsItsMessageOnce()
+void TstLocatorWindow::emptyWorldIsAStartNote()
 {
     Fixture f({u"staedte.dat"_qs});
-    MessageService::setNextAnswer(MessageService::Answer::Ok);
     f.open();
-    QTRY_VERIFY(!MessageService::lastMessage().text.isEmpty());
-    const MessageService::Message shown = MessageService::lastMessage();
-    QCOMPARE(shown.kind, MessageService::Kind::Error);
-    QVERIFY(shown.text.startsWith(u"Die Städte konnten nicht gelesen werden!\nDie Datei "_qs));
-    QVERIFY(shown.text.contains(u"leeren Welt"_qs));
+    // The program frame shows it once the window is on screen.
+    QCOMPARE(f.start.notes.size(), 1);
+    const StartNote note = f.start.notes[0];
+    QCOMPARE(note.severity, StartNote::Severity::Error);
+    QVERIFY(note.text.startsWith(u"Die Städte konnten nicht gelesen werden!\nDie Datei "_qs));
+    QVERIFY(note.text.contains(u"leeren Welt"_qs));
     QCOMPARE(f.hits()->count(), 0);
-    MessageService::reset();
-    f.window->hide();
-    f.window->show();
-    QTest::qWait(50);
-    QCOMPARE(MessageService::lastMessage().text, QString());
     // The date still works in an empty world.
     f.month()->setCurrentIndex(2);
     QCOMPARE(f.window->settings().date.month, 3);
@@ -483,8 +471,7 @@ void TstLocatorWindow::missingPictureStillShowsOutlines()
 {
     Fixture f({u"bunt.bmp"_qs});
     f.open();
-    QTest::qWait(20);
-    QCOMPARE(MessageService::lastMessage().text, QString());
+    QVERIFY(f.start.notes.isEmpty());
     // The outline of the settings' region GA on the plain ground with every region's outline.
     const TGeoDat& geo = f.window->geography();
     QCOMPARE(f.get<TKartenansicht>(u"karte"_qs)->grabMap(),

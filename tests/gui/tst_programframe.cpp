@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "../testsupport.h"
+#include "guisupport.h"
 
 #include <memory>
 
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void ctrlQClosesTheProgram();
     void raiseRequestBringsTheWindowBack();
     void messagesWithoutAnAnswerTakeTheEscapeAnswer();
+    void windowNotesAreShownOnceAfterTheFirstPaint();
+    void detachedChildrenNoLongerReachTheWindow();
     void noPrivateSocketFolderIsSaidOnce();
     void shippedHelpPagesLinkToPagesThatExist();
 
@@ -364,9 +367,54 @@ void TstProgramFrame::raiseRequestBringsTheWindowBack()
     QVERIFY(!second.frame->mainWindow());
 }
 
+void TstProgramFrame::windowNotesAreShownOnceAfterTheFirstPaint()
+{
+    Fixture f;
+    f.setup.createMainWindow = [](const QString&, SuiteStart& start) {
+        start.note(StartNote::Severity::Warning, u"Eins"_qs);
+        start.note(StartNote::Severity::Error, u"Zwei"_qs);
+        return std::make_unique<ProbeWindow>();
+    };
+    QCOMPARE(f.start(), ProgramFrame::Start::Shown);
+    QVERIFY(MessageService::messages().isEmpty()); // the window is not on screen yet
+    QTRY_COMPARE(MessageService::messages().size(), 2);
+    const QList<MessageService::Message> shown = MessageService::messages();
+    QCOMPARE(shown[0].kind, MessageService::Kind::Warning);
+    QCOMPARE(shown[0].text, u"Eins"_qs);
+    QCOMPARE(shown[0].title, kTitle);
+    QCOMPARE(shown[1].kind, MessageService::Kind::Error);
+    QCOMPARE(shown[1].text, u"Zwei"_qs);
+    QVERIFY(f.frame->suiteStart().notes.isEmpty());
+    // Shown again and painted again: nothing more to tell.
+    f.window()->hide();
+    f.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    f.window()->repaint();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(MessageService::messages().size(), 2);
+}
+
+void TstProgramFrame::detachedChildrenNoLongerReachTheWindow()
+{
+    struct Watcher : QWidget {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent*) override { return ++seen, false; }
+    } window;
+    auto* field = new QLineEdit(&window);
+    int changes = 0;
+    QObject::connect(field, &QLineEdit::textChanged, &window, [&changes] { ++changes; });
+    field->installEventFilter(&window);
+    detachChildren(&window);
+    field->setText(u"x"_qs);
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(field, &event);
+    QCOMPARE(changes, 0);
+    QCOMPARE(window.seen, 0);
+}
+
 void TstProgramFrame::messagesWithoutAnAnswerTakeTheEscapeAnswer()
 {
-    // Offscreen nobody could click: the message does not wait.
+    // In test mode nobody is asked: the message does not wait.
     using MessageService::Buttons;
     QCOMPARE(MessageService::question(nullptr, u"Frage?"_qs, Buttons::YesNo), Answer::No);
     QCOMPARE(MessageService::question(nullptr, u"Frage?"_qs, Buttons::YesNoCancel), Answer::Cancel);

@@ -162,7 +162,7 @@ void TstReiseWindow::init()
     // Every test gets its own runtime folder, so no real session is ever touched.
     m_runtime.reset(); // gives the variable back before the next one takes it
     m_runtime = std::make_unique<TestSupport::PrivateRuntime>();
-    MessageService::reset();
+    Dialogs::reset();
 }
 
 void TstReiseWindow::cleanup()
@@ -304,15 +304,15 @@ void TstReiseWindow::sameDayTwice()
 void TstReiseWindow::logToTheClipboard()
 {
     Fixture f({30, 1, 30});
-    QStringList titles;
-    f.window->setDaysAsker([&](QWidget*, const QString& title) {
-        titles << title;
-        return std::optional<QString>(u"3"_qs);
-    });
+    Dialogs::setNextText(u"3"_qs);
     const QStringList before = outputLines(*f.window);
     MessageService::setNextAnswer(Answer::Ok);
     f.click(u"aufzeichnenButton"_qs);
-    QCOMPARE(titles, QStringList{u"Reise aufzeichnen"_qs});
+    QCOMPARE(Dialogs::textQuestions().size(), 1);
+    const Dialogs::TextQuestion asked = Dialogs::textQuestions()[0];
+    QCOMPARE(asked.title, u"Reise aufzeichnen"_qs);
+    QCOMPARE(asked.label, u"Dauer in Tagen (von heute an):"_qs);
+    QCOMPARE(asked.proposed, u"10"_qs);
     QCOMPARE(MessageService::lastMessage().text,
              u"Der Text wurde in die Zwischnablage übernommen"_qs);
 
@@ -361,7 +361,10 @@ void TstReiseWindow::logAnswersThatWriteNothing()
     QFETCH(QString, message);
     Fixture f({30, 1, 30});
     QApplication::clipboard()->setText(u"vorher"_qs);
-    f.window->setDaysAsker([&](QWidget*, const QString&) { return answer; });
+    if (answer)
+        Dialogs::setNextText(*answer);
+    else
+        Dialogs::setNextTextCancelled();
     if (!message.isEmpty())
         MessageService::setNextAnswer(Answer::Ok);
     f.window->writeLog();
@@ -385,11 +388,17 @@ void TstReiseWindow::logIntoAFile()
     QFETCH(QByteArray, begins);
     Fixture f({1, 5, 30});
     const QString path = f.base + file;
-    f.window->setDaysAsker([](QWidget*, const QString&) { return std::optional(u"2"_qs); });
-    f.window->setFileChooser([&](QWidget*) { return path; });
+    Dialogs::setNextText(u"2"_qs);
+    Dialogs::setNextFile(path);
     if (begins.isEmpty())
         MessageService::setNextAnswer(Answer::Ok);
     f.click(u"speichernButton"_qs);
+    QCOMPARE(Dialogs::textQuestions().value(0).title, u"Reisetagebuch speichern"_qs);
+    const Dialogs::FileChoice asked = Dialogs::fileChoices().value(0);
+    QCOMPARE(asked.title, u"Reisetagebuch speichern"_qs);
+    QCOMPARE(asked.mode, Dialogs::FileChoice::Save);
+    QCOMPARE(asked.filters, u"RTF-Dateien *.rtf;Text-Dateien *.txt"_qs);
+    QCOMPARE(asked.proposedName, u"Reisetagebuch.rtf"_qs);
     const QByteArray written = readBytes(path);
     QVERIFY2(written.startsWith(begins), written.left(80).constData());
     if (begins.isEmpty()) {

@@ -43,16 +43,23 @@ const QString kLos[] = {u"losBibliothek"_qs, u"losSchatz"_qs, u"losPersonen"_qs,
 const QString kTabs[] = {u"bibliothekTab"_qs, u"schatzTab"_qs, u"personenTab"_qs, u"laborTab"_qs,
                          u"kryptoTab"_qs};
 
-// The window on the built base folder (the shipped data), with a fixed seed for every "Los"
-// and a save dialog that answers with savePath.
+// The window on the built base folder (the shipped data), with a fixed seed for every "Los".
 struct Fixture {
     explicit Fixture(const QString& base = kBuiltBase)
-        : window(std::make_unique<Tretorte_haupt>(base))
+        : window(std::make_unique<Tretorte_haupt>(base, start))
     {
         window->setReseed([](RandomSource& rng) { rng.seedRandom(kSeed); });
-        window->setSaveFileChooser([this](QWidget*) { return savePath; });
-        MessageService::reset();
+        Dialogs::reset();
         QGuiApplication::clipboard()->setText(u"vorher"_qs);
+    }
+    // "Speichern", with the save dialog answered with path (empty: cancelled).
+    void save(const QString& path) const
+    {
+        if (path.isEmpty())
+            Dialogs::setNextFileCancelled();
+        else
+            Dialogs::setNextFile(path);
+        QTest::mouseClick(child<QPushButton>(u"speichernButton"_qs), Qt::LeftButton);
     }
 
     template <typename T> T* child(const QString& name) const
@@ -82,8 +89,8 @@ struct Fixture {
         return {};
     }
 
+    SuiteStart start;
     std::unique_ptr<Tretorte_haupt> window;
-    QString savePath;
 };
 
 } // namespace
@@ -260,6 +267,11 @@ void TstRetorteWindow::withoutPersonTypesNothingIsMade()
 {
     QTemporaryDir dir;
     Fixture f(dir.path() + u'/');
+    // What is missing is one warning, which the program frame shows once the window is up.
+    QCOMPARE(f.start.notes.size(), 1);
+    QCOMPARE(f.start.notes[0].severity, StartNote::Severity::Warning);
+    QVERIFY2(f.start.notes[0].text.count(u'\n') >= 1, qPrintable(f.start.notes[0].text));
+    QVERIFY(Fixture().start.notes.isEmpty());
     QCOMPARE(f.child<QComboBox>(u"Region"_qs)->count(), 0);
     f.output(Tretorte_haupt::Personen)->setPlainText(u"alt"_qs);
     f.los(Tretorte_haupt::Personen);
@@ -301,10 +313,13 @@ void TstRetorteWindow::save()
     } else {
         f.los(page);
     }
-    f.savePath = dir.filePath(file);
-    QTest::mouseClick(f.child<QPushButton>(u"speichernButton"_qs), Qt::LeftButton);
+    f.save(dir.filePath(file));
+    const Dialogs::FileChoice asked = Dialogs::fileChoices().value(0);
+    QCOMPARE(asked.title, u"Speichern"_qs);
+    QCOMPARE(asked.mode, Dialogs::FileChoice::Save);
+    QCOMPARE(asked.filters, u"RTF-Dateien *.rtf;Text-Dateien *.txt"_qs);
 
-    const QByteArray bytes = readBytes(f.savePath);
+    const QByteArray bytes = readBytes(dir.filePath(file));
     const StyledText shown = styledTextOf(*f.output(page)->document());
     if (rtf) {
         QCOMPARE(bytes, StyledTextFormat::toRtf(shown));
@@ -324,17 +339,16 @@ void TstRetorteWindow::failedSaveKeepsTheOutput()
     Fixture f;
     f.los(Tretorte_haupt::Bibliothek);
     const QString shown = f.output(Tretorte_haupt::Bibliothek)->toPlainText();
-    f.savePath = dir.filePath(u"fehlt/liste.rtf"_qs);
-    QTest::mouseClick(f.child<QPushButton>(u"speichernButton"_qs), Qt::LeftButton);
+    const QString path = dir.filePath(u"fehlt/liste.rtf"_qs);
+    f.save(path);
     QCOMPARE(MessageService::lastMessage().kind, MessageService::Kind::Error);
     QVERIFY(MessageService::lastMessage().text.contains(u"kann nicht gespeichert werden"_qs));
     QCOMPARE(f.output(Tretorte_haupt::Bibliothek)->toPlainText(), shown);
-    QVERIFY(!QFile::exists(f.savePath));
+    QVERIFY(!QFile::exists(path));
 
     // Cancelling the dialog writes nothing and says nothing.
     MessageService::reset();
-    f.savePath.clear();
-    QTest::mouseClick(f.child<QPushButton>(u"speichernButton"_qs), Qt::LeftButton);
+    f.save(QString());
     QCOMPARE(MessageService::lastMessage().text, QString());
 }
 

@@ -136,8 +136,8 @@ private Q_SLOTS:
     void groupMessageFromAnotherProcess();
     void pagesSwitchHelpAndPicture();
     void frameStoresOnlyThePosition();
-    void faultyFilesAreToldOnce_data();
-    void faultyFilesAreToldOnce();
+    void faultyFilesAreStartNotes_data();
+    void faultyFilesAreStartNotes();
 };
 
 void TstWildnisWindow::startUp()
@@ -161,7 +161,7 @@ void TstWildnisWindow::startUp()
     QCOMPARE(texts(f.find<QListWidget>(u"jagdVorkommen"_qs)), sortedGameList(tables, kMischwald));
     QVERIFY(f.find<QListWidget>(u"kraeuterVorkommen"_qs)->count() == 0);
     QVERIFY(f.find<QRadioButton>(u"jagdNormal"_qs)->isChecked());
-    QVERIFY(f.window->loadMessages().isEmpty());
+    QVERIFY(f.start.notes.isEmpty());
 
     // Ticking a hero marks who takes part and runs nothing.
     const StyledText before = f.window->herbResult();
@@ -288,7 +288,7 @@ void TstWildnisWindow::regionMessageNamingATown()
     f.open();
     f.find<QCheckBox>(u"gelaende_wiese"_qs)->click();
     // Town 12 in landscape 5, in region "GA".
-    f.window->receiveMessage(WM_SUITE_REGION, 1305, 256 * 'G' + 'A');
+    GuiSupport::follower(*f.window).receive(WM_SUITE_REGION, 1305, 256 * 'G' + 'A');
     QCOMPARE(f.region(), u"In der Stadt"_qs);
     QCOMPARE(f.window->travelRegionCode(), 1305);
     QCOMPARE(f.window->settings().region, u"GA"_qs);
@@ -299,7 +299,7 @@ void TstWildnisWindow::regionMessageNamingATown()
     QCOMPARE(f.find<QListWidget>(u"jagdVorkommen"_qs)->count(), 0);
 
     // Back out into a landscape: its name, and the meadow herbs there.
-    f.window->receiveMessage(WM_SUITE_REGION, 5, 256 * 'W' + 'E');
+    GuiSupport::follower(*f.window).receive(WM_SUITE_REGION, 5, 256 * 'W' + 'E');
     QCOMPARE(f.region(), u"Grasland"_qs);
     QVERIFY(f.find<QListWidget>(u"kraeuterVorkommen"_qs)->count() > 0);
     QVERIFY(f.find<QListWidget>(u"jagdVorkommen"_qs)->count() > 0);
@@ -311,7 +311,8 @@ void TstWildnisWindow::dateMessageRunsBothSearches()
     f.open();
     f.find<QCheckBox>(u"gelaende_wald"_qs)->click();
     f.window->random().seedRandom(5);
-    f.window->receiveMessage(WM_SUITE_DATE, dateMessageParameter({3, 7, 1021}), 1021);
+    GuiSupport::follower(*f.window).receive(WM_SUITE_DATE, dateMessageParameter({3, 7, 1021}),
+                                            1021);
     QCOMPARE(f.window->settings().date, (SuiteDate{3, 7, 1021}));
     RandomSource same(5);
     TKraut herbs;
@@ -322,7 +323,7 @@ void TstWildnisWindow::dateMessageRunsBothSearches()
     QCOMPARE(f.window->herbResult(), herbs.search(kMischwald, 1, {}, same));
     QCOMPARE(f.window->huntResult(), tables.hunt(kMischwald, 1, 0, {}, same));
     // A date the calendar does not have changes nothing.
-    f.window->receiveMessage(WM_SUITE_DATE, 13 * 30, 1021);
+    GuiSupport::follower(*f.window).receive(WM_SUITE_DATE, 13 * 30, 1021);
     QCOMPARE(f.window->settings().date, (SuiteDate{3, 7, 1021}));
 }
 
@@ -395,19 +396,11 @@ void TstWildnisWindow::frameStoresOnlyThePosition()
     const QString help = QStringLiteral(VELK_SOURCE_DIR "/data/Hilfe/Wildnis/");
     for (const QString& page : QDir(help).entryList(QDir::Files))
         QFile::copy(help + page, f.base + u"Hilfe/Wildnis/"_qs + page);
-    ProgramSetup setup;
-    setup.title = Twildnis_haupt::kCaption;
-    setup.helpFolder = u"Wildnis"_qs;
-    setup.instances = ProgramSetup::Instances::Several;
-    setup.reactsToHotkeys = false;
-    setup.createMainWindow = [](const QString& b, SuiteStart& s) {
-        return std::make_unique<Twildnis_haupt>(b, s);
-    };
-    f.frame = std::make_unique<ProgramFrame>(setup);
+    f.frame = std::make_unique<ProgramFrame>(wildnisProgram());
     QCOMPARE(f.frame->start(f.base), ProgramFrame::Start::Shown);
     auto* window = static_cast<Twildnis_haupt*>(f.frame->mainWindow());
     QCOMPARE(window->travelRegionCode(), 4);
-    window->receiveMessage(WM_SUITE_REGION, 9, 256 * 'M' + 'R');
+    GuiSupport::follower(*window).receive(WM_SUITE_REGION, 9, 256 * 'M' + 'R');
 
     // F1 on the hunting page shows its help.
     window->findChild<QTabWidget*>(u"seiten"_qs)->setCurrentIndex(1);
@@ -424,7 +417,7 @@ void TstWildnisWindow::frameStoresOnlyThePosition()
     QVERIFY2(!ini.contains(u"[Pfade]"_qs) && !ini.contains(u"[Datum]"_qs), qPrintable(ini));
 }
 
-void TstWildnisWindow::faultyFilesAreToldOnce_data()
+void TstWildnisWindow::faultyFilesAreStartNotes_data()
 {
     QTest::addColumn<QStringList>("missing");
     QTest::addColumn<QByteArray>("herbs"); // empty: the shipped catalog
@@ -449,7 +442,7 @@ void TstWildnisWindow::faultyFilesAreToldOnce_data()
         << shipped;
 }
 
-void TstWildnisWindow::faultyFilesAreToldOnce()
+void TstWildnisWindow::faultyFilesAreStartNotes()
 {
     QFETCH(QStringList, missing);
     QFETCH(QByteArray, herbs);
@@ -458,23 +451,24 @@ void TstWildnisWindow::faultyFilesAreToldOnce()
     Fixture f(missing);
     if (!herbs.isEmpty())
         TestSupport::writeBytes(f.base + u"Daten/kraut.dat"_qs, herbs);
-    for (int i = 0; i < 4; ++i)
-        MessageService::setNextAnswer(MessageService::Answer::Ok);
     f.open();
-    QTRY_VERIFY(!MessageService::lastMessage().text.isEmpty());
-    QVERIFY2(f.window->loadMessages().join(u'\n').contains(told),
-             qPrintable(f.window->loadMessages().join(u'\n')));
+    // Errors, which the program frame shows once the window is on screen.
+    QStringList notes;
+    for (const StartNote& note : f.start.notes) {
+        QCOMPARE(note.severity, StartNote::Severity::Error);
+        notes << note.text;
+    }
+    QVERIFY2(notes.join(u'\n').contains(told), qPrintable(notes.join(u'\n')));
     QCOMPARE(f.region(), region);
     // The window works with what it could read.
     f.find<QCheckBox>(u"gelaende_wiese"_qs)->click();
     QTEST(texts(f.find<QListWidget>(u"kraeuterVorkommen"_qs)), "meadowHerbs");
 
-    MessageService::reset();
-    f.window->hide();
-    f.window->show();
-    f.window->receiveMessage(WM_SUITE_GROUP, 0, 0);
-    QTest::qWait(20);
-    QCOMPARE(MessageService::lastMessage().text, QString());
+    // Reading the group again later tells nothing more.
+    const int noteCount = int(f.start.notes.size());
+    GuiSupport::follower(*f.window).receive(WM_SUITE_GROUP, 0, 0);
+    QCOMPARE(f.start.notes.size(), noteCount);
+    QVERIFY(MessageService::messages().isEmpty());
 }
 
 QTEST_MAIN(TstWildnisWindow)
