@@ -6,8 +6,9 @@
 #include "hero/catalogs.h"
 #include "hero/hero.h"
 
-// The hero as "velk held zeigen" prints it.
+// The hero and the hero type as "velk held zeigen" and "velk heldentyp zeigen" print them.
 void printHero(QTextStream& out, const THeldentyp& hero);
+void printHeroType(QTextStream& out, const TPrototyp& type);
 // The rules catalogs of the configured data folder; false after a German error.
 bool loadHeroCatalogs(const SuiteSettings& settings, Catalogs& catalogs, CliContext& ctx);
 // A hero or hero type file; false after a German error.
