@@ -10,7 +10,11 @@ namespace {
 
 constexpr int kLineWidth = 80;
 constexpr int kWidestLabel = 20; // the help's label column, with its two spaces of gap
-const QString kDateValue = QStringLiteral("TAG MONAT JAHR");
+// A function, not a constant: the commands' tables are built during static initialisation.
+QString dateValue()
+{
+    return QStringLiteral("TAG MONAT JAHR");
+}
 
 CliArg makeArg(QStringView name, ArgKind kind, QStringView value = {})
 {
@@ -165,7 +169,7 @@ CliArg codeOption(QStringView name)
 
 CliArg dateOption(QStringView name)
 {
-    return makeArg(name, ArgKind::Date, kDateValue);
+    return makeArg(name, ArgKind::Date, dateValue());
 }
 
 CliArg textOption(QStringView name, QStringView value)
@@ -206,7 +210,7 @@ CliArg codeArg(QStringView placeholder)
 
 CliArg dateArg()
 {
-    return makeArg(u"DATUM", ArgKind::Date, kDateValue);
+    return makeArg(u"DATUM", ArgKind::Date, dateValue());
 }
 
 CliArg choiceArg(QStringView name, const QStringList& choices, QStringView subject)
