@@ -1,7 +1,21 @@
 #pragma once
 
 // The arguments of a velk command, declared once as a table: parsing, the German errors, the
-// usage line and the argument list of the help are all made from it.
+// usage line and the argument list of the help are all made from it. Options may stand anywhere
+// between the positional arguments; --basis and --seed belong to the dispatcher, not to a table.
+//
+//   const std::vector<CliSyntax> kNames{
+//       {u"namen"_qs,
+//        {textArg(u"REGION"), flag(u"--weiblich").help(u"Frauennamen (sonst Männernamen)"),
+//         intOption(u"--anzahl", u"N", 0, 100000).help(u"so viele Namen (Vorgabe 1)")}}};
+//
+//   registry.add({u"namen"_qs, synopsis, kNames, help, runNames});
+//   int runNames(const CliArgs& args, CliContext& ctx)
+//   {
+//       const int count = args.number(u"--anzahl").value_or(1); // checked: 0 to 100000
+//       ...
+//   }
+
 #include "common/settings.h"
 
 #include <QString>
