@@ -339,7 +339,7 @@ const CliArgs::Value* CliArgs::find(QStringView name, std::initializer_list<ArgK
 
 namespace {
 
-// The form that args name; nullopt when none fits.
+// The form whose word args start with, else the bare one; nullptr when there is neither.
 const CliSyntax* chooseForm(const std::vector<CliSyntax>& forms, const QStringList& args)
 {
     const CliSyntax* bare = nullptr;
