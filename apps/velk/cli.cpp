@@ -1,9 +1,6 @@
 #include "cli.h"
 
-#include "common/calendar.h"
-#include "common/constants.h"
 #include "common/paths.h"
-#include "common/textfile.h"
 
 #include <optional>
 
@@ -22,78 +19,8 @@ const QString kOverview = QStringLiteral(
     "\n"
     "Befehle:\n");
 
-bool isHelp(const QString& arg)
-{
-    return arg == u"--hilfe" || arg == u"-h" || arg == u"--help";
-}
-
-} // namespace
-
-const CliCommand* CliRegistry::find(const QString& name) const
-{
-    for (const auto& c : m_commands) {
-        if (c.name == name)
-            return &c;
-    }
-    return nullptr;
-}
-
-int usageError(CliContext& ctx, const QString& message)
-{
-    ctx.err << "velk: " << message << Qt::endl;
-    return CliUsage;
-}
-
-std::optional<int> intArgument(const QString& text, const QString& what, CliContext& ctx)
-{
-    const auto value = TextFile::parseInteger(text);
-    if (!value)
-        usageError(ctx, QStringLiteral("%1 \"%2\" ist keine ganze Zahl.").arg(what, text));
-    return value;
-}
-
-void printNotes(const QStringList& notes, CliContext& ctx)
-{
-    for (const QString& note : notes)
-        ctx.err << "velk: Hinweis: " << note << '\n';
-}
-
-void printStyledText(const StyledText& text, bool rtf, CliContext& ctx)
-{
-    if (rtf) {
-        ctx.out << QString::fromLatin1(StyledTextFormat::toRtf(text));
-        return;
-    }
-    for (const StyledLine& line : text)
-        ctx.out << line.text << '\n';
-}
-
-std::optional<SuiteDate> dateArguments(const QStringList& args, const QString& usage,
-                                       CliContext& ctx)
-{
-    if (args.size() != 3) {
-        usageError(ctx, usage);
-        return std::nullopt;
-    }
-    const auto day = intArgument(args[0], QStringLiteral("Der Tag"), ctx);
-    const auto month = day ? intArgument(args[1], QStringLiteral("Der Monat"), ctx) : std::nullopt;
-    const auto year = month ? intArgument(args[2], QStringLiteral("Das Jahr"), ctx) : std::nullopt;
-    if (!year)
-        return std::nullopt;
-    if (*month < 1 || *month > Calendar::kMonths) {
-        usageError(ctx, QStringLiteral("Den Monat %1 gibt es nicht (1 bis 13).").arg(*month));
-        return std::nullopt;
-    }
-    if (!Calendar::isValidDate(*day, *month)) {
-        usageError(ctx, QStringLiteral("Den Tag %1 gibt es im Monat %2 nicht (1 bis %3).")
-                            .arg(*day)
-                            .arg(Names::monthNames[*month - 1])
-                            .arg(Calendar::daysInMonth(*month)));
-        return std::nullopt;
-    }
-    return SuiteDate{*day, *month, *year};
-}
-
+// Removes "--name VALUE" from args; nullopt when absent; missingValue set when the value is
+// missing.
 std::optional<QString> takeOption(QStringList& args, const QString& name, bool* missingValue)
 {
     *missingValue = false;
@@ -110,48 +37,46 @@ std::optional<QString> takeOption(QStringList& args, const QString& name, bool* 
     return value;
 }
 
-bool takeIntOption(QStringList& args, const QString& name, std::optional<int>& value,
-                   CliContext& ctx)
+bool isHelp(const QString& arg)
 {
-    bool missing = false;
-    const auto text = takeOption(args, name, &missing);
-    if (missing) {
-        usageError(ctx, QStringLiteral("Nach %1 fehlt die Zahl.").arg(name));
-        return false;
-    }
-    if (!text)
-        return true;
-    value = intArgument(*text, QStringLiteral("Der Wert von %1").arg(name), ctx);
-    return value.has_value();
+    return arg == u"--hilfe" || arg == u"-h" || arg == u"--help";
 }
 
-std::optional<int> intOption(QStringList& args, const QString& name, int fallback, int min, int max,
-                             CliContext& ctx)
+} // namespace
+
+const CliCommand* CliRegistry::find(const QString& name) const
 {
-    std::optional<int> value;
-    if (!takeIntOption(args, name, value, ctx))
-        return std::nullopt;
-    if (!value)
-        return fallback;
-    if (*value < min || *value > max) {
-        usageError(
-            ctx, QStringLiteral("%1 muss zwischen %2 und %3 liegen.").arg(name).arg(min).arg(max));
-        return std::nullopt;
+    for (const auto& c : m_commands) {
+        if (c.name == name)
+            return &c;
     }
-    return value;
+    return nullptr;
 }
 
-std::optional<int> regionCodeArgument(const QString& text, CliContext& ctx)
+QString CliCommand::helpPage() const
 {
-    const auto code = intArgument(text, QStringLiteral("Der Reisegebietscode"), ctx);
-    if (code && (*code < 0 || *code % 100 > 26)) {
-        usageError(ctx, QStringLiteral("Den Reisegebietscode %1 gibt es nicht: unter 100 eine "
-                                       "Landschaft 0 bis 26, ab 100 eine Stadt (Stadtnummer mal "
-                                       "100 plus Landschaft 0 bis 26).")
-                            .arg(*code));
-        return std::nullopt;
+    QString page = usageText(forms, true) + u"\n\n"_qs + help;
+    if (const QString list = argumentList(forms); !list.isEmpty())
+        page += u'\n' + list;
+    if (!helpAfter.isEmpty())
+        page += u'\n' + helpAfter;
+    return page;
+}
+
+void printNotes(const QStringList& notes, CliContext& ctx)
+{
+    for (const QString& note : notes)
+        ctx.err << "velk: Hinweis: " << note << '\n';
+}
+
+void printStyledText(const StyledText& text, bool rtf, CliContext& ctx)
+{
+    if (rtf) {
+        ctx.out << QString::fromLatin1(StyledTextFormat::toRtf(text));
+        return;
     }
-    return code;
+    for (const StyledLine& line : text)
+        ctx.out << line.text << '\n';
 }
 
 int runCli(const QStringList& arguments, const QString& programPath, QTextStream& out,
@@ -218,11 +143,12 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
         return usageError(
             ctx, QStringLiteral("Unbekannter Befehl \"%1\". Siehe \"velk --hilfe\".").arg(name));
     if (args.contains(QStringLiteral("--hilfe")) || args.contains(QStringLiteral("-h"))) {
-        out << command->help;
+        out << command->helpPage();
         out.flush();
         return CliOk;
     }
-    const int status = command->run(args, ctx);
+    const std::optional<CliArgs> parsed = parseArgs(command->forms, args, ctx);
+    const int status = parsed ? command->run(*parsed, ctx) : CliUsage;
     out.flush();
     err.flush();
     return status;

@@ -50,10 +50,6 @@ int valueIndex(const QString& name)
     return -1;
 }
 
-const QString kUsage = QStringLiteral(
-    "Aufruf: velk held bearbeiten DATEI.h42 [--ausgabe DATEI.h42] [--json] [--antwort ja|nein] "
-    "SCHRITT...");
-
 // The step as the page would take it, or an error (German) for an unknown one.
 std::optional<EditStep> parseStep(const QString& text, QString& error)
 {
@@ -115,44 +111,15 @@ std::optional<EditStep> parseStep(const QString& text, QString& error)
     return step;
 }
 
-// Status 2 (message printed) when the line is wrong.
-std::optional<EditOptions> parseOptions(const QStringList& arguments, CliContext& ctx)
+// The steps are checked before any runs: status 2 (message printed) for a wrong one.
+std::optional<EditOptions> editOptions(const CliArgs& args, CliContext& ctx)
 {
     EditOptions options;
-    QStringList positional;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == u"--json") {
-            options.json = true;
-        } else if (a == u"--ausgabe" || a == u"--antwort") {
-            if (i + 1 >= arguments.size()) {
-                usageError(ctx, QStringLiteral("Nach %1 fehlt der Wert.").arg(a));
-                return std::nullopt;
-            }
-            const QString value = arguments[++i];
-            if (a == u"--ausgabe") {
-                options.output = value;
-            } else if (value == u"ja" || value == u"nein") {
-                options.answerYes = value == u"ja";
-            } else {
-                usageError(ctx,
-                           QStringLiteral("--antwort nimmt \"ja\" oder \"nein\", nicht \"%1\".")
-                               .arg(value));
-                return std::nullopt;
-            }
-        } else if (a.startsWith(u"--")) {
-            usageError(ctx, QStringLiteral("Unbekannte Option \"%1\". %2").arg(a, kUsage));
-            return std::nullopt;
-        } else {
-            positional << a;
-        }
-    }
-    if (positional.isEmpty()) {
-        usageError(ctx, kUsage);
-        return std::nullopt;
-    }
-    options.path = positional.takeFirst();
-    for (const QString& text : positional) {
+    options.path = *args.text(u"DATEI.h42");
+    options.output = args.text(u"--ausgabe");
+    options.json = args.flag(u"--json");
+    options.answerYes = args.text(u"--antwort").value_or(u"ja"_qs) == u"ja";
+    for (const QString& text : args.list(u"SCHRITT")) {
         QString error;
         const auto step = parseStep(text, error);
         if (!step) {
@@ -346,10 +313,6 @@ private:
 QString heroEditHelp()
 {
     return QStringLiteral(
-        "\n"
-        "Aufruf: velk held bearbeiten DATEI.h42 [--ausgabe DATEI.h42] [--json]\n"
-        "                             [--antwort ja|nein] SCHRITT...\n"
-        "\n"
         "held bearbeiten wendet Schritte der Seite \"Grunddaten\" der Reihe nach an, wie\n"
         "die Seite selbst (gleiche Regeln, mit --seed gleiche Würfe):\n"
         "  ap:N              \"AbenteuerPunkte\" verlassen (0 bis 1000000); die Stufe folgt\n"
@@ -372,9 +335,9 @@ QString heroEditHelp()
         "geschrieben.\n");
 }
 
-int runHeroEdit(const QStringList& arguments, CliContext& ctx)
+int runHeroEdit(const CliArgs& args, CliContext& ctx)
 {
-    const auto options = parseOptions(arguments, ctx);
+    const auto options = editOptions(args, ctx);
     if (!options)
         return CliUsage;
 

@@ -5,20 +5,18 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral("Aufruf: velk begegnungen CODE [--tage N] [--html]");
+const std::vector<CliSyntax> kEncounters{
+    {u"begegnungen"_qs,
+     {codeArg().help(u"der Reisegebietscode: unter 100 eine Landschaft 0 bis 26, ab 100 eine "
+                     u"Stadt (Stadtnummer mal 100 plus Landschaft); in einer Stadt gibt es "
+                     u"keine Begegnungen."),
+      intOption(u"--tage", u"N", 1, 36500), flag(u"--html")}}};
 
-int runEncounters(const QStringList& arguments, CliContext& ctx)
+int runEncounters(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    const bool html = args.removeAll(QStringLiteral("--html")) > 0;
-    const auto days = intOption(args, QStringLiteral("--tage"), 1, 1, 36500, ctx);
-    if (!days)
-        return CliUsage;
-    if (args.size() != 1)
-        return usageError(ctx, kUsage);
-    const auto code = regionCodeArgument(args.first(), ctx);
-    if (!code)
-        return CliUsage;
+    const bool html = args.flag(u"--html");
+    const auto days = args.number(u"--tage").value_or(1);
+    const auto code = args.number(u"CODE");
 
     TBegegnungen tables;
     const BegegnungenLoad load = tables.load(ctx.base);
@@ -29,11 +27,11 @@ int runEncounters(const QStringList& arguments, CliContext& ctx)
     if (!load.message.isEmpty())
         ctx.err << "velk: " << load.message << Qt::endl;
     StyledText lines;
-    for (int day = 1; day <= *days; ++day) {
-        if (*days > 1)
+    for (int day = 1; day <= days; ++day) {
+        if (days > 1)
             lines << plainLine(QStringLiteral("Tag %1:").arg(day));
         for (StyledLine line : tables.rollEncounters(*code, ctx.rng)) {
-            if (*days > 1)
+            if (days > 1)
                 line.text.prepend(QStringLiteral("- "));
             lines << line;
         }
@@ -52,19 +50,14 @@ void registerEncounterCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("begegnungen"),
          QStringLiteral("begegnungen CODE [--tage N]      würfelt die Begegnungen von Reisetagen"),
+         kEncounters,
          QStringLiteral(
-             "Aufruf: velk begegnungen CODE [--tage N] [--html]\n"
-             "\n"
              "Würfelt die zufälligen Begegnungen von N Reisetagen (Vorgabe 1) aus\n"
              "Daten\\begegnungen.dat, eine Begegnung je Zeile. Bei mehreren Tagen steht vor\n"
              "jedem Tag \"Tag K:\" und vor jeder Begegnung \"- \". Mit --html die Zeilen\n"
-             "als HTML (ein Hinweis ohne Begegnung kursiv).\n"
-             "\n"
-             "CODE  der Reisegebietscode: unter 100 eine Landschaft 0 bis 26, ab 100 eine\n"
-             "      Stadt (Stadtnummer mal 100 plus Landschaft); in einer Stadt gibt es keine\n"
-             "      Begegnungen.\n"
-             "\n"
+             "als HTML (ein Hinweis ohne Begegnung kursiv).\n"),
+         runEncounters,
+         QStringLiteral(
              "Mit --seed ZAHL wiederholt sich die Ausgabe. Fehlerhafte Zeilen der Datei werden\n"
-             "übergangen; die erste wird mit ihrer Zeilennummer gemeldet.\n"),
-         runEncounters});
+             "übergangen; die erste wird mit ihrer Zeilennummer gemeldet.\n")});
 }

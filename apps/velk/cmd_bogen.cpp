@@ -7,24 +7,13 @@
 
 namespace {
 
-// "--name VALUE"; false (error printed) when the value is missing.
-bool pathOption(QStringList& args, const QString& name, std::optional<QString>& value,
-                CliContext& ctx)
-{
-    bool missing = false;
-    value = takeOption(args, name, &missing);
-    if (missing)
-        usageError(ctx, QStringLiteral("Nach %1 fehlt der Dateiname.").arg(name));
-    return !missing;
-}
-
-bool onlyTheHero(const QStringList& args, const QString& usage, CliContext& ctx)
-{
-    if (args.size() == 1 && !args.first().startsWith(u"--"))
-        return true;
-    usageError(ctx, usage);
-    return false;
-}
+const std::vector<CliSyntax> kSheet{{u"bogen"_qs,
+                                     {textArg(u"HELD.h42"), pathOption(u"--vorlage", u"DATEI.rtf"),
+                                      pathOption(u"--ausgabe", u"DATEI.rtf")}}};
+const std::vector<CliSyntax> kShortList{
+    {u"kurzliste"_qs,
+     {textArg(u"HELD.h42"), intOption(u"--talente-ab", u"N"), intOption(u"--zauber-ab", u"N"),
+      pathOption(u"--ausgabe", u"DATEI")}}};
 
 struct LoadedHero {
     SuiteSettings settings;
@@ -44,20 +33,11 @@ std::optional<LoadedHero> loadHeroOfBase(const QString& path, CliContext& ctx)
     return loaded;
 }
 
-int runSheet(const QStringList& arguments, CliContext& ctx)
+int runSheet(const CliArgs& args, CliContext& ctx)
 {
-    const QString usage =
-        QStringLiteral("Aufruf: velk bogen HELD.h42 [--vorlage DATEI.rtf] [--ausgabe DATEI.rtf]");
-    QStringList args = arguments;
-    std::optional<QString> templateFile;
-    std::optional<QString> output;
-    if (!pathOption(args, QStringLiteral("--vorlage"), templateFile, ctx) ||
-        !pathOption(args, QStringLiteral("--ausgabe"), output, ctx))
-        return CliUsage;
-    if (!onlyTheHero(args, usage, ctx))
-        return CliUsage;
-
-    const std::optional<LoadedHero> loaded = loadHeroOfBase(args.first(), ctx);
+    const auto templateFile = args.text(u"--vorlage");
+    const auto output = args.text(u"--ausgabe");
+    const std::optional<LoadedHero> loaded = loadHeroOfBase(*args.text(u"HELD.h42"), ctx);
     if (!loaded)
         return CliFailed;
     const THeldentyp& hero = *loaded->hero;
@@ -74,24 +54,13 @@ int runSheet(const QStringList& arguments, CliContext& ctx)
     return CliOk;
 }
 
-int runShortList(const QStringList& arguments, CliContext& ctx)
+int runShortList(const CliArgs& args, CliContext& ctx)
 {
-    const QString usage =
-        QStringLiteral("Aufruf: velk kurzliste HELD.h42 [--talente-ab N] [--zauber-ab N] "
-                       "[--ausgabe DATEI]");
-    QStringList args = arguments;
     // Without them the thresholds the hero keeps, known once it is loaded.
-    std::optional<int> talentsFrom;
-    std::optional<int> spellsFrom;
-    std::optional<QString> output;
-    if (!takeIntOption(args, QStringLiteral("--talente-ab"), talentsFrom, ctx) ||
-        !takeIntOption(args, QStringLiteral("--zauber-ab"), spellsFrom, ctx) ||
-        !pathOption(args, QStringLiteral("--ausgabe"), output, ctx))
-        return CliUsage;
-    if (!onlyTheHero(args, usage, ctx))
-        return CliUsage;
-
-    const std::optional<LoadedHero> loaded = loadHeroOfBase(args.first(), ctx);
+    const auto talentsFrom = args.number(u"--talente-ab");
+    const auto spellsFrom = args.number(u"--zauber-ab");
+    const auto output = args.text(u"--ausgabe");
+    const std::optional<LoadedHero> loaded = loadHeroOfBase(*args.text(u"HELD.h42"), ctx);
     if (!loaded)
         return CliFailed;
     const THeldentyp* hero = loaded->hero.get();
@@ -117,9 +86,8 @@ void registerSheetCommands(CliRegistry& registry)
         {QStringLiteral("bogen"),
          QStringLiteral("bogen HELD.h42 [--vorlage DATEI.rtf] [--ausgabe DATEI.rtf]   "
                         "schreibt den Heldenbogen"),
+         kSheet,
          QStringLiteral(
-             "Aufruf: velk bogen HELD.h42 [--vorlage DATEI.rtf] [--ausgabe DATEI.rtf]\n"
-             "\n"
              "Füllt eine RTF-Vorlage mit den Werten des Helden, wie \"Dokument erstellen\"\n"
              "in Wiege. Ohne --vorlage gilt die Vorlage des Helden im Vorlagenordner, ohne\n"
              "--ausgabe wird der Bogen als NAME.rtf in den Heldenordner geschrieben.\n"
@@ -131,10 +99,8 @@ void registerSheetCommands(CliRegistry& registry)
         {QStringLiteral("kurzliste"),
          QStringLiteral("kurzliste HELD.h42 [--talente-ab N] [--zauber-ab N] [--ausgabe DATEI]"
                         "   die Kurzliste eines Helden"),
+         kShortList,
          QStringLiteral(
-             "Aufruf: velk kurzliste HELD.h42 [--talente-ab N] [--zauber-ab N] "
-             "[--ausgabe DATEI]\n"
-             "\n"
              "Die Kurzliste des Helden: Eigenschaften, Herkunft, Aussehen, Stufe und die\n"
              "Talente, Rituale und Zauber ab einem Wert. Ohne --talente-ab und --zauber-ab\n"
              "gelten die Schwellen, die der Held gespeichert hat. Ohne --ausgabe erscheint\n"

@@ -9,26 +9,16 @@
 
 namespace {
 
-int runDice(const QStringList& arguments, CliContext& ctx)
+const std::vector<CliSyntax> kDice{
+    {u"wuerfel"_qs,
+     {textArg(u"AUSDRUCK"), intOption(u"--anzahl", u"N", 1, 1000000).about(u"Die Anzahl")}}};
+const std::vector<CliSyntax> kDate{{u"datum"_qs, {dateArg()}}};
+const std::vector<CliSyntax> kSettings{{u"einstellungen"_qs, {}}};
+
+int runDice(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    bool missing = false;
-    const auto countText = takeOption(args, QStringLiteral("--anzahl"), &missing);
-    if (missing)
-        return usageError(ctx, QStringLiteral("Nach --anzahl fehlt die Zahl."));
-    int count = 1;
-    if (countText) {
-        const auto n = intArgument(*countText, QStringLiteral("Die Anzahl"), ctx);
-        if (!n)
-            return CliUsage;
-        if (*n < 1 || *n > 1000000)
-            return usageError(ctx,
-                              QStringLiteral("Die Anzahl muss zwischen 1 und 1000000 liegen."));
-        count = *n;
-    }
-    if (args.size() != 1)
-        return usageError(ctx, QStringLiteral("Aufruf: velk wuerfel AUSDRUCK [--anzahl N]"));
-    const QString expression = args.first();
+    const int count = args.number(u"--anzahl").value_or(1);
+    const QString expression = *args.text(u"AUSDRUCK");
     if (!isDiceExpression(expression))
         return usageError(
             ctx, QStringLiteral("\"%1\" ist kein gültiger Würfelausdruck.").arg(expression));
@@ -46,11 +36,9 @@ int runDice(const QStringList& arguments, CliContext& ctx)
     return CliOk;
 }
 
-int runDate(const QStringList& args, CliContext& ctx)
+int runDate(const CliArgs& args, CliContext& ctx)
 {
-    const auto date = dateArguments(args, QStringLiteral("Aufruf: velk datum TAG MONAT JAHR"), ctx);
-    if (!date)
-        return CliUsage;
+    const auto date = args.date(u"DATUM");
     const int d = date->day, m = date->month, y = date->year;
     ctx.out << "Datum: " << dateText(d, m, y, true) << '\n'
             << "Wochentag: " << Names::weekdayNames[weekdayOf(d, m, y) - 1] << '\n'
@@ -61,10 +49,8 @@ int runDate(const QStringList& args, CliContext& ctx)
     return CliOk;
 }
 
-int runSettings(const QStringList& args, CliContext& ctx)
+int runSettings(const CliArgs&, CliContext& ctx)
 {
-    if (!args.isEmpty())
-        return usageError(ctx, QStringLiteral("Aufruf: velk einstellungen"));
     const SuiteSettings s = loadSuiteSettings(ctx.base);
     ctx.out << "Basisordner: " << s.pfade.basis << '\n';
     for (const auto& f : folderKeys())
@@ -83,10 +69,8 @@ void registerCoreCommands(CliRegistry& registry)
 {
     registry.add(
         {QStringLiteral("wuerfel"),
-         QStringLiteral("wuerfel AUSDRUCK [--anzahl N]   würfelt einen Würfelausdruck"),
+         QStringLiteral("wuerfel AUSDRUCK [--anzahl N]   würfelt einen Würfelausdruck"), kDice,
          QStringLiteral(
-             "Aufruf: velk wuerfel AUSDRUCK [--anzahl N]\n"
-             "\n"
              "Würfelt den Ausdruck N-mal (Vorgabe 1) und gibt jeden Wurf in einer Zeile aus.\n"
              "Ein Ausdruck besteht aus Zahlen, Würfeln und den Zeichen +, - und *:\n"
              "  W6 ein sechsseitiger Würfel, 3W20 drei zwanzigseitige, W allein ist W6,\n"
@@ -97,9 +81,8 @@ void registerCoreCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("datum"),
          QStringLiteral("datum TAG MONAT JAHR             zeigt ein Datum in allen Zeitrechnungen"),
+         kDate,
          QStringLiteral(
-             "Aufruf: velk datum TAG MONAT JAHR\n"
-             "\n"
              "Zeigt das Datum mit Jahreszeit, den Wochentag, die Orkzeit, die Mondphase,\n"
              "den Zwergenmonat und die Tagnummer. Monat 1 bis 13 (13 = Namenloser mit\n"
              "5 Tagen), Tag 1 bis 30, ein negatives Jahr liegt vor Hal.\n"),
@@ -107,9 +90,8 @@ void registerCoreCommands(CliRegistry& registry)
     registry.add({QStringLiteral("einstellungen"),
                   QStringLiteral(
                       "einstellungen                    zeigt die Einstellungen des Basisordners"),
+                  kSettings,
                   QStringLiteral(
-                      "Aufruf: velk einstellungen\n"
-                      "\n"
                       "Zeigt den Basisordner, die neun Datenordner als volle Pfade, das Datum der\n"
                       "Suite, die Reiselandschaft und das Regionskürzel, so wie ein Programm sie\n"
                       "aus VelkSuite.ini liest.\n"),

@@ -23,33 +23,28 @@ namespace {
 constexpr int kMostRolls = 100000;
 const QString kDefaultMotherTongue = QStringLiteral("Garethi");
 
-// Options of the form "--name VALUE", taken out of args in one go.
-class Options {
-public:
-    Options(QStringList& args, std::initializer_list<const char16_t*> names)
-    {
-        for (const char16_t* name : names) {
-            bool missing = false;
-            const QString option = QString::fromUtf16(name);
-            const auto value = takeOption(args, option, &missing);
-            if (missing)
-                m_missing = option;
-            if (value)
-                m_values.insert(option, *value);
-        }
-    }
-    // The option whose value is missing, empty when none is.
-    const QString& missing() const { return m_missing; }
-    std::optional<QString> value(const char16_t* name) const
-    {
-        const auto it = m_values.constFind(QString::fromUtf16(name));
-        return it == m_values.cend() ? std::nullopt : std::optional<QString>(*it);
-    }
-
-private:
-    QHash<QString, QString> m_values;
-    QString m_missing;
-};
+const std::vector<CliSyntax> kCreate{
+    {u"erschaffen"_qs,
+     {pathOption(u"--typ", u"DATEI.p42").need(),
+      textOption(u"--werte", u"\"MU KL IN CH FF GE KK AG HA RA TA NG GG JZ\""),
+      textOption(u"--beruf", u"TEXT"),
+      choiceOption(u"--fertigkeit", {u"3"_qs, u"4"_qs, u"5"_qs}).about(u"Den Fertigkeitswert"),
+      textOption(u"--akademie", u"NAME"), textOption(u"--regionalmod", u"NAME"),
+      textOption(u"--region", u"NAME"), textOption(u"--muttersprache", u"NAME"),
+      flag(u"--weiblich"), pathOption(u"--ausgabe", u"DATEI.h42")}}};
+const std::vector<CliSyntax> kInstant{
+    {u"instantheld"_qs,
+     {pathOption(u"--typ", u"DATEI.p42").need(), textOption(u"--stufe", u"N").need(),
+      textOption(u"--region", u"NAME"), textOption(u"--muttersprache", u"NAME"),
+      flag(u"--weiblich"), textOption(u"--zauber", u"typ").orNext(),
+      textOption(u"--gebiete", u"G1,G2"),
+      intOption(u"--prozent", u"P").about(u"Der Anteil bekannter Zauber"),
+      pathOption(u"--ausgabe", u"DATEI.h42")}}};
+const std::vector<CliSyntax> kRequirements{{u"voraussetzungen"_qs, {textArg(u"DATEI.p42")}}};
+const std::vector<CliSyntax> kYouth{
+    {u"jugend"_qs,
+     {textArg(u"NAME"), flag(u"--weiblich"), dateOption(u"--geburt").need(),
+      pathOption(u"--ausgabe", u"DATEI")}}};
 
 QString listText(const QStringList& names)
 {
@@ -184,106 +179,79 @@ bool finishAndWrite(const THeldentyp& hero, const std::optional<QString>& output
     return !output || saveHeroFile(hero, *output, ctx);
 }
 
-int runCreate(const QStringList& arguments, CliContext& ctx)
+int runCreate(const CliArgs& opt, CliContext& ctx)
 {
-    QStringList args = arguments;
-    const bool female = args.removeAll(QStringLiteral("--weiblich")) > 0;
-    const Options opt(args, {u"--typ", u"--werte", u"--beruf", u"--fertigkeit", u"--akademie",
-                             u"--regionalmod", u"--region", u"--muttersprache", u"--ausgabe"});
-    if (!opt.missing().isEmpty())
-        return usageError(ctx, QStringLiteral("Nach %1 fehlt der Wert.").arg(opt.missing()));
-    if (!args.isEmpty() || !opt.value(u"--typ"))
-        return usageError(
-            ctx, QStringLiteral("Aufruf: velk erschaffen --typ DATEI.p42 [--werte \"MU KL IN CH "
-                                "FF GE KK AG HA RA TA NG GG JZ\"] [--beruf TEXT] [--fertigkeit "
-                                "3|4|5] [--akademie NAME] [--regionalmod NAME] [--region NAME] "
-                                "[--muttersprache NAME] [--weiblich] [--ausgabe DATEI.h42]"));
     LocalChoices choices;
-    if (const auto skill = opt.value(u"--fertigkeit")) {
-        if (*skill != u"3" && *skill != u"4" && *skill != u"5")
-            return usageError(ctx, QStringLiteral("Der Fertigkeitswert ist 3, 4 oder 5."));
+    if (const auto skill = opt.text(u"--fertigkeit"))
         choices.skillValue = skill->toInt();
-    }
 
     CreationData data;
-    if (!loadCreationData(*opt.value(u"--typ"), data, ctx))
+    if (!loadCreationData(*opt.text(u"--typ"), data, ctx))
         return CliFailed;
     const tpfade& pfade = data.settings.pfade;
     const QStringList professions = loadProfessions(pfade);
-    if (const auto profession = opt.value(u"--beruf")) {
+    if (const auto profession = opt.text(u"--beruf")) {
         if (!professions.contains(*profession))
             return unknownChoice(ctx, QStringLiteral("Den Beruf"), *profession, professions);
         choices.profession = *profession;
     }
     bool refused = false;
-    choices.regional = choiceByName(loadRegionalModifications(pfade), opt.value(u"--regionalmod"),
+    choices.regional = choiceByName(loadRegionalModifications(pfade), opt.text(u"--regionalmod"),
                                     QStringLiteral("Die Regionalmodifikation"), ctx, &refused);
     if (data.type->mageType)
-        choices.mageAcademy = choiceByName(loadMageAcademies(pfade), opt.value(u"--akademie"),
+        choices.mageAcademy = choiceByName(loadMageAcademies(pfade), opt.text(u"--akademie"),
                                            QStringLiteral("Die Magierakademie"), ctx, &refused);
     else
-        choices.warriorAcademy = choiceByName(loadWarriorAcademies(pfade), opt.value(u"--akademie"),
+        choices.warriorAcademy = choiceByName(loadWarriorAcademies(pfade), opt.text(u"--akademie"),
                                               QStringLiteral("Die Kriegerakademie"), ctx, &refused);
-    const auto region = birthRegion(data.names, opt.value(u"--region"), ctx);
+    const auto region = birthRegion(data.names, opt.text(u"--region"), ctx);
     if (refused || !region)
         return CliUsage;
     choices.birthRegion = *region;
 
     auto hero = std::make_unique<THeldentyp>();
-    if (!birthValues(opt.value(u"--werte"), *data.type, *hero, ctx))
+    if (!birthValues(opt.text(u"--werte"), *data.type, *hero, ctx))
         return CliUsage;
-    const auto tongue =
-        motherTongue(motherTongueChoices(*hero), opt.value(u"--muttersprache"), ctx);
+    const auto tongue = motherTongue(motherTongueChoices(*hero), opt.text(u"--muttersprache"), ctx);
     if (!tongue)
         return CliUsage;
     choices.motherTongue = *tongue;
 
     ctx.out << createHeroFromBirth(*hero, *data.type, data.settings, ctx.rng) << "\n\n";
-    hero->male = !female;
+    hero->male = !opt.flag(u"--weiblich");
     rollExampleName(*hero, data.names, choices.birthRegion, ctx.rng);
     printNotes(finishHero(*hero, choices, ctx.rng), ctx);
-    return finishAndWrite(*hero, opt.value(u"--ausgabe"), ctx) ? CliOk : CliFailed;
+    return finishAndWrite(*hero, opt.text(u"--ausgabe"), ctx) ? CliOk : CliFailed;
 }
 
-int runInstant(const QStringList& arguments, CliContext& ctx)
+int runInstant(const CliArgs& opt, CliContext& ctx)
 {
-    QStringList args = arguments;
-    const bool female = args.removeAll(QStringLiteral("--weiblich")) > 0;
-    const Options opt(args, {u"--typ", u"--stufe", u"--region", u"--muttersprache", u"--zauber",
-                             u"--gebiete", u"--prozent", u"--ausgabe"});
-    if (!opt.missing().isEmpty())
-        return usageError(ctx, QStringLiteral("Nach %1 fehlt der Wert.").arg(opt.missing()));
-    if (!args.isEmpty() || !opt.value(u"--typ") || !opt.value(u"--stufe"))
-        return usageError(ctx, QStringLiteral("Aufruf: velk instantheld --typ DATEI.p42 --stufe N "
-                                              "[--region NAME] [--muttersprache NAME] [--weiblich] "
-                                              "[--zauber typ | --gebiete G1,G2 --prozent P] "
-                                              "[--ausgabe DATEI.h42]"));
     InstantChoices choices;
-    const auto level = instantLevel(*opt.value(u"--stufe"));
+    const auto level = instantLevel(*opt.text(u"--stufe"));
     if (!level)
         return usageError(ctx, QStringLiteral("Die Stufe muß zwischen 1 und 30 liegen!"));
     choices.level = *level;
-    choices.male = !female;
+    choices.male = !opt.flag(u"--weiblich");
 
     SpellChoice spells;
-    const auto domains = opt.value(u"--gebiete");
-    const auto percent = opt.value(u"--prozent");
-    const auto mode = opt.value(u"--zauber");
+    const auto domains = opt.text(u"--gebiete");
+    const auto percent = opt.text(u"--prozent");
+    const auto mode = opt.text(u"--zauber");
     if (mode && (*mode != u"typ" || domains))
         return usageError(ctx, QStringLiteral("--zauber kennt nur \"typ\" und steht nicht neben "
                                               "--gebiete."));
     if (percent && !domains)
         return usageError(ctx, QStringLiteral("--prozent gilt nur mit --gebiete."));
     if (percent) {
-        const auto value = TextFile::parseInteger(*percent);
-        if (!value || *value < 10 || *value > 100 || *value % 10 != 0)
+        const auto value = opt.number(u"--prozent");
+        if (*value < 10 || *value > 100 || *value % 10 != 0)
             return usageError(ctx, QStringLiteral("Der Anteil bekannter Zauber ist 10, 20, ... "
                                                   "oder 100 Prozent."));
         spells.percent = *value;
     }
 
     CreationData data;
-    if (!loadCreationData(*opt.value(u"--typ"), data, ctx))
+    if (!loadCreationData(*opt.text(u"--typ"), data, ctx))
         return CliFailed;
     if (domains) {
         spells.fromList = true;
@@ -294,12 +262,12 @@ int runInstant(const QStringList& arguments, CliContext& ctx)
                 return unknownChoice(ctx, QStringLiteral("Das Zaubergebiet"), domain, known);
         }
     }
-    const auto region = birthRegion(data.names, opt.value(u"--region"), ctx);
+    const auto region = birthRegion(data.names, opt.text(u"--region"), ctx);
     // The window offers the languages of the hero it shows; with FF above 11 "Atak" as well.
     THeldentyp dexterous;
     dexterous.attributes[FF] = 12;
     const auto tongue =
-        region ? motherTongue(motherTongueChoices(dexterous), opt.value(u"--muttersprache"), ctx)
+        region ? motherTongue(motherTongueChoices(dexterous), opt.text(u"--muttersprache"), ctx)
                : std::nullopt;
     if (!tongue)
         return CliUsage;
@@ -321,20 +289,18 @@ int runInstant(const QStringList& arguments, CliContext& ctx)
                        ctx);
         finishInstantHero(*hero, data.catalogs.weapons, ctx.rng);
     }
-    return finishAndWrite(*hero, opt.value(u"--ausgabe"), ctx) ? CliOk : CliFailed;
+    return finishAndWrite(*hero, opt.text(u"--ausgabe"), ctx) ? CliOk : CliFailed;
 }
 
-int runRequirements(const QStringList& args, CliContext& ctx)
+int runRequirements(const CliArgs& args, CliContext& ctx)
 {
-    if (args.size() != 1 || args[0].startsWith(u"--"))
-        return usageError(ctx, QStringLiteral("Aufruf: velk voraussetzungen DATEI.p42"));
+    const QString path = *args.text(u"DATEI.p42");
     const SuiteSettings settings = loadSuiteSettings(ctx.base);
     Catalogs catalogs;
     auto type = std::make_unique<TPrototyp>();
-    if (!loadHeroCatalogs(settings, catalogs, ctx) ||
-        !loadHeroTypeFile(args[0], catalogs, *type, ctx))
+    if (!loadHeroCatalogs(settings, catalogs, ctx) || !loadHeroTypeFile(path, catalogs, *type, ctx))
         return CliFailed;
-    const QStringList texts = requirementTexts(typeEntryOf(*type, args[0]));
+    const QStringList texts = requirementTexts(typeEntryOf(*type, path));
     for (const QString& text : texts)
         ctx.out << text << '\n';
     if (texts.isEmpty())
@@ -342,26 +308,12 @@ int runRequirements(const QStringList& args, CliContext& ctx)
     return CliOk;
 }
 
-int runYouth(const QStringList& arguments, CliContext& ctx)
+int runYouth(const CliArgs& args, CliContext& ctx)
 {
-    const QString usage =
-        QStringLiteral("Aufruf: velk jugend NAME [--weiblich] --geburt TAG MONAT JAHR "
-                       "[--ausgabe DATEI]");
-    QStringList args = arguments;
-    const bool female = args.removeAll(QStringLiteral("--weiblich")) > 0;
-    bool missing = false;
-    const auto output = takeOption(args, QStringLiteral("--ausgabe"), &missing);
-    const qsizetype birthAt = args.indexOf(QStringLiteral("--geburt"));
-    if (missing || birthAt < 0 || birthAt + 4 > args.size())
-        return usageError(ctx, usage);
-    const QStringList dateArgs = args.mid(birthAt + 1, 3);
-    args.remove(birthAt, 4);
-    if (args.size() != 1 || args[0].startsWith(u"--"))
-        return usageError(ctx, usage);
-    const auto date = dateArguments(dateArgs, usage, ctx);
-    if (!date)
-        return CliUsage;
-    const QString& name = args[0];
+    const QString name = *args.text(u"NAME");
+    const auto date = args.date(u"--geburt");
+    const auto output = args.text(u"--ausgabe");
+    const bool female = args.flag(u"--weiblich");
     if (name.isEmpty())
         return usageError(ctx, QStringLiteral("Ein Held ohne Namen hat keine Jugend."));
 
@@ -388,13 +340,8 @@ void registerCreationCommands(CliRegistry& registry)
         {QStringLiteral("erschaffen"),
          QStringLiteral("erschaffen --typ DATEI.p42 ...   erschafft einen Helden wie der "
                         "Erschaffungsassistent"),
+         kCreate,
          QStringLiteral(
-             "Aufruf: velk erschaffen --typ DATEI.p42 [--werte \"MU KL IN CH FF GE KK AG HA RA "
-             "TA NG GG JZ\"]\n"
-             "          [--beruf TEXT] [--fertigkeit 3|4|5] [--akademie NAME] [--regionalmod "
-             "NAME]\n"
-             "          [--region NAME] [--muttersprache NAME] [--weiblich] [--ausgabe DATEI.h42]\n"
-             "\n"
              "Erschafft einen Helden wie \"Helden erschaffen\" in Wiege, ohne Fenster:\n"
              "- Geburtswerte: gewürfelt (gute Eigenschaften W6+7, schlechte W6+1) und so oft neu\n"
              "  gewürfelt, bis sie die Voraussetzungen des Heldentyps erfüllen, oder mit --werte\n"
@@ -417,9 +364,8 @@ void registerCreationCommands(CliRegistry& registry)
     registry.add({QStringLiteral("voraussetzungen"),
                   QStringLiteral("voraussetzungen DATEI.p42        zeigt die Voraussetzungen eines "
                                  "Heldentyps"),
-                  QStringLiteral("Aufruf: velk voraussetzungen DATEI.p42\n"
-                                 "\n"
-                                 "Zeigt die Voraussetzungen eines Heldentyps, eine je Zeile, wie\n"
+                  kRequirements,
+                  QStringLiteral("Zeigt die Voraussetzungen eines Heldentyps, eine je Zeile, wie\n"
                                  "der Geburtsbildschirm sie nennt: gute Eigenschaften zuerst\n"
                                  "(\"MU >= 12\", \"KK > 13\"), dann schlechte (\"AG <=4\", \"HA "
                                  "<5\").\n"
@@ -428,10 +374,8 @@ void registerCreationCommands(CliRegistry& registry)
                   runRequirements});
     registry.add(
         {QStringLiteral("jugend"),
-         QStringLiteral("jugend NAME --geburt T M J ...   erzählt die Jugend eines Helden"),
+         QStringLiteral("jugend NAME --geburt T M J ...   erzählt die Jugend eines Helden"), kYouth,
          QStringLiteral(
-             "Aufruf: velk jugend NAME [--weiblich] --geburt TAG MONAT JAHR [--ausgabe DATEI]\n"
-             "\n"
              "Würfelt die Jugendgeschichte eines Helden: Geburt mit Vorzeichen, Herkunft, ein\n"
              "bis drei Ereignisse der Kindheit und ein bis drei der Jugend. NAME ist der volle\n"
              "Name (in Anführungszeichen, wenn er Leerzeichen enthält); der Vorname ist das\n"
@@ -444,11 +388,8 @@ void registerCreationCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("instantheld"),
          QStringLiteral("instantheld --typ ... --stufe N  erschafft einen Instant-Helden"),
+         kInstant,
          QStringLiteral(
-             "Aufruf: velk instantheld --typ DATEI.p42 --stufe N [--region NAME]\n"
-             "          [--muttersprache NAME] [--weiblich]\n"
-             "          [--zauber typ | --gebiete G1,G2 --prozent P] [--ausgabe DATEI.h42]\n"
-             "\n"
              "Erschafft einen fertigen Helden der Stufe 1 bis 30 wie \"Instant-Held\" in Wiege:\n"
              "Die Werte werden gewürfelt und in die Voraussetzungen des Heldentyps gezwungen,\n"
              "Name (aus der Geburtsregion, Vorgabe die erste), Muttersprache (Vorgabe Garethi),\n"

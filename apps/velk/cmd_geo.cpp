@@ -13,61 +13,41 @@
 
 namespace {
 
-const QString kSearchUsage = QStringLiteral(
-    "Aufruf: velk suche [TEXT] [--arten LOFS] [--region KÜRZEL] [--datum TAG MONAT JAHR]");
-const QString kTravelUsage =
-    QStringLiteral("Aufruf: velk reisegebiet TREFFER [--datum TAG MONAT JAHR]");
-const QString kMapUsage = QStringLiteral("Aufruf: velk karte [--treffer TEXT] [--region KÜRZEL] "
-                                         "[--datum TAG MONAT JAHR] --ausgabe DATEI.png");
-
-// Options that the world commands share, taken out of the arguments.
-struct WorldOptions {
-    SuiteDate date;         // the settings' date unless --datum gives one
-    QString settingsRegion; // the settings' region
-    std::optional<QString> region;
-    std::optional<QString> hit;
-    std::optional<QString> kinds;
-    std::optional<QString> output;
-};
-
-bool takeWorldOptions(QStringList& args, const QStringList& allowed, const QString& usage,
-                      WorldOptions& options, CliContext& ctx)
+CliArg dateOfWorld(QStringView help)
 {
-    const SuiteSettings settings = loadSuiteSettings(ctx.base);
-    options.date = settings.date;
-    options.settingsRegion = settings.region;
-    const qsizetype at = args.indexOf(QStringLiteral("--datum"));
-    if (at >= 0 && allowed.contains(u"--datum"_qs)) {
-        const QStringList values = args.mid(at + 1, 3);
-        args.remove(at, 1 + values.size());
-        const auto date = dateArguments(values, usage, ctx);
-        if (!date)
-            return false;
-        options.date = *date;
-    }
-    const std::pair<QString, std::optional<QString> WorldOptions::*> named[] = {
-        {u"--region"_qs, &WorldOptions::region},
-        {u"--treffer"_qs, &WorldOptions::hit},
-        {u"--arten"_qs, &WorldOptions::kinds},
-        {u"--ausgabe"_qs, &WorldOptions::output},
-    };
-    for (const auto& [name, field] : named) {
-        if (!allowed.contains(name))
-            continue;
-        bool missing = false;
-        options.*field = takeOption(args, name, &missing);
-        if (missing) {
-            usageError(ctx, QStringLiteral("Nach %1 fehlt der Wert.").arg(name));
-            return false;
-        }
-    }
-    for (const QString& arg : args) {
-        if (arg.startsWith(u"--")) {
-            usageError(ctx, QStringLiteral("Unbekannte Option \"%1\". %2").arg(arg, usage));
-            return false;
-        }
-    }
-    return true;
+    return dateOption(u"--datum").help(help);
+}
+
+const std::vector<CliSyntax> kSearch{
+    {u"suche"_qs,
+     {textArg(u"TEXT").optional().help(
+          u"Teil des Namens, Groß- und Kleinschreibung zählen nicht; ohne TEXT alles, auch die "
+          u"namenlosen Gebiete"),
+      textOption(u"--arten", u"LOFS")
+          .help(u"Buchstaben der gesuchten Arten: L Landschaften, O Orte, F Flüsse, S Städte "
+                u"(Vorgabe: L, wie beim Start von Locator)"),
+      textOption(u"--region", u"KÜRZEL")
+          .help(u"nur, was in der Region mit diesem Kürzel liegt, etwa GA; \"alle\" für keine "
+                u"Einschränkung"),
+      dateOfWorld(u"das Datum der Suche (Vorgabe: das Datum der Suite); die Trefferliste hängt "
+                  u"nicht davon ab, nur die politischen Regionen (velk reisegebiet)")}}};
+const std::vector<CliSyntax> kTravelRegion{
+    {u"reisegebiet"_qs, {textArg(u"TREFFER"), dateOption(u"--datum")}}};
+const std::vector<CliSyntax> kMap{
+    {u"karte"_qs,
+     {textOption(u"--treffer", u"TEXT")
+          .help(u"ein Treffer mit genau seinem Listentext, etwa \"Lindsee [O]\""),
+      textOption(u"--region", u"KÜRZEL")
+          .help(u"die gewählte Region (Vorgabe: die Region der Einstellungen); ein Treffer wählt, "
+                u"wie in Locator, eine seiner eigenen Regionen, falls diese nicht dazugehört"),
+      dateOfWorld(u"das Datum für die historischen Regionen (Vorgabe: Datum der Suite)"),
+      pathOption(u"--ausgabe", u"DATEI.png").need().help(u"die PNG-Datei, die geschrieben wird")}}};
+const std::vector<CliSyntax> kWorld{{u"welt"_qs, {}}};
+
+// The date of the world commands: the one given, else the settings' date.
+SuiteDate worldDate(const CliArgs& args, const SuiteSettings& settings)
+{
+    return args.date(u"--datum").value_or(settings.date);
 }
 
 QString reportLine(const GeoFileReport& report)
@@ -127,19 +107,14 @@ std::optional<GeoHit> hitArgument(TGeoDat& geo, const QString& text, CliContext&
     return std::nullopt;
 }
 
-int runSearch(const QStringList& arguments, CliContext& ctx)
+int runSearch(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    WorldOptions options;
-    if (!takeWorldOptions(args, {u"--datum"_qs, u"--region"_qs, u"--arten"_qs}, kSearchUsage,
-                          options, ctx))
-        return CliUsage;
-    if (args.size() > 1)
-        return usageError(ctx, kSearchUsage);
+    const auto kindLetters = args.text(u"--arten");
+    const auto regionCode = args.text(u"--region");
     int kinds = TGeofilter::Landscapes;
-    if (options.kinds) {
+    if (kindLetters) {
         kinds = 0;
-        for (const QChar c : options.kinds->toUpper()) {
+        for (const QChar c : kindLetters->toUpper()) {
             const qsizetype i = QStringLiteral("OSLF").indexOf(c);
             if (i < 0)
                 return usageError(ctx, QStringLiteral("Die Art \"%1\" gibt es nicht: L "
@@ -154,14 +129,14 @@ int runSearch(const QStringList& arguments, CliContext& ctx)
     if (!geo)
         return CliFailed;
     TGeofilter filter{kinds, QStringLiteral(" alle")};
-    if (options.region) {
-        const auto region = regionArgument(*geo, *options.region, ctx);
+    if (regionCode) {
+        const auto region = regionArgument(*geo, *regionCode, ctx);
         if (!region)
             return CliUsage;
         if (*region >= 0)
-            filter.region = *options.region;
+            filter.region = *regionCode;
     }
-    geo->search(filter, args.value(0));
+    geo->search(filter, args.text(u"TEXT").value_or(QString()));
     for (const GeoHit& hit : geo->hits())
         ctx.out << TravelRegion::listText(*geo, hit) << '\n';
     if (geo->hitsTruncated())
@@ -170,56 +145,47 @@ int runSearch(const QStringList& arguments, CliContext& ctx)
     return CliOk;
 }
 
-int runTravelRegion(const QStringList& arguments, CliContext& ctx)
+int runTravelRegion(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    WorldOptions options;
-    if (!takeWorldOptions(args, {u"--datum"_qs}, kTravelUsage, options, ctx))
-        return CliUsage;
-    if (args.size() != 1)
-        return usageError(ctx, kTravelUsage);
+    const SuiteDate date = worldDate(args, loadSuiteSettings(ctx.base));
     std::optional<TGeoDat> geo = loadWorld(ctx);
     if (!geo)
         return CliFailed;
-    const auto hit = hitArgument(*geo, args.first(), ctx);
+    const auto hit = hitArgument(*geo, *args.text(u"TREFFER"), ctx);
     if (!hit)
         return CliUsage;
-    const TravelRegion::Choice choice = TravelRegion::choose(*geo, *hit, options.date, -1);
+    const TravelRegion::Choice choice = TravelRegion::choose(*geo, *hit, date, -1);
     ctx.out << choice.code << '\n';
     for (const TravelRegion::RegionEntry& e : choice.regions)
         ctx.out << geo->regions[e.index].regionCodes << ' ' << e.name << '\n';
     return CliOk;
 }
 
-int runMap(const QStringList& arguments, CliContext& ctx)
+int runMap(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    WorldOptions options;
-    if (!takeWorldOptions(args, {u"--datum"_qs, u"--region"_qs, u"--treffer"_qs, u"--ausgabe"_qs},
-                          kMapUsage, options, ctx))
-        return CliUsage;
-    if (!args.isEmpty() || !options.output)
-        return usageError(ctx, kMapUsage);
+    const SuiteSettings settings = loadSuiteSettings(ctx.base);
+    const SuiteDate date = worldDate(args, settings);
+    const QString output = *args.text(u"--ausgabe");
     std::optional<TGeoDat> geo = loadWorld(ctx);
     if (!geo)
         return CliFailed;
     // As in Locator: the region of the settings (or the one given) is selected until a hit
     // names its own regions.
-    int selected = geo->findRegion(options.settingsRegion);
-    if (options.region) {
-        const auto region = regionArgument(*geo, *options.region, ctx);
+    int selected = geo->findRegion(settings.region);
+    if (const auto code = args.text(u"--region")) {
+        const auto region = regionArgument(*geo, *code, ctx);
         if (!region)
             return CliUsage;
         selected = *region;
     }
     MapLayer layer;
-    if (options.hit) {
-        layer.hit = hitArgument(*geo, *options.hit, ctx);
+    if (const auto hit = args.text(u"--treffer")) {
+        layer.hit = hitArgument(*geo, *hit, ctx);
         if (!layer.hit)
             return CliUsage;
-        selected = TravelRegion::choose(*geo, layer.hit, options.date, selected).selectedRegion;
+        selected = TravelRegion::choose(*geo, layer.hit, date, selected).selectedRegion;
     }
-    layer.regions = TravelRegion::outlinedRegions(*geo, selected, options.date);
+    layer.regions = TravelRegion::outlinedRegions(*geo, selected, date);
     bool missing = false;
     const QImage picture = MapDrawing::loadMapPicture(ctx.base, *geo, &missing);
     if (missing)
@@ -229,18 +195,16 @@ int runMap(const QStringList& arguments, CliContext& ctx)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     MapDrawing::composedMap(picture, *geo, layer).save(&buffer, "PNG");
-    if (!TextFile::writeBytes(*options.output, png)) {
-        ctx.err << "velk: Die Datei \"" << *options.output << "\" kann nicht geschrieben werden."
+    if (!TextFile::writeBytes(output, png)) {
+        ctx.err << "velk: Die Datei \"" << output << "\" kann nicht geschrieben werden."
                 << Qt::endl;
         return CliFailed;
     }
     return CliOk;
 }
 
-int runWorld(const QStringList& args, CliContext& ctx)
+int runWorld(const CliArgs&, CliContext& ctx)
 {
-    if (!args.isEmpty())
-        return usageError(ctx, QStringLiteral("Aufruf: velk welt"));
     TGeoDat geo;
     const GeoLoadResult result = geo.load(ctx.base);
     const QStringList things{u"Regionen"_qs, u"Landschaften"_qs, u"Städte"_qs, u"Orte"_qs,
@@ -263,33 +227,20 @@ void registerGeoCommands(CliRegistry& registry)
     registry.add({
         QStringLiteral("suche"),
         QStringLiteral("suche [TEXT] [--arten LOFS] ...   sucht in der Weltdatenbank wie Locator"),
+        kSearch,
         QStringLiteral(
-            "Aufruf: velk suche [TEXT] [--arten LOFS] [--region KÜRZEL] [--datum TAG MONAT "
-            "JAHR]\n"
-            "\n"
             "Sucht wie Locator in der Weltdatenbank (Geodat\\ des Basisordners) und gibt die\n"
             "Treffer so aus, wie Locator sie listet: Name und \" [L]\" (Landschaft), \" [O]\"\n"
             "(Ort), \" [F]\" (Fluss) oder \" [S]\" (Stadt), einer je Zeile, in der Reihenfolge\n"
-            "der Suche (Landschaften, Orte, Flüsse, Städte).\n"
-            "\n"
-            "TEXT      Teil des Namens, Groß- und Kleinschreibung zählen nicht; ohne TEXT\n"
-            "          alles, auch die namenlosen Gebiete\n"
-            "--arten   Buchstaben der gesuchten Arten: L Landschaften, O Orte, F Flüsse,\n"
-            "          S Städte (Vorgabe: L, wie beim Start von Locator)\n"
-            "--region  nur, was in der Region mit diesem Kürzel liegt, etwa GA; \"alle\" für\n"
-            "          keine Einschränkung\n"
-            "--datum   das Datum der Suche (Vorgabe: das Datum der Suite); die Trefferliste\n"
-            "          hängt nicht davon ab, nur die politischen Regionen (velk reisegebiet)\n"
-            "\n"
-            "Beispiel:  velk suche wald --arten LO --region GA\n"),
+            "der Suche (Landschaften, Orte, Flüsse, Städte).\n"),
         runSearch,
+        QStringLiteral("Beispiel:  velk suche wald --arten LO --region GA\n"),
     });
     registry.add({
         QStringLiteral("reisegebiet"),
         QStringLiteral("reisegebiet TREFFER [--datum ...]  Reiseregion und politische Regionen"),
+        kTravelRegion,
         QStringLiteral(
-            "Aufruf: velk reisegebiet TREFFER [--datum TAG MONAT JAHR]\n"
-            "\n"
             "Zeigt für den Treffer mit genau diesem Listentext (etwa \"Garwen [S]\" oder\n"
             "\"Sandwüste [L]\") zuerst die Reiseregion, die Locator setzen würde (unter 100 die\n"
             "Landschaft, ab 100 eine Stadt), dann Kürzel und Namen der passenden politischen\n"
@@ -302,29 +253,20 @@ void registerGeoCommands(CliRegistry& registry)
     registry.add({
         QStringLiteral("karte"),
         QStringLiteral("karte ... --ausgabe DATEI.png       zeichnet die Karte wie Locator"),
+        kMap,
         QStringLiteral(
-            "Aufruf: velk karte [--treffer TEXT] [--region KÜRZEL] [--datum TAG MONAT JAHR]\n"
-            "                   --ausgabe DATEI.png\n"
-            "\n"
             "Schreibt die Karte Geodat\\bunt.bmp mit der Zeichenebene von Locator als PNG-Bild:\n"
             "die gewählte politische Region rot umrandet, den Treffer grün (Ort, Landschaft,\n"
-            "Stadt als Kreise, Fluss als Linie).\n"
-            "\n"
-            "--treffer  ein Treffer mit genau seinem Listentext, etwa \"Lindsee [O]\"\n"
-            "--region   die gewählte Region (Vorgabe: die Region der Einstellungen); ein\n"
-            "           Treffer wählt, wie in Locator, eine seiner eigenen Regionen, falls\n"
-            "           diese nicht dazugehört\n"
-            "--datum    das Datum für die historischen Regionen (Vorgabe: Datum der Suite)\n"
-            "--ausgabe  die PNG-Datei, die geschrieben wird\n"
-            "Fehlt das Kartenbild, zeigt die Karte einen schlichten Grund mit den Umrissen.\n"),
+            "Stadt als Kreise, Fluss als Linie).\n"),
         runMap,
+        QStringLiteral(
+            "Fehlt das Kartenbild, zeigt die Karte einen schlichten Grund mit den Umrissen.\n"),
     });
     registry.add({
         QStringLiteral("welt"),
         QStringLiteral("welt                              prüft die Weltdatenbank"),
+        kWorld,
         QStringLiteral(
-            "Aufruf: velk welt\n"
-            "\n"
             "Liest die fünf Dateien der Weltdatenbank (Geodat\\regionen.dat, index.dat,\n"
             "staedte.dat, orte.dat, flüsse.dat) wie die Programme und zeigt je Datei, wie\n"
             "viel gelesen wurde, und ihre Meldung mit der Zeile des Fehlers. Status 1, wenn\n"

@@ -11,11 +11,15 @@
 
 namespace {
 
-const QString kGroupUsage =
-    QStringLiteral("Aufruf: velk gruppe [--json]\n"
-                   "       velk gruppe import DATEI.h42 [--ueberschreiben]");
-const QString kProbeUsage =
-    QStringLiteral("Aufruf: velk probe TALENT [--held NAME] [--erschwernis M]");
+const std::vector<CliSyntax> kGroupForms{
+    {u"gruppe"_qs, {flag(u"--json")}},
+    {u"gruppe import"_qs, {textArg(u"DATEI.h42"), flag(u"--ueberschreiben")}},
+};
+const CliSyntax& kImportForm = kGroupForms[1];
+const std::vector<CliSyntax> kProbe{
+    {u"probe"_qs,
+     {textArg(u"TALENT"), textOption(u"--held", u"NAME").missing(u"der Name"),
+      intOption(u"--erschwernis", u"M").about(u"Die Erschwernis")}}};
 
 QString groupFileName(const CliContext& ctx)
 {
@@ -49,11 +53,9 @@ void printHero(QTextStream& out, const theldinfo& hero)
             << '\n';
 }
 
-int showGroup(QStringList args, CliContext& ctx)
+int showGroup(const CliArgs& args, CliContext& ctx)
 {
-    const bool json = args.removeAll(QStringLiteral("--json")) > 0;
-    if (!args.isEmpty())
-        return usageError(ctx, kGroupUsage);
+    const bool json = args.flag(u"--json");
     const GroupRead group = readGroup(ctx.base);
     if (group.cut)
         ctx.err << "velk: " << groupFileName(ctx) << ": " << group.note << '\n';
@@ -75,12 +77,10 @@ int showGroup(QStringList args, CliContext& ctx)
     return CliOk;
 }
 
-int importHero(QStringList args, CliContext& ctx)
+int importHero(const CliArgs& args, CliContext& ctx)
 {
-    const bool overwrite = args.removeAll(QStringLiteral("--ueberschreiben")) > 0;
-    if (args.size() != 1 || args[0].startsWith(u"--"))
-        return usageError(ctx, kGroupUsage);
-    const QString path = args[0];
+    const bool overwrite = args.flag(u"--ueberschreiben");
+    const QString path = *args.text(u"DATEI.h42");
 
     GroupRead group = readGroup(ctx.base);
     // Writing a cut group would drop the heroes the file holds beyond what was read.
@@ -118,14 +118,9 @@ int importHero(QStringList args, CliContext& ctx)
     return CliOk;
 }
 
-int runGroup(const QStringList& arguments, CliContext& ctx)
+int runGroup(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    if (!args.isEmpty() && args.first() == u"import") {
-        args.removeFirst();
-        return importHero(args, ctx);
-    }
-    return showGroup(args, ctx);
+    return args.isForm(kImportForm) ? importHero(args, ctx) : showGroup(args, ctx);
 }
 
 // The index 0..19, the talent's text or its name before " (", letter case aside.
@@ -143,31 +138,17 @@ std::optional<int> talentArgument(const QString& text)
     return std::nullopt;
 }
 
-int runProbe(const QStringList& arguments, CliContext& ctx)
+int runProbe(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    bool missing = false;
-    const auto heroName = takeOption(args, QStringLiteral("--held"), &missing);
-    if (missing)
-        return usageError(ctx, QStringLiteral("Nach --held fehlt der Name."));
-    const auto modifierText = takeOption(args, QStringLiteral("--erschwernis"), &missing);
-    if (missing)
-        return usageError(ctx, QStringLiteral("Nach --erschwernis fehlt die Zahl."));
-    if (args.size() != 1 || args[0].startsWith(u"--"))
-        return usageError(ctx, kProbeUsage);
-    int modifier = 0;
-    if (modifierText) {
-        const auto value = intArgument(*modifierText, QStringLiteral("Die Erschwernis"), ctx);
-        if (!value)
-            return CliUsage;
-        modifier = *value;
-    }
-    const auto talent = talentArgument(args[0]);
+    const auto heroName = args.text(u"--held");
+    const int modifier = args.number(u"--erschwernis").value_or(0);
+    const QString talentText = *args.text(u"TALENT");
+    const auto talent = talentArgument(talentText);
     if (!talent)
         return usageError(ctx, QStringLiteral("Das Talent \"%1\" gibt es nicht; erlaubt sind 0 "
                                               "bis %2 oder der Name eines Talents (velk probe "
                                               "--hilfe).")
-                                   .arg(args[0])
+                                   .arg(talentText)
                                    .arg(kCheckTalentCount - 1));
 
     const GroupRead group = readGroup(ctx.base);
@@ -206,34 +187,31 @@ void registerGroupCommands(CliRegistry& registry)
         {QStringLiteral("gruppe"),
          QStringLiteral(
              "gruppe [--json] | import DATEI.h42  zeigt die Gruppe, nimmt einen Helden auf"),
-         kGroupUsage + QStringLiteral(
-                           "\n\n"
-                           "Ohne weitere Angabe zeigt der Befehl die Heldengruppe aus\n"
-                           "Daten\\gruppe.dat im Basisordner: je Held den Namen, die sieben\n"
-                           "Eigenschaften und die zwanzig Talentwerte mit ihren Talenten.\n"
-                           "Mit --json als JSON ({\"heroes\": [...]}).\n"
-                           "\n"
-                           "\"gruppe import\" liest eine Heldendatei der VelkWiege und hängt den\n"
-                           "Helden mit Namen, Eigenschaften und den zwanzig Talenten an die\n"
-                           "Gruppe an. Gibt es schon einen Helden dieses Namens, endet der Befehl\n"
-                           "mit Status 2, außer mit --ueberschreiben: dann tritt der neue Held an\n"
-                           "die Stelle des alten (ans Ende der Gruppe). Die Gruppe hat Platz für\n"
-                           "11 Helden. Die Datei wird als Ganzes neu geschrieben; laufende\n"
-                           "Programme erfahren davon mit \"velk senden gruppe\".\n"
-                           "Eine beschädigte Gruppendatei wird nicht überschrieben (Status 1).\n"),
+         kGroupForms,
+         QStringLiteral("Ohne weitere Angabe zeigt der Befehl die Heldengruppe aus\n"
+                        "Daten\\gruppe.dat im Basisordner: je Held den Namen, die sieben\n"
+                        "Eigenschaften und die zwanzig Talentwerte mit ihren Talenten.\n"
+                        "Mit --json als JSON ({\"heroes\": [...]}).\n"
+                        "\n"
+                        "\"gruppe import\" liest eine Heldendatei der VelkWiege und hängt den\n"
+                        "Helden mit Namen, Eigenschaften und den zwanzig Talenten an die\n"
+                        "Gruppe an. Gibt es schon einen Helden dieses Namens, endet der Befehl\n"
+                        "mit Status 2, außer mit --ueberschreiben: dann tritt der neue Held an\n"
+                        "die Stelle des alten (ans Ende der Gruppe). Die Gruppe hat Platz für\n"
+                        "11 Helden. Die Datei wird als Ganzes neu geschrieben; laufende\n"
+                        "Programme erfahren davon mit \"velk senden gruppe\".\n"
+                        "Eine beschädigte Gruppendatei wird nicht überschrieben (Status 1).\n"),
          runGroup});
     registry.add(
         {QStringLiteral("probe"),
-         QStringLiteral("probe TALENT [--held NAME]       würfelt eine Talentprobe"),
-         kProbeUsage +
-             QStringLiteral(
-                 "\n\n"
-                 "Würfelt eine Talentprobe (3W20 gegen die drei Eigenschaften des Talents)\n"
-                 "für den Helden NAME oder, ohne --held, für jeden Helden der Gruppe, und\n"
-                 "gibt je Held die Zeile \"NAME: \" und das Ergebnis aus, wie VelkGruppe es\n"
-                 "zeigt. M > 0 erschwert die Probe, M < 0 erleichtert sie. Mit --seed\n"
-                 "wiederholt sich das Ergebnis. TALENT ist die Nummer, der Text oder der Name\n"
-                 "des Talents:\n") +
+         QStringLiteral("probe TALENT [--held NAME]       würfelt eine Talentprobe"), kProbe,
+         QStringLiteral(
+             "Würfelt eine Talentprobe (3W20 gegen die drei Eigenschaften des Talents)\n"
+             "für den Helden NAME oder, ohne --held, für jeden Helden der Gruppe, und\n"
+             "gibt je Held die Zeile \"NAME: \" und das Ergebnis aus, wie VelkGruppe es\n"
+             "zeigt. M > 0 erschwert die Probe, M < 0 erleichtert sie. Mit --seed\n"
+             "wiederholt sich das Ergebnis. TALENT ist die Nummer, der Text oder der Name\n"
+             "des Talents:\n") +
              talentTable() +
              QStringLiteral(
                  "Ein unbekanntes Talent oder ein unbekannter Held enden mit Status 2.\n"),

@@ -9,9 +9,14 @@
 
 namespace {
 
-const QString kUsage =
-    QStringLiteral("Aufruf: velk katalog talente|zauber|waffen|ruestungen|gegenstaende "
-                   "[--sortierung name|gebiet|ursprung]");
+const std::vector<CliSyntax> kCatalog{
+    {u"katalog"_qs,
+     {choiceArg(u"ART",
+                {u"talente"_qs, u"zauber"_qs, u"waffen"_qs, u"ruestungen"_qs, u"gegenstaende"_qs},
+                u"Den Katalog")
+          .invalid(u"Unbekannter Katalog \"%1\"; erlaubt ist %2."),
+      choiceOption(u"--sortierung", {u"name"_qs, u"gebiet"_qs, u"ursprung"_qs})
+          .about(u"Die Sortierung")}}};
 
 void row(QTextStream& out, const QStringList& fields)
 {
@@ -98,36 +103,17 @@ int printItems(CliContext& ctx)
     return CliOk;
 }
 
-int runCatalog(const QStringList& arguments, CliContext& ctx)
+int runCatalog(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    bool missing = false;
-    const auto sortText = takeOption(args, QStringLiteral("--sortierung"), &missing);
-    if (missing)
-        return usageError(ctx,
-                          QStringLiteral("Nach --sortierung fehlt name, gebiet oder ursprung."));
-    if (args.size() != 1)
-        return usageError(ctx, kUsage);
-    const QString what = args.first();
-    static const QStringList kinds = {u"talente"_qs, u"zauber"_qs, u"waffen"_qs, u"ruestungen"_qs,
-                                      u"gegenstaende"_qs};
-    if (!kinds.contains(what))
-        return usageError(ctx, QStringLiteral("Unbekannter Katalog \"%1\". %2").arg(what, kUsage));
-
+    const QString what = *args.text(u"ART");
+    const auto sortText = args.text(u"--sortierung");
     std::optional<SpellSort> sort;
     if (sortText) {
         if (what != u"zauber")
             return usageError(ctx, QStringLiteral("--sortierung gilt nur für den Zauberkatalog."));
-        if (*sortText == u"name")
-            sort = SpellSort::ByName;
-        else if (*sortText == u"gebiet")
-            sort = SpellSort::ByDomain;
-        else if (*sortText == u"ursprung")
-            sort = SpellSort::ByOrigin;
-        else
-            return usageError(
-                ctx, QStringLiteral("Unbekannte Sortierung \"%1\" (name, gebiet oder ursprung).")
-                         .arg(*sortText));
+        sort = *sortText == u"name"     ? SpellSort::ByName
+               : *sortText == u"gebiet" ? SpellSort::ByDomain
+                                        : SpellSort::ByOrigin;
     }
     if (what == u"gegenstaende")
         return printItems(ctx);
@@ -156,10 +142,8 @@ void registerCatalogCommands(CliRegistry& registry)
         {QStringLiteral("katalog"),
          QStringLiteral(
              "katalog ART                      zeigt einen Regel- oder den Gegenstandskatalog"),
+         kCatalog,
          QStringLiteral(
-             "Aufruf: velk katalog talente|zauber|waffen|ruestungen|gegenstaende\n"
-             "                     [--sortierung name|gebiet|ursprung]\n"
-             "\n"
              "Liest die Kataloge so, wie der Heldengenerator sie liest, und gibt einen\n"
              "Eintrag pro Zeile aus, die Felder durch Tabulatoren getrennt, mit einer\n"
              "Kopfzeile:\n"

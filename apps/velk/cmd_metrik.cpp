@@ -6,7 +6,17 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral("Aufruf: velk umrechnen KATEGORIE WERT VON NACH");
+const std::vector<CliSyntax> kConvert{
+    {u"umrechnen"_qs,
+     {textArg(u"KATEGORIE")
+          .help(u"\"Längen\", \"Flächenmaße\", \"Raummaße\", \"Gewichte\", "
+                u"\"Währungen\" oder \"Zeitrechnungen\""),
+      textArg(u"WERT").help(u"eine Zahl mit Dezimalkomma oder -punkt; bei \"Zeitrechnungen\" eine "
+                            u"ganze Jahreszahl"),
+      textArg(u"VON").help(u"die Einheit des Werts: der Name einer Einheit, genau wie in Metrik, "
+                           u"oder ihre Nummer in der Liste (ab 0); eine falsche Angabe zeigt alle "
+                           u"Einheiten der Kategorie"),
+      textArg(u"NACH").help(u"die Einheit des Ergebnisses, ebenso")}}};
 
 QString quotedList(const QStringList& names)
 {
@@ -44,10 +54,10 @@ std::optional<int> unitArgument(Metrik::Category category, const QString& text, 
     return static_cast<int>(index);
 }
 
-int runConvert(const QStringList& args, CliContext& ctx)
+int runConvert(const CliArgs& parsed, CliContext& ctx)
 {
-    if (args.size() != 4)
-        return usageError(ctx, kUsage);
+    const QStringList args{*parsed.text(u"KATEGORIE"), *parsed.text(u"WERT"), *parsed.text(u"VON"),
+                           *parsed.text(u"NACH")};
     const auto category = Metrik::categoryFromName(args[0]);
     if (!category)
         return usageError(ctx,
@@ -85,25 +95,17 @@ void registerMetrikCommands(CliRegistry& registry)
     registry.add({
         QStringLiteral("umrechnen"),
         QStringLiteral("umrechnen KATEGORIE WERT VON NACH  rechnet Maße, Münzen und Jahre um"),
+        kConvert,
+        QStringLiteral("Rechnet WERT von der Einheit VON in die Einheit NACH um und gibt das "
+                       "Ergebnis so\n"
+                       "aus, wie es Metrik anzeigt.\n"),
+        runConvert,
         QStringLiteral(
-            "Aufruf: velk umrechnen KATEGORIE WERT VON NACH\n"
-            "\n"
-            "Rechnet WERT von der Einheit VON in die Einheit NACH um und gibt das Ergebnis so\n"
-            "aus, wie es Metrik anzeigt.\n"
-            "\n"
-            "KATEGORIE  \"Längen\", \"Flächenmaße\", \"Raummaße\", \"Gewichte\", \"Währungen\"\n"
-            "           oder \"Zeitrechnungen\"\n"
-            "WERT       eine Zahl mit Dezimalkomma oder -punkt; bei \"Zeitrechnungen\" eine\n"
-            "           ganze Jahreszahl\n"
-            "VON, NACH  der Name einer Einheit, genau wie in Metrik, oder ihre Nummer in der\n"
-            "           Liste (ab 0); eine falsche Angabe zeigt alle Einheiten der Kategorie\n"
-            "\n"
             "Ergebnisse unter 0,0001 erscheinen als \"so gut wie nichts\", Jahre vor dem\n"
             "Beginn der Zielzeitrechnung als \"kein gültiges Datum\".\n"
             "\n"
             "Beispiele:\n"
             "  velk umrechnen Längen 1 \"Meile(n) (=km)\" \"Schritt (=m)\"    → 1000\n"
             "  velk umrechnen Zeitrechnungen 1000 Hal 9                  → 1993\n"),
-        runConvert,
     });
 }

@@ -11,20 +11,34 @@
 
 namespace {
 
-const QString kWeatherUsage =
-    QStringLiteral("Aufruf: velk wetter TAG MONAT JAHR [--gebiet CODE] [--region KÜRZEL] [--json]");
-const QString kDayUsage =
-    QStringLiteral("Aufruf: velk tag TAG MONAT JAHR [--gebiet CODE] [--region KÜRZEL]");
-const QString kLogUsage = QStringLiteral("Aufruf: velk reisetagebuch TAG MONAT JAHR TAGE "
-                                         "[--gebiet CODE] [--region KÜRZEL] [--rtf|--html]");
+// Where the day is: --gebiet and --region; what is not given comes from the settings.
+CliArg placeCode()
+{
+    return codeOption(u"--gebiet")
+        .help(u"Reisegebietscode (Vorgabe: Reise/Landschaft aus VelkSuite.ini); unter 100 eine "
+              u"Landschaft 0 bis 26, ab 100 eine Stadt (Stadtnummer mal 100 plus die Landschaft um "
+              u"die "
+              u"Stadt)");
+}
 
-const QString kPlaceHelp = QStringLiteral(
-    "--gebiet CODE      Reisegebietscode (Vorgabe: Reise/Landschaft aus VelkSuite.ini);\n"
-    "                   unter 100 eine Landschaft 0 bis 26, ab 100 eine Stadt\n"
-    "                   (Stadtnummer mal 100 plus die Landschaft um die Stadt)\n"
-    "--region KÜRZEL    politische Region, deren Klima gilt (Vorgabe: Reise/Region);\n"
-    "                   steht sie nicht in Geodat\\regionen.dat, gelten Region 0 und\n"
-    "                   das gemäßigte Klima\n");
+CliArg placeRegion()
+{
+    return textOption(u"--region", u"KÜRZEL")
+        .missing(u"ein Regionskürzel aus zwei Zeichen, etwa GA")
+        .help(u"politische Region, deren Klima gilt (Vorgabe: Reise/Region); steht sie nicht in "
+              u"Geodat\\regionen.dat, gelten Region 0 und das gemäßigte Klima");
+}
+
+const std::vector<CliSyntax> kWeather{
+    {u"wetter"_qs, {dateArg(), placeCode(), placeRegion(), flag(u"--json")}}};
+const std::vector<CliSyntax> kDay{{u"tag"_qs, {dateArg(), placeCode(), placeRegion()}}};
+const std::vector<CliSyntax> kLog{
+    {u"reisetagebuch"_qs,
+     {dateArg(),
+      intArg(u"TAGE", u"Die Zahl der Tage", 1, kMaxLogDays)
+          .invalid(u"Ein Reisetagebuch umfasst %1 bis %2 Tage."),
+      placeCode(), placeRegion(), flag(u"--rtf").orNext(), flag(u"--html")}}};
+const std::vector<CliSyntax> kHolidays{{u"feiertage"_qs, {dateArg()}}};
 
 // --gebiet and --region as given; what is missing comes from the settings.
 struct PlaceOptions {
@@ -32,22 +46,10 @@ struct PlaceOptions {
     std::optional<QString> region;
 };
 
-std::optional<PlaceOptions> takePlaceOptions(QStringList& args, CliContext& ctx)
+std::optional<PlaceOptions> placeOptions(const CliArgs& args, CliContext& ctx)
 {
-    PlaceOptions options;
-    bool missing = false;
-    const auto codeText = takeOption(args, QStringLiteral("--gebiet"), &missing);
-    if (missing) {
-        usageError(ctx, QStringLiteral("Nach --gebiet fehlt der Reisegebietscode."));
-        return std::nullopt;
-    }
-    if (codeText) {
-        options.code = regionCodeArgument(*codeText, ctx);
-        if (!options.code)
-            return std::nullopt;
-    }
-    options.region = takeOption(args, QStringLiteral("--region"), &missing);
-    if (missing || (options.region && options.region->size() != 2)) {
+    PlaceOptions options{args.number(u"--gebiet"), args.text(u"--region")};
+    if (options.region && options.region->size() != 2) {
         usageError(ctx, QStringLiteral("Nach --region gehört ein Regionskürzel aus zwei Zeichen, "
                                        "etwa GA."));
         return std::nullopt;
@@ -88,16 +90,13 @@ std::optional<TravelPlace> loadTravelData(TReisedaten& data, const PlaceOptions&
     return resolvePlace(options, data.geo, ctx);
 }
 
-int runWeather(const QStringList& arguments, CliContext& ctx)
+int runWeather(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    const bool json = args.removeAll(QStringLiteral("--json")) > 0;
-    const auto options = takePlaceOptions(args, ctx);
+    const bool json = args.flag(u"--json");
+    const auto options = placeOptions(args, ctx);
     if (!options)
         return CliUsage;
-    const auto date = dateArguments(args, kWeatherUsage, ctx);
-    if (!date)
-        return CliUsage;
+    const auto date = args.date(u"DATUM");
     TGeoDat geo;
     for (const QString& fault : geo.load(ctx.base).faults())
         ctx.err << fault << '\n';
@@ -120,15 +119,12 @@ int runWeather(const QStringList& arguments, CliContext& ctx)
     return CliOk;
 }
 
-int runDay(const QStringList& arguments, CliContext& ctx)
+int runDay(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    const auto options = takePlaceOptions(args, ctx);
+    const auto options = placeOptions(args, ctx);
     if (!options)
         return CliUsage;
-    const auto date = dateArguments(args, kDayUsage, ctx);
-    if (!date)
-        return CliUsage;
+    const auto date = args.date(u"DATUM");
     TReisedaten data;
     const auto place = loadTravelData(data, *options, ctx);
     if (!place)
@@ -152,27 +148,17 @@ int runDay(const QStringList& arguments, CliContext& ctx)
     return CliOk;
 }
 
-int runLog(const QStringList& arguments, CliContext& ctx)
+int runLog(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
-    const bool html = args.removeAll(QStringLiteral("--html")) > 0;
+    const bool rtf = args.flag(u"--rtf");
+    const bool html = args.flag(u"--html");
     if (rtf && html)
         return usageError(ctx, QStringLiteral("--rtf und --html schließen einander aus."));
-    const auto options = takePlaceOptions(args, ctx);
+    const auto options = placeOptions(args, ctx);
     if (!options)
         return CliUsage;
-    if (args.size() != 4)
-        return usageError(ctx, kLogUsage);
-    const auto days = intArgument(args.takeLast(), QStringLiteral("Die Zahl der Tage"), ctx);
-    if (!days)
-        return CliUsage;
-    if (*days < 1 || *days > kMaxLogDays)
-        return usageError(
-            ctx, QStringLiteral("Ein Reisetagebuch umfasst 1 bis %1 Tage.").arg(kMaxLogDays));
-    const auto date = dateArguments(args, kLogUsage, ctx);
-    if (!date)
-        return CliUsage;
+    const auto days = args.number(u"TAGE");
+    const auto date = args.date(u"DATUM");
     TReisedaten data;
     const auto place = loadTravelData(data, *options, ctx);
     if (!place)
@@ -187,12 +173,9 @@ int runLog(const QStringList& arguments, CliContext& ctx)
     return CliOk;
 }
 
-int runHolidays(const QStringList& args, CliContext& ctx)
+int runHolidays(const CliArgs& args, CliContext& ctx)
 {
-    const auto date =
-        dateArguments(args, QStringLiteral("Aufruf: velk feiertage TAG MONAT JAHR"), ctx);
-    if (!date)
-        return CliUsage;
+    const auto date = args.date(u"DATUM");
     const std::pair<DayList, QString> lists[] = {
         {DayList::Holidays, QStringLiteral("Feiertage:")},
         {DayList::Appointments, QStringLiteral("Andere wichtige Ereignisse:")}};
@@ -215,51 +198,42 @@ void registerTravelCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("wetter"),
          QStringLiteral("wetter TAG MONAT JAHR [--gebiet CODE] ...  das Wetter eines Tages"),
-         kWeatherUsage +
-             QStringLiteral("\n\n"
-                            "Gibt das Wetter des Tages so aus, wie das Reisetagebuch es schreibt: "
-                            "Wetter,\n"
-                            "Windrichtung, Tages- und Nachttemperatur, zum Beispiel\n"
-                            "  Regen / Frische Brise (Nordwest12° / 3°)\n"
-                            "Mit --json alle Werte: text, windStrength (0 bis 8), windDirection "
-                            "(0 Nord bis\n"
-                            "7 Nordwest, woher der Wind kommt), dayTemperature, "
-                            "nightTemperature.\n\n") +
-             kPlaceHelp + QStringLiteral("\nDieselben Angaben ergeben immer dasselbe Wetter.\n"),
-         runWeather});
+         kWeather,
+         QStringLiteral("Gibt das Wetter des Tages so aus, wie das Reisetagebuch es schreibt: "
+                        "Wetter,\n"
+                        "Windrichtung, Tages- und Nachttemperatur, zum Beispiel\n"
+                        "  Regen / Frische Brise (Nordwest12° / 3°)\n"
+                        "Mit --json alle Werte: text, windStrength (0 bis 8), windDirection "
+                        "(0 Nord bis\n"
+                        "7 Nordwest, woher der Wind kommt), dayTemperature, "
+                        "nightTemperature.\n"),
+         runWeather, QStringLiteral("Dieselben Angaben ergeben immer dasselbe Wetter.\n")});
     registry.add(
         {QStringLiteral("tag"),
          QStringLiteral("tag TAG MONAT JAHR [--gebiet CODE] ...     ein Reisetag wie in Reise"),
-         kDayUsage +
-             QStringLiteral(
-                 "\n\n"
-                 "Zeigt den Tag wie das Fenster von Reise: zuerst die Angaben "
-                 "(Reisegebiet,\n"
-                 "Datum mit Wochentag, Jahreszeit und Mondphase, Orkzeit, Zwergenzeit,\n"
-                 "Temperaturen, Wetter, Windrichtung), dann nach einer Leerzeile, was das\n"
-                 "Ausgabefeld zeigt: Feiertage, andere wichtige Ereignisse, Begegnungen "
-                 "und\n"
-                 "manchmal ein Ereignis.\n\n") +
-             kPlaceHelp + QStringLiteral("\nDieselben Angaben ergeben immer denselben Tag.\n"),
-         runDay});
+         kDay,
+         QStringLiteral("Zeigt den Tag wie das Fenster von Reise: zuerst die Angaben "
+                        "(Reisegebiet,\n"
+                        "Datum mit Wochentag, Jahreszeit und Mondphase, Orkzeit, Zwergenzeit,\n"
+                        "Temperaturen, Wetter, Windrichtung), dann nach einer Leerzeile, was das\n"
+                        "Ausgabefeld zeigt: Feiertage, andere wichtige Ereignisse, Begegnungen "
+                        "und\n"
+                        "manchmal ein Ereignis.\n"),
+         runDay, QStringLiteral("Dieselben Angaben ergeben immer denselben Tag.\n")});
     registry.add(
         {QStringLiteral("reisetagebuch"),
-         QStringLiteral("reisetagebuch TAG MONAT JAHR TAGE ...      das Reisetagebuch"),
-         kLogUsage +
-             QStringLiteral(
-                 "\n\n"
-                 "Schreibt das Reisetagebuch von TAGE Tagen (1 bis %1) ab dem Datum, genau wie\n"
-                 "Reise es als Text in die Zwischenablage legt; mit --rtf als RTF, mit --html\n"
-                 "als HTML.\n\n")
-                 .arg(kMaxLogDays) +
-             kPlaceHelp,
+         QStringLiteral("reisetagebuch TAG MONAT JAHR TAGE ...      das Reisetagebuch"), kLog,
+         QStringLiteral(
+             "Schreibt das Reisetagebuch von TAGE Tagen (1 bis %1) ab dem Datum, genau wie\n"
+             "Reise es als Text in die Zwischenablage legt; mit --rtf als RTF, mit --html\n"
+             "als HTML.\n")
+             .arg(kMaxLogDays),
          runLog});
     registry.add(
         {QStringLiteral("feiertage"),
          QStringLiteral("feiertage TAG MONAT JAHR         nennt Feiertage und Termine eines Tages"),
-         QStringLiteral("Aufruf: velk feiertage TAG MONAT JAHR\n"
-                        "\n"
-                        "Nennt die Feiertage (Daten\\feiertage.dat) und die anderen wichtigen\n"
+         kHolidays,
+         QStringLiteral("Nennt die Feiertage (Daten\\feiertage.dat) und die anderen wichtigen\n"
                         "Ereignisse (Daten\\termine.dat), die auf den Tag fallen, je mit \"- \"\n"
                         "davor. Fällt nichts auf den Tag, bleibt die Ausgabe leer.\n"),
          runHolidays});

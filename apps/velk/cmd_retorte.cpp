@@ -13,31 +13,24 @@
 
 namespace {
 
-// An integer from min to max, or a German error.
-std::optional<int> rangeArgument(const QString& text, const QString& what, int min, int max,
-                                 CliContext& ctx)
-{
-    const auto value = intArgument(text, what, ctx);
-    if (value && (*value < min || *value > max)) {
-        usageError(
-            ctx, QStringLiteral("%1 muss zwischen %2 und %3 liegen.").arg(what).arg(min).arg(max));
-        return std::nullopt;
-    }
-    return value;
-}
-
-// "--name VALUE" in min..max, or the default when absent; nullopt after an error.
-std::optional<int> rangeOption(QStringList& args, const QString& name, const QString& what, int min,
-                               int max, int fallback, CliContext& ctx)
-{
-    bool missing = false;
-    const auto text = takeOption(args, name, &missing);
-    if (missing) {
-        usageError(ctx, QStringLiteral("Nach %1 fehlt die Zahl.").arg(name));
-        return std::nullopt;
-    }
-    return text ? rangeArgument(*text, what, min, max, ctx) : fallback;
-}
+const std::vector<CliSyntax> kLibrary{
+    {u"bibliothek"_qs,
+     {intOption(u"--groesse", u"0-3", 0, 3)
+          .about(u"Die Größe")
+          .help(u"0 klein, 1 mittel (Vorgabe), 2 groß, 3 sehr groß"),
+      intOption(u"--qualitaet", u"0-2", 0, 2)
+          .about(u"Die Qualität")
+          .help(u"0 Schund, 1 Gemischt (Vorgabe), 2 Schatz"),
+      intOption(u"--magisch", u"0-100", 0, 100)
+          .about(u"Der magische Anteil")
+          .help(u"Anteil der Zauberbücher unter den wertvollen Büchern in Prozent (Vorgabe 0)"),
+      flag(u"--rtf")}}};
+const std::vector<CliSyntax> kTreasure{
+    {u"schatz"_qs, {intArg(u"0-3", u"Die Größe", 0, 3), flag(u"--rtf")}}};
+const std::vector<CliSyntax> kLab{
+    {u"labor"_qs, {intArg(u"0-2", u"Die Größe", 0, 2), flag(u"--rtf")}}};
+const std::vector<CliSyntax> kEncipher{{u"verschluesseln"_qs, {textArg(u"SCHLUESSEL")}}};
+const std::vector<CliSyntax> kDecipher{{u"entschluesseln"_qs, {textArg(u"SCHLUESSEL")}}};
 
 // What Retorte reads at start; what is missing is named on stderr.
 struct RetorteSetup {
@@ -46,53 +39,26 @@ struct RetorteSetup {
     RetorteData data;
 };
 
-int runLibrary(const QStringList& arguments, CliContext& ctx)
+int runLibrary(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    const auto size =
-        rangeOption(args, QStringLiteral("--groesse"), QStringLiteral("Die Größe"), 0, 3, 1, ctx);
-    if (!size)
-        return CliUsage;
-    const auto quality = rangeOption(args, QStringLiteral("--qualitaet"),
-                                     QStringLiteral("Die Qualität"), 0, 2, 1, ctx);
-    if (!quality)
-        return CliUsage;
-    const auto share = rangeOption(args, QStringLiteral("--magisch"),
-                                   QStringLiteral("Der magische Anteil"), 0, 100, 0, ctx);
-    if (!share)
-        return CliUsage;
-    const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
-    if (!args.isEmpty())
-        return usageError(ctx, QStringLiteral("Aufruf: velk bibliothek [--groesse 0-3] "
-                                              "[--qualitaet 0-2] [--magisch 0-100] [--rtf]"));
+    const int size = args.number(u"--groesse").value_or(1);
+    const int quality = args.number(u"--qualitaet").value_or(1);
+    const int share = args.number(u"--magisch").value_or(0);
+    const bool rtf = args.flag(u"--rtf");
     const RetorteSetup setup(ctx);
     printStyledText(
-        bookLines(generateLibrary(setup.data.bookSources(), ctx.rng, *size, *quality, *share)), rtf,
+        bookLines(generateLibrary(setup.data.bookSources(), ctx.rng, size, quality, share)), rtf,
         ctx);
     return CliOk;
 }
 
-// The one size argument of "schatz" and "labor".
-std::optional<int> sizeArgument(const QStringList& args, int max, const QString& usage,
-                                CliContext& ctx)
+int runTreasure(const CliArgs& args, CliContext& ctx)
 {
-    if (args.size() != 1) {
-        usageError(ctx, usage);
-        return std::nullopt;
-    }
-    return rangeArgument(args.first(), QStringLiteral("Die Größe"), 0, max, ctx);
-}
-
-int runTreasure(const QStringList& arguments, CliContext& ctx)
-{
-    QStringList args = arguments;
-    const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
-    const auto size = sizeArgument(args, 3, QStringLiteral("Aufruf: velk schatz 0-3 [--rtf]"), ctx);
-    if (!size)
-        return CliUsage;
+    const bool rtf = args.flag(u"--rtf");
+    const int size = *args.number(u"0-3");
     const RetorteSetup setup(ctx);
     const TreasureResult treasure =
-        generateTreasure(setup.data.items, setup.data.bookSources(), ctx.rng, *size);
+        generateTreasure(setup.data.items, setup.data.bookSources(), ctx.rng, size);
     if (!treasure.error.isEmpty()) {
         ctx.err << "velk: " << treasure.error << '\n';
         return CliFailed;
@@ -101,26 +67,19 @@ int runTreasure(const QStringList& arguments, CliContext& ctx)
     return CliOk;
 }
 
-int runLab(const QStringList& arguments, CliContext& ctx)
+int runLab(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    const bool rtf = args.removeAll(QStringLiteral("--rtf")) > 0;
-    const auto size = sizeArgument(args, 2, QStringLiteral("Aufruf: velk labor 0-2 [--rtf]"), ctx);
-    if (!size)
-        return CliUsage;
+    const bool rtf = args.flag(u"--rtf");
+    const int size = *args.number(u"0-2");
     const RetorteSetup setup(ctx);
-    printStyledText(generateLab(setup.data.items, setup.data.bookSources(), ctx.rng, *size), rtf,
+    printStyledText(generateLab(setup.data.items, setup.data.bookSources(), ctx.rng, size), rtf,
                     ctx);
     return CliOk;
 }
 
-int runCipher(const QStringList& args, CliContext& ctx, bool encipher)
+int runCipher(const CliArgs& args, CliContext& ctx, bool encipher)
 {
-    const QString usage = encipher ? QStringLiteral("Aufruf: velk verschluesseln SCHLUESSEL")
-                                   : QStringLiteral("Aufruf: velk entschluesseln SCHLUESSEL");
-    if (args.size() != 1)
-        return usageError(ctx, usage);
-    const auto key = SubstitutionKey::fromKeyText(args.first());
+    const auto key = SubstitutionKey::fromKeyText(*args.text(u"SCHLUESSEL"));
     if (!key)
         return usageError(ctx, QStringLiteral("Der Schlüssel muss aus 52 Buchstaben bestehen: "
                                               "jeder von a bis z und von A bis Z genau einmal."));
@@ -148,43 +107,32 @@ void registerRetorteCommands(CliRegistry& registry)
     registry.add(
         {QStringLiteral("bibliothek"),
          QStringLiteral("bibliothek [--groesse 0-3] ...   erfindet die Bücher einer Bibliothek"),
-         QStringLiteral("Aufruf: velk bibliothek [--groesse 0-3] [--qualitaet 0-2] "
-                        "[--magisch 0-100] [--rtf]\n"
-                        "\n"
-                        "Erfindet eine Bibliothek wie der Reiter \"Bibliothek\" von Retorte und\n"
-                        "gibt jedes Buch als Titel und darunter seinen Text aus.\n"
-                        "  --groesse    0 klein, 1 mittel (Vorgabe), 2 groß, 3 sehr groß\n"
-                        "  --qualitaet  0 Schund, 1 Gemischt (Vorgabe), 2 Schatz\n"
-                        "  --magisch    Anteil der Zauberbücher unter den wertvollen Büchern in\n"
-                        "               Prozent (Vorgabe 0)\n"
-                        "\n") +
-             kSizeHelp,
-         runLibrary});
+         kLibrary,
+         QStringLiteral("Erfindet eine Bibliothek wie der Reiter \"Bibliothek\" von Retorte und\n"
+                        "gibt jedes Buch als Titel und darunter seinen Text aus.\n"),
+         runLibrary, kSizeHelp});
     registry.add(
         {QStringLiteral("schatz"),
-         QStringLiteral("schatz GROESSE                   erfindet einen Schatz"),
-         QStringLiteral("Aufruf: velk schatz GROESSE [--rtf]\n"
-                        "\n"
-                        "Erfindet einen Schatz wie der Reiter \"Schatz\" von Retorte: Münzen,\n"
+         QStringLiteral("schatz GROESSE                   erfindet einen Schatz"), kTreasure,
+         QStringLiteral("Erfindet einen Schatz wie der Reiter \"Schatz\" von Retorte: Münzen,\n"
                         "Wertgegenstände aus dem Gegenstandskatalog, Bücher und magische\n"
-                        "Gegenstände. GROESSE: 0 \"13. Gehalt\", 1 \"netter Schatz\",\n"
+                        "Gegenstände. Die Größe: 0 \"13. Gehalt\", 1 \"netter Schatz\",\n"
                         "2 \"Goldgier gelungen\", 3 \"Drachenhort\".\n"
                         "Ist der Preis eines geprüften Gegenstands keine Zahl, endet der Befehl\n"
                         "mit einer Meldung und Status 1.\n"
                         "\n") +
              kSizeHelp,
          runTreasure});
-    registry.add(
-        {QStringLiteral("labor"),
-         QStringLiteral("labor GROESSE                    erfindet ein Alchimielabor"),
-         QStringLiteral("Aufruf: velk labor GROESSE [--rtf]\n"
-                        "\n"
-                        "Erfindet ein Alchimielabor wie der Reiter \"Alchimielabor\" von Retorte:\n"
-                        "Gerät, Kräuter, Instrumente, Elixiere, Rezepte und Zauberbücher aus den\n"
-                        "Kategorien des Gegenstandskatalogs. GROESSE: 0 klein, 1 mittel, 2 groß.\n"
-                        "\n") +
-             kSizeHelp,
-         runLab});
+    registry.add({QStringLiteral("labor"),
+                  QStringLiteral("labor GROESSE                    erfindet ein Alchimielabor"),
+                  kLab,
+                  QStringLiteral(
+                      "Erfindet ein Alchimielabor wie der Reiter \"Alchimielabor\" von Retorte:\n"
+                      "Gerät, Kräuter, Instrumente, Elixiere, Rezepte und Zauberbücher aus den\n"
+                      "Kategorien des Gegenstandskatalogs. Die Größe: 0 klein, 1 mittel, 2 groß.\n"
+                      "\n") +
+                      kSizeHelp,
+                  runLab});
     const QString keyHelp = QStringLiteral(
         "SCHLUESSEL sind die 52 Geheimbuchstaben für a bis z und dann A bis Z, jeder\n"
         "Buchstabe genau einmal; abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\n"
@@ -194,16 +142,15 @@ void registerRetorteCommands(CliRegistry& registry)
         {QStringLiteral("verschluesseln"),
          QStringLiteral("verschluesseln SCHLUESSEL        verschlüsselt die "
                         "Standardeingabe"),
-         QStringLiteral("Aufruf: velk verschluesseln SCHLUESSEL\n\n"
-                        "Ersetzt jeden Buchstaben durch seinen Geheimbuchstaben.\n") +
-             keyHelp,
-         [](const QStringList& args, CliContext& ctx) { return runCipher(args, ctx, true); }});
+         kEncipher,
+         QStringLiteral("Ersetzt jeden Buchstaben durch seinen Geheimbuchstaben.\n") + keyHelp,
+         [](const CliArgs& args, CliContext& ctx) { return runCipher(args, ctx, true); }});
     registry.add(
         {QStringLiteral("entschluesseln"),
          QStringLiteral("entschluesseln SCHLUESSEL        entschlüsselt die "
                         "Standardeingabe"),
-         QStringLiteral("Aufruf: velk entschluesseln SCHLUESSEL\n\n"
-                        "Ersetzt jeden Geheimbuchstaben durch seinen Klartextbuchstaben.\n") +
+         kDecipher,
+         QStringLiteral("Ersetzt jeden Geheimbuchstaben durch seinen Klartextbuchstaben.\n") +
              keyHelp,
-         [](const QStringList& args, CliContext& ctx) { return runCipher(args, ctx, false); }});
+         [](const CliArgs& args, CliContext& ctx) { return runCipher(args, ctx, false); }});
 }

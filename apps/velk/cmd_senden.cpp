@@ -8,17 +8,13 @@
 
 namespace {
 
-const QString kUsage =
-    QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR | region CODE REGIONSKÜRZEL | gruppe");
-
-std::optional<SuiteMessage> dateMessage(const QStringList& args, CliContext& ctx)
-{
-    const auto date =
-        dateArguments(args, QStringLiteral("Aufruf: velk senden datum TAG MONAT JAHR"), ctx);
-    if (!date)
-        return std::nullopt;
-    return SuiteMessage{WM_SUITE_DATE, dateMessageParameter(*date), date->year};
-}
+const std::vector<CliSyntax> kForms{
+    {u"senden datum"_qs, {dateArg()}},
+    {u"senden region"_qs, {intArg(u"CODE", u"Der Code"), textArg(u"REGIONSKÜRZEL")}},
+    {u"senden gruppe"_qs, {}},
+};
+const CliSyntax& kDateForm = kForms[0];
+const CliSyntax& kRegionForm = kForms[1];
 
 // A letter with a one-byte code, as the settings file holds the region code.
 bool isRegionLetter(QChar c)
@@ -26,42 +22,28 @@ bool isRegionLetter(QChar c)
     return c.isLetter() && c.unicode() < 256;
 }
 
-std::optional<SuiteMessage> regionMessage(const QStringList& args, CliContext& ctx)
+std::optional<SuiteMessage> regionMessage(const CliArgs& args, CliContext& ctx)
 {
-    if (args.size() != 2) {
-        usageError(ctx, QStringLiteral("Aufruf: velk senden region CODE REGIONSKÜRZEL"));
-        return std::nullopt;
-    }
-    const auto code = intArgument(args[0], QStringLiteral("Der Code"), ctx);
-    if (!code)
-        return std::nullopt;
-    const QString region = args[1];
+    const QString region = *args.text(u"REGIONSKÜRZEL");
     if (region.size() != 2 || !isRegionLetter(region[0]) || !isRegionLetter(region[1])) {
         usageError(ctx, QStringLiteral("Das Regionskürzel „%1“ besteht nicht aus genau zwei "
                                        "Buchstaben.")
                             .arg(region));
         return std::nullopt;
     }
-    return SuiteMessage{WM_SUITE_REGION, *code, regionMessageParameter(region)};
+    return SuiteMessage{WM_SUITE_REGION, *args.number(u"CODE"), regionMessageParameter(region)};
 }
 
-int runSend(const QStringList& arguments, CliContext& ctx)
+int runSend(const CliArgs& args, CliContext& ctx)
 {
-    if (arguments.isEmpty())
-        return usageError(ctx, kUsage);
-    const QString kind = arguments.first();
-    const QStringList args = arguments.mid(1);
     std::optional<SuiteMessage> message;
-    if (kind == u"datum") {
-        message = dateMessage(args, ctx);
-    } else if (kind == u"region") {
+    if (args.isForm(kDateForm)) {
+        const SuiteDate date = *args.date(u"DATUM");
+        message = SuiteMessage{WM_SUITE_DATE, dateMessageParameter(date), date.year};
+    } else if (args.isForm(kRegionForm)) {
         message = regionMessage(args, ctx);
-    } else if (kind == u"gruppe") {
-        if (!args.isEmpty())
-            return usageError(ctx, QStringLiteral("Aufruf: velk senden gruppe"));
-        message = SuiteMessage{WM_SUITE_GROUP, 0, 0};
     } else {
-        return usageError(ctx, QStringLiteral("Unbekannte Nachricht „%1“. %2").arg(kind, kUsage));
+        message = SuiteMessage{WM_SUITE_GROUP, 0, 0};
     }
     if (!message)
         return CliUsage;
@@ -89,11 +71,8 @@ void registerSendCommands(CliRegistry& registry)
         {QStringLiteral("senden"),
          QStringLiteral("senden datum|region|gruppe ...   schickt eine Nachricht an die "
                         "laufenden Programme"),
+         kForms,
          QStringLiteral(
-             "Aufruf: velk senden datum TAG MONAT JAHR\n"
-             "       velk senden region CODE REGIONSKÜRZEL\n"
-             "       velk senden gruppe\n"
-             "\n"
              "Schickt eine Nachricht der Suite an jedes laufende Fenster, das die\n"
              "Nachrichtentabelle Daten\\komm.nr des Basisordners dafür nennt, wartet, bis\n"
              "jedes sie verarbeitet hat, und meldet, wie viele Fenster sie empfangen haben.\n"

@@ -10,12 +10,23 @@
 
 namespace {
 
-const QString kHerbUsage =
-    QStringLiteral("Aufruf: velk kraeuter CODE [--gelaende LISTE] [--stunden H] "
-                   "[--helden NAMEN|alle|keine] [--vorkommen] [--html]");
-const QString kHuntUsage =
-    QStringLiteral("Aufruf: velk jagd CODE [--stunden H] [--gebiet gut|normal|schwierig] "
-                   "[--helden NAMEN|alle|keine] [--vorkommen] [--html]");
+// The arguments both commands share, around the one of each command.
+std::vector<CliArg> searchArgs(const CliArg& own)
+{
+    return {
+        codeArg().help(u"der Reisegebietscode: unter 100 eine Landschaft 0 bis 26, ab 100 eine "
+                       u"Stadt (Stadtnummer mal 100 plus Landschaft)"),
+        own,
+        intOption(u"--stunden", u"H", 1, kMaxSearchHours)
+            .help(u"wie lange gesucht wird, 1 bis 24 Stunden (Vorgabe 1)"),
+        textOption(u"--helden", u"NAMEN|alle|keine")
+            .missing(u"die Liste der Namen")
+            .help(u"die teilnehmenden Helden aus Daten\\gruppe.dat, durch Kommas getrennt; alle "
+                  u"(Vorgabe) oder keine"),
+        flag(u"--vorkommen"),
+        flag(u"--html").help(u"die Zeilen mit ihren Farben als HTML statt als Text"),
+    };
+}
 
 // What both commands share: the region code, the hours, the heroes and the output form.
 struct SearchArguments {
@@ -55,32 +66,16 @@ bool selectHeroes(QList<theldinfo>& group, const QString& names, CliContext& ctx
     return true;
 }
 
-// Takes the shared options out of args; what stays must be exactly the code. nullopt (error
-// printed) for bad usage.
-std::optional<SearchArguments> takeSearchArguments(QStringList& args, const QString& usage,
-                                                   CliContext& ctx)
+// The shared arguments with the group read and its heroes selected; nullopt (error printed) for
+// a hero the group does not hold.
+std::optional<SearchArguments> searchArguments(const CliArgs& args, CliContext& ctx)
 {
     SearchArguments result;
-    result.occurrence = args.removeAll(QStringLiteral("--vorkommen")) > 0;
-    result.html = args.removeAll(QStringLiteral("--html")) > 0;
-    const auto hours = intOption(args, QStringLiteral("--stunden"), 1, 1, kMaxSearchHours, ctx);
-    if (!hours)
-        return std::nullopt;
-    result.hours = *hours;
-    bool missing = false;
-    const auto heroes = takeOption(args, QStringLiteral("--helden"), &missing);
-    if (missing) {
-        usageError(ctx, QStringLiteral("Nach --helden fehlen die Namen."));
-        return std::nullopt;
-    }
-    if (args.size() != 1 || args[0].startsWith(u"--")) {
-        usageError(ctx, usage);
-        return std::nullopt;
-    }
-    const auto code = regionCodeArgument(args[0], ctx);
-    if (!code)
-        return std::nullopt;
-    result.code = *code;
+    result.occurrence = args.flag(u"--vorkommen");
+    result.html = args.flag(u"--html");
+    result.hours = args.number(u"--stunden").value_or(1);
+    result.code = *args.number(u"CODE");
+    const auto heroes = args.text(u"--helden");
 
     const GroupRead group = readGroup(ctx.base);
     if (group.cut)
@@ -149,18 +144,13 @@ bool selectTerrains(TKraut& herbs, const QString& list, CliContext& ctx)
     return true;
 }
 
-int runHerbs(const QStringList& arguments, CliContext& ctx)
+int runHerbs(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    bool missing = false;
-    const auto terrains = takeOption(args, QStringLiteral("--gelaende"), &missing);
-    if (missing)
-        return usageError(ctx, QStringLiteral("Nach --gelaende fehlt die Liste."));
-    const auto search = takeSearchArguments(args, kHerbUsage, ctx);
+    const auto search = searchArguments(args, ctx);
     if (!search)
         return CliUsage;
     TKraut herbs;
-    if (!selectTerrains(herbs, terrains.value_or(QStringLiteral("alle")), ctx))
+    if (!selectTerrains(herbs, args.text(u"--gelaende").value_or(QStringLiteral("alle")), ctx))
         return CliUsage;
     if (!reportLoad(herbs.load(ctx.base), ctx))
         return CliFailed;
@@ -171,23 +161,13 @@ int runHerbs(const QStringList& arguments, CliContext& ctx)
     return CliOk;
 }
 
-int runHunt(const QStringList& arguments, CliContext& ctx)
+int runHunt(const CliArgs& args, CliContext& ctx)
 {
-    QStringList args = arguments;
-    bool missing = false;
-    const auto groundText = takeOption(args, QStringLiteral("--gebiet"), &missing);
-    if (missing)
-        return usageError(ctx, QStringLiteral("Nach --gebiet fehlt gut, normal oder schwierig."));
-    HuntingGround ground = HuntingGround::Normal;
-    if (groundText == u"gut")
-        ground = HuntingGround::VeryGood;
-    else if (groundText == u"schwierig")
-        ground = HuntingGround::Difficult;
-    else if (groundText && groundText != u"normal")
-        return usageError(ctx, QStringLiteral("Das Jagdgebiet \"%1\" gibt es nicht; erlaubt sind "
-                                              "gut, normal und schwierig.")
-                                   .arg(*groundText));
-    const auto search = takeSearchArguments(args, kHuntUsage, ctx);
+    const auto groundText = args.text(u"--gebiet");
+    const HuntingGround ground = groundText == u"gut"         ? HuntingGround::VeryGood
+                                 : groundText == u"schwierig" ? HuntingGround::Difficult
+                                                              : HuntingGround::Normal;
+    const auto search = searchArguments(args, ctx);
     if (!search)
         return CliUsage;
     TBegegnungen tables;
@@ -203,15 +183,22 @@ int runHunt(const QStringList& arguments, CliContext& ctx)
 }
 
 const QString kSharedHelp = QStringLiteral(
-    "CODE           der Reisegebietscode: unter 100 eine Landschaft 0 bis 26, ab 100 eine\n"
-    "               Stadt (Stadtnummer mal 100 plus Landschaft)\n"
-    "--stunden H    wie lange gesucht wird, 1 bis 24 Stunden (Vorgabe 1)\n"
-    "--helden NAMEN die teilnehmenden Helden aus Daten\\gruppe.dat, durch Kommas getrennt;\n"
-    "               alle (Vorgabe) oder keine\n"
-    "--html         die Zeilen mit ihren Farben als HTML statt als Text\n"
-    "\n"
     "Mit --seed ZAHL wiederholt sich die Ausgabe. Fehlerhafte Zeilen der Datei werden\n"
     "übergangen; die erste wird mit ihrer Zeilennummer auf stderr gemeldet.\n");
+
+const std::vector<CliSyntax> kHerbs{
+    {u"kraeuter"_qs,
+     searchArgs(textOption(u"--gelaende", u"LISTE")
+                    .missing(u"die Liste")
+                    .help(u"wo gesucht wird, durch Kommas getrennt: wiese (2), steppe (3), "
+                          u"waldrand (4), wald (5), gebirge (6), sumpf (7), ufer (8), hoehlen (9) "
+                          u"oder alle (Vorgabe)"))}};
+const std::vector<CliSyntax> kHunt{
+    {u"jagd"_qs,
+     searchArgs(choiceOption(u"--gebiet", {u"gut"_qs, u"normal"_qs, u"schwierig"_qs})
+                    .about(u"Das Jagdgebiet")
+                    .help(u"gut (Probe um 5 erleichtert), normal (Vorgabe) oder schwierig (um 5 "
+                          u"erschwert)"))}};
 
 } // namespace
 
@@ -219,31 +206,17 @@ void registerWildnisCommands(CliRegistry& registry)
 {
     registry.add(
         {QStringLiteral("kraeuter"),
-         QStringLiteral("kraeuter CODE [--gelaende LISTE]  sucht Kräuter wie Wildnis"),
-         kHerbUsage +
-             QStringLiteral(
-                 "\n\n"
-                 "Die Kräutersuche der Gruppe im Reisegebiet CODE aus Daten\\kraut.dat:\n"
-                 "jeder Fund, darunter wer ihn erkannt hat (Probe auf Pflanzenkunde).\n"
-                 "Mit --vorkommen die Kräuter, die in Frage kommen, eines je Zeile.\n"
-                 "\n"
-                 "--gelaende LISTE  wo gesucht wird, durch Kommas getrennt: wiese (2),\n"
-                 "                  steppe (3), waldrand (4), wald (5), gebirge (6),\n"
-                 "                  sumpf (7), ufer (8), hoehlen (9) oder alle (Vorgabe)\n") +
-             kSharedHelp,
-         runHerbs});
-    registry.add({QStringLiteral("jagd"),
-                  QStringLiteral("jagd CODE [--gebiet GEBIET]       jagt wie Wildnis"),
-                  kHuntUsage +
-                      QStringLiteral(
-                          "\n\n"
-                          "Die Jagd der Gruppe im Reisegebiet CODE mit dem Wild aus\n"
-                          "Daten\\begegnungen.dat: jede Sichtung, darunter wer die Fährte fand\n"
-                          "(Probe auf Fährtensuchen). Mit --vorkommen das Wild der Landschaft,\n"
-                          "nach dem Alphabet.\n"
-                          "\n"
-                          "--gebiet GEBIET   gut (Probe um 5 erleichtert), normal (Vorgabe) oder\n"
-                          "                  schwierig (um 5 erschwert)\n") +
-                      kSharedHelp,
-                  runHunt});
+         QStringLiteral("kraeuter CODE [--gelaende LISTE]  sucht Kräuter wie Wildnis"), kHerbs,
+         QStringLiteral("Die Kräutersuche der Gruppe im Reisegebiet CODE aus Daten\\kraut.dat:\n"
+                        "jeder Fund, darunter wer ihn erkannt hat (Probe auf Pflanzenkunde).\n"
+                        "Mit --vorkommen die Kräuter, die in Frage kommen, eines je Zeile.\n"),
+         runHerbs, kSharedHelp});
+    registry.add(
+        {QStringLiteral("jagd"),
+         QStringLiteral("jagd CODE [--gebiet GEBIET]       jagt wie Wildnis"), kHunt,
+         QStringLiteral("Die Jagd der Gruppe im Reisegebiet CODE mit dem Wild aus\n"
+                        "Daten\\begegnungen.dat: jede Sichtung, darunter wer die Fährte fand\n"
+                        "(Probe auf Fährtensuchen). Mit --vorkommen das Wild der Landschaft,\n"
+                        "nach dem Alphabet.\n"),
+         runHunt, kSharedHelp});
 }

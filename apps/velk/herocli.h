@@ -6,8 +6,9 @@
 #include "hero/catalogs.h"
 #include "hero/hero.h"
 
-// The hero as "velk held zeigen" prints it.
+// The hero and the hero type as "velk held zeigen" and "velk heldentyp zeigen" print them.
 void printHero(QTextStream& out, const THeldentyp& hero);
+void printHeroType(QTextStream& out, const TPrototyp& type);
 // The rules catalogs of the configured data folder; false after a German error.
 bool loadHeroCatalogs(const SuiteSettings& settings, Catalogs& catalogs, CliContext& ctx);
 // A hero or hero type file; false after a German error.
@@ -18,5 +19,5 @@ bool loadHeroTypeFile(const QString& path, const Catalogs& catalogs, TPrototyp& 
 bool saveHeroFile(const THeldentyp& hero, const QString& path, CliContext& ctx);
 
 // velk held bearbeiten: the basic data page's operations as steps (cmd_bearbeiten.cpp).
-int runHeroEdit(const QStringList& arguments, CliContext& ctx);
+int runHeroEdit(const CliArgs& args, CliContext& ctx);
 QString heroEditHelp();
