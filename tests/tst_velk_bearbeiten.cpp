@@ -63,7 +63,8 @@ void TstVelkBearbeiten::refused_data()
     QTest::newRow("number missing") << QStringList{u"ap"_qs} << 2 << u"\"ap\""_qs;
     QTest::newRow("one too many") << QStringList{u"umwandeln:2"_qs} << 2
                                   << u"nimmt keine Angabe"_qs;
-    QTest::newRow("unknown option") << QStringList{u"--schnell"_qs} << 2 << u"Aufruf: velk held bearbeiten"_qs;
+    QTest::newRow("unknown option")
+        << QStringList{u"--schnell"_qs} << 2 << u"Aufruf: velk held bearbeiten"_qs;
     QTest::newRow("no such answer")
         << QStringList{u"--antwort"_qs, u"vielleicht"_qs} << 2 << u"vielleicht"_qs;
     // Steps the page does not offer now.
