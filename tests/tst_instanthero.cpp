@@ -3,8 +3,8 @@
 #include "herotestdata.h"
 
 #include "hero/birth.h"
-#include "hero/herorules.h"
 #include "hero/instanthero.h"
+#include "hero/languages.h"
 
 #include <QTest>
 

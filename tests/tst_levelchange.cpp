@@ -1,7 +1,6 @@
 // Level changes and the advancement actions of the basic data page.
 #include "herotestdata.h"
 
-#include "hero/herorules.h"
 #include "hero/levelchange.h"
 
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "common/calendar.h"
 #include "common/constants.h"
 #include "common/settings.h"
+#include "hero/derivedvalues.h"
 #include "hero/herojson.h"
-#include "hero/herorules.h"
 #include "hero/levelchange.h"
 
 #include <QDir>
