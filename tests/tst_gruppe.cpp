@@ -170,6 +170,9 @@ void TstGruppe::checkOfListedTalent()
         QCOMPARE(rng.drawsUsed(), 0);
     }
     QCOMPARE(checkTalentName(2), u"Sich verstecken"_qs);
+    QVERIFY(!checkTalentName(kCheckTalentCount - 1).isEmpty());
+    QCOMPARE(checkTalentName(kCheckTalentCount), QString());
+    QCOMPARE(checkTalentName(-1), QString());
 }
 
 void TstGruppe::groupFile_data()
