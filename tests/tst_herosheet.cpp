@@ -202,10 +202,17 @@ void TstHeroSheet::golden_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("heroFile");
-    QTest::newRow("full hero") << u"voll"_qs << u"Ilvana.h42"_qs;
+    // voll: a hero with every mark; ungerade-be: odd encumbrance, KK at the weapon's threshold.
+    const QDir fixtures(kGolden);
+    for (const QString& name : fixtures.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QStringList heroes =
+            QDir(fixtures.filePath(name + u"/Helden"_qs)).entryList({u"*.h42"_qs});
+        if (heroes.size() == 1)
+            QTest::newRow(qPrintable(name)) << name << heroes.first();
+    }
 }
 
-// The fixture folder is a base folder: Daten/talente.dat, the hero in Helden/, its template in
+// Each case folder is a base folder: Daten/talente.dat, the hero in Helden/, its template in
 // Vorlagen/, and the sheet it must give as erwartet.rtf.
 void TstHeroSheet::golden()
 {
