@@ -1,6 +1,6 @@
 // The automatic level-up on the shipped sample hero and on hero files built to keep it busy.
 // Run: build/release/bench/bench_levelup   (reads data/ and tests/fixtures/ of the source tree)
-#include "hero/herorules.h"
+#include "hero/levelup.h"
 #include "herobench.h"
 
 #include <QCoreApplication>

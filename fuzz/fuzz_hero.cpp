@@ -1,7 +1,7 @@
 // Hero files (*.h42): what loads is written back, and the written file reads and writes again
 // to the same bytes; the hero then rises a level, which must end whatever values it holds.
 #include "hero/hero.h"
-#include "hero/herorules.h"
+#include "hero/levelup.h"
 #include "herosupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

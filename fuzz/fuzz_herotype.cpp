@@ -1,8 +1,8 @@
 // Hero type files (*.p42): what loads is written back, the written file reads and writes again
 // to the same bytes, and a new hero can be made from the type and rise a level.
 #include "hero/hero.h"
-#include "hero/herorules.h"
 #include "hero/herotype.h"
+#include "hero/levelup.h"
 #include "herosupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void missingFile();
     void encounters_data();
     void encounters();
+    void encounterCountByLandscape_data();
+    void encounterCountByLandscape();
     void gameList();
     void hunt_data();
     void hunt();
@@ -233,6 +235,8 @@ void TstBegegnungen::encounters_data()
         << QStringList{u"1 A"_qs, u"1 A"_qs, u"1 A"_qs};
     QTest::newRow("town draws the count and meets nothing")
         << ones << 201 << QList<int>{5} << QStringList();
+    QTest::newRow("first town (code 100) meets nothing")
+        << QStringList{u"A 1 -:001"_qs} << 100 << QList<int>{5} << QStringList();
     QTest::newRow("landscape 27 draws nothing") << ones << 27 << QList<int>() << QStringList();
 
     // Amounts, numbers and references.
@@ -245,6 +249,8 @@ void TstBegegnungen::encounters_data()
     QTest::newRow("game counts as a creature")
         << QStringList{u"*Reh| e 2 9:051"_qs} << 5 << QList<int>{4, 0}
         << QStringList{u"2 Rehe (Bestiarium S.9)"_qs};
+    QTest::newRow("none met: plural") << QStringList{u"W|olf ölfe W3-1 -:051"_qs} << 5
+                                      << QList<int>{4, 0, 0} << QStringList{u"0 Wölfe"_qs};
 
     // Nothing to choose from: a line says why, and nothing is drawn over zero values.
     QTest::newRow("empty landscape")
@@ -268,6 +274,39 @@ void TstBegegnungen::encounters()
     ScriptedRandom rng(draws, 99);
     QCOMPARE(texts(t.rollEncounters(code, rng)), expected);
     QCOMPARE(rng.drawsUsed(), draws.size());
+}
+
+void TstBegegnungen::encounterCountByLandscape_data()
+{
+    QTest::addColumn<int>("landscape");
+    QTest::addColumn<int>("most"); // encounters on a six
+    const char* const names[] = {
+        "Ewiges Eis", "Tundra",    "Nordwald",    "Hügelland",      "Mischwald", "Grasland",
+        "Küstenland", "Moor",      "Hochgebirge", "Marschland",     "Steppe",    "Heide",
+        "Savanne",    "Hochebene", "Trockenwald", "Lorbeerwald",    "Felswüste", "Sandwüste",
+        "Salzpfanne", "Regenwald", "Dschungel",   "Mangrovenküste", "Nebelwald", "Eismeer",
+        "Offene See", "Südmeer",   "Binnenmeer"};
+    const QList<int> one{0, 17, 23, 24, 25, 26};
+    const QList<int> two{1, 4, 5, 9, 18, 20, 22};
+    for (int landscape = 0; landscape < kLandscapeCount; ++landscape) {
+        QTest::addRow("%02d %s", landscape, names[landscape]) << landscape
+                                                              << (one.contains(landscape)   ? 1
+                                                                  : two.contains(landscape) ? 2
+                                                                                            : 3);
+    }
+}
+
+void TstBegegnungen::encounterCountByLandscape()
+{
+    QFETCH(int, landscape);
+    QFETCH(int, most);
+    QString groups;
+    for (int l = 0; l < kLandscapeCount; ++l)
+        groups += QStringLiteral(" %1").arg(l * 10 + 1, 3, 10, QLatin1Char('0'));
+    const TBegegnungen t = tablesOf({u"A 1 -:"_qs + groups.mid(1)});
+    ScriptedRandom rng({5}, 0);
+    QCOMPARE(texts(t.rollEncounters(landscape, rng)), QStringList(most, u"1 A"_qs));
+    QCOMPARE(rng.drawsUsed(), 1 + most);
 }
 
 void TstBegegnungen::gameList()
@@ -294,6 +333,8 @@ void TstBegegnungen::hunt_data()
     // Landscape 4 holds: 0 Reh (W3), 1 Wolf, 2 Moos; landscape 3 no game.
     QTest::newRow("town") << 204 << 4 << QStringList{u"Alrik"_qs} << QList<int>()
                           << QStringList{u"nichts rührt sich"_qs} << QList<quint32>{yellow};
+    QTest::newRow("first town") << 100 << 4 << QStringList{u"Alrik"_qs} << QList<int>()
+                                << QStringList{u"nichts rührt sich"_qs} << QList<quint32>{yellow};
     QTest::newRow("no hours") << 4 << 0 << QStringList() << QList<int>()
                               << QStringList{u"nichts rührt sich"_qs} << QList<quint32>{yellow};
     QTest::newRow("landscape without game")

@@ -203,6 +203,10 @@ void TstBirth::raisingAndTakingBack()
     QCOMPARE(session.raiseBadQuality(AG), QString());
     QCOMPARE(h.badQualities[AG], 3);
     QCOMPARE(session.badRaisesDue(), 1);
+    h.badQualities[NG] = 7; // the highest roll may still rise to the limit
+    QCOMPARE(session.raiseBadQuality(NG), QString());
+    QCOMPARE(h.badQualities[NG], 8);
+    QCOMPARE(session.badRaisesDue(), 0);
 
     session.swapAttributes(MU, KK);
     QCOMPARE(h.attributes[KK], 14);

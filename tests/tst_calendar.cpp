@@ -9,6 +9,8 @@ private Q_SLOTS:
     void dayNumbers_data();
     void dayNumbers();
     void consecutiveDaysDifferByOne();
+    void daysOfYear_data();
+    void daysOfYear();
     void seasons_data();
     void seasons();
     void dateTexts_data();
@@ -59,6 +61,31 @@ void TstCalendar::consecutiveDaysDifferByOne()
             }
         }
     }
+}
+
+void TstCalendar::daysOfYear_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<qint64>("dayOfYear");
+    QTest::newRow("1 Praios") << 1 << 1 << qint64(1);
+    QTest::newRow("last day of a month") << 30 << 1 << qint64(30);
+    QTest::newRow("first day of the next") << 1 << 2 << qint64(31);
+    QTest::newRow("first nameless day") << 1 << 13 << qint64(361);
+    QTest::newRow("last nameless day") << 5 << 13 << qint64(365);
+    // Weekday rules walk all 30 day numbers of month 13; holiday rules pass day 0.
+    QTest::newRow("past the year's end") << 30 << 13 << qint64(390);
+    QTest::newRow("day 0") << 0 << 1 << qint64(0);
+    QTest::newRow("huge month stays defined") << 30 << 2147483647 << qint64(64424509410);
+    QTest::newRow("lowest month stays defined") << 1 << -2147483647 - 1 << qint64(-64424509469);
+}
+
+void TstCalendar::daysOfYear()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(qint64, dayOfYear);
+    QCOMPARE(::dayOfYear(day, month), dayOfYear);
 }
 
 void TstCalendar::seasons_data()

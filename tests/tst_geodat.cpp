@@ -446,13 +446,15 @@ void TstGeoDat::choosingAHit()
 
 void TstGeoDat::displayOrder()
 {
-    const QStringList texts{u"Zederhang"_qs, u"Ödland"_qs, u"nordhag"_qs, u" alle"_qs,
-                            u"Pfahl"_qs,     u"Straße"_qs, u"Strasse"_qs};
+    // "Oller" before "Ödmark" only while the accent is dropped, not merely split off.
+    const QStringList texts{u"Zederhang"_qs, u"Ödland"_qs,  u"nordhag"_qs, u" alle"_qs, u"Pfahl"_qs,
+                            u"Straße"_qs,    u"Strasse"_qs, u"Oller"_qs,   u"Ödmark"_qs};
     QStringList sorted;
     for (const int i : TravelRegion::displayOrder(texts))
         sorted << texts[i];
-    QCOMPARE(sorted, (QStringList{u" alle"_qs, u"nordhag"_qs, u"Ödland"_qs, u"Pfahl"_qs,
-                                  u"Straße"_qs, u"Strasse"_qs, u"Zederhang"_qs}));
+    QCOMPARE(sorted,
+             (QStringList{u" alle"_qs, u"nordhag"_qs, u"Ödland"_qs, u"Ödmark"_qs, u"Oller"_qs,
+                          u"Pfahl"_qs, u"Straße"_qs, u"Strasse"_qs, u"Zederhang"_qs}));
 }
 
 void TstGeoDat::townPixels_data()

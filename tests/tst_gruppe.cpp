@@ -58,6 +58,8 @@ private Q_SLOTS:
     void checkOfListedTalent();
     void groupFile_data();
     void groupFile();
+    void groupFileGolden_data();
+    void groupFileGolden();
     void moreHeroesThanTheGroupHolds();
     void writeAndReadBack();
     void failedWriteKeepsTheOldFile();
@@ -170,6 +172,9 @@ void TstGruppe::checkOfListedTalent()
         QCOMPARE(rng.drawsUsed(), 0);
     }
     QCOMPARE(checkTalentName(2), u"Sich verstecken"_qs);
+    QVERIFY(!checkTalentName(kCheckTalentCount - 1).isEmpty());
+    QCOMPARE(checkTalentName(kCheckTalentCount), QString());
+    QCOMPARE(checkTalentName(-1), QString());
 }
 
 void TstGruppe::groupFile_data()
@@ -188,6 +193,30 @@ void TstGruppe::groupFile_data()
     QTest::newRow("integer line rules, blank lines at the end")
         << u"integer-line-rules"_qs << QStringList{u"Alrik"_qs} << QString();
     QTest::newRow("no file") << u"does-not-exist"_qs << QStringList{} << QString();
+}
+
+// Every case folder with an expected file: the group is read and written again, and must come
+// out byte for byte as expected (what the reader cut is left out, the integer lines written
+// plainly, Windows-1252 and CR LF).
+void TstGruppe::groupFileGolden_data()
+{
+    QTest::addColumn<QString>("folder");
+    const QDir fixtures(kFixtures + u"gruppe"_qs);
+    for (const QString& name : fixtures.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QFileInfo::exists(fixtures.filePath(name + u"/erwartet.dat"_qs)))
+            QTest::newRow(qPrintable(name)) << fixtures.filePath(name);
+    }
+}
+
+void TstGruppe::groupFileGolden()
+{
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    const QString base = dir.path() + u'/';
+    QVERIFY(QDir(base).mkdir(u"Daten"_qs));
+    QVERIFY(writeGroup(base, readGroup(folder + u'/').heroes));
+    const QByteArray written = TestSupport::readBytes(base + u"Daten/gruppe.dat"_qs);
+    QCOMPARE(written, TestSupport::readBytes(folder + u"/erwartet.dat"_qs));
 }
 
 void TstGruppe::groupFile()

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void writtenLinesKeepTheLayout();
     void fixtures_data();
     void fixtures();
+    void golden_data();
+    void golden();
     void unreadableAndUnwritableFiles();
     void talentAndSpellLists();
     void shippedFilesLoad();
@@ -281,6 +283,47 @@ void TstHeroFiles::fixtures()
     QCOMPARE(error.isEmpty(), loads);
     QVERIFY2(error.contains(errorPart), qPrintable(error));
     QCOMPARE(fieldAt(json, field), QJsonValue::fromVariant(expected));
+}
+
+// Every case folder of the two formats that holds an expected file: the fixture is read and
+// saved again, and must come out byte for byte as expected (Windows-1252, CR LF, the catalog's
+// talent names, what the reader forgave written as it should be).
+void TstHeroFiles::golden_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    for (const auto& [format, input, expected] :
+         {std::tuple{u"hero"_qs, u"held.h42"_qs, u"erwartet.h42"_qs},
+          std::tuple{u"herotype"_qs, u"typ.p42"_qs, u"erwartet.p42"_qs}}) {
+        const QDir folder(kFixtures + format);
+        for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QDir caseFolder(folder.filePath(name));
+            if (caseFolder.exists(expected))
+                QTest::newRow(qPrintable(format + u'/' + name))
+                    << caseFolder.filePath(input) << caseFolder.filePath(expected);
+        }
+    }
+}
+
+void TstHeroFiles::golden()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    const TTalente cat = catalog();
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QFileInfo(input).fileName());
+    QString error;
+    if (input.endsWith(u".p42")) {
+        auto type = std::make_unique<TPrototyp>();
+        QVERIFY2(loadHeroType(*type, input, cat, &error), qPrintable(error));
+        QVERIFY(saveHeroType(*type, written));
+    } else {
+        auto hero = std::make_unique<THeldentyp>();
+        QVERIFY2(loadHero(*hero, input, cat, &error), qPrintable(error));
+        QVERIFY(saveHero(*hero, written));
+    }
+    const QByteArray bytes = TestSupport::readBytes(written);
+    QCOMPARE(bytes, TestSupport::readBytes(expected));
 }
 
 void TstHeroFiles::unreadableAndUnwritableFiles()

@@ -3,7 +3,10 @@
 #include "herotestdata.h"
 
 #include "common/textfile.h"
-#include "hero/herorules.h"
+#include "hero/combatvalues.h"
+#include "hero/derivedvalues.h"
+#include "hero/languages.h"
+#include "hero/levelup.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -4,7 +4,6 @@
 
 #include "common/constants.h"
 #include "hero/heropage.h"
-#include "hero/herorules.h"
 
 #include <QTest>
 

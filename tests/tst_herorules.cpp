@@ -2,8 +2,14 @@
 
 #include "common/calendar.h"
 #include "common/paths.h"
+#include "hero/combatvalues.h"
+#include "hero/derivedvalues.h"
 #include "hero/herojson.h"
-#include "hero/herorules.h"
+#include "hero/increaserolls.h"
+#include "hero/languages.h"
+#include "hero/levelup.h"
+#include "hero/superstition.h"
+#include "hero/weaponchoice.h"
 
 #include <QSet>
 #include <QTest>

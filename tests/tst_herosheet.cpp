@@ -33,6 +33,8 @@ private Q_SLOTS:
     void escape();
     void marks_data();
     void marks();
+    void armourAndStrength_data();
+    void armourAndStrength();
     void magicModifier_data();
     void magicModifier();
     void valuesAreNeverReadAsMarks();
@@ -141,6 +143,34 @@ void TstHeroSheet::marks()
     QCOMPARE(filled(templateText, sheetHero()), sheet);
 }
 
+void TstHeroSheet::armourAndStrength_data()
+{
+    QTest::addColumn<int>("armour");   // the armour's encumbrance; BE is one less
+    QTest::addColumn<int>("strength"); // the weapon's KK threshold; the hero's KK is 13
+    QTest::addColumn<QString>("templateText");
+    QTest::addColumn<QString>("sheet");
+    // An odd encumbrance costs the attack its smaller half and the parry its larger one.
+    QTest::newRow("BE 3 on a combat talent") << 4 << 11 << u"!a2a/!p2a"_qs << u"7/5"_qs;
+    QTest::newRow("BE 1 on a combat talent") << 2 << 11 << u"!a2a/!p2a"_qs << u"8/6"_qs;
+    QTest::newRow("weapon BE 3 (BE 5 less 2)") << 6 << 11 << u"!w31/!w41"_qs << u"9/5"_qs;
+    QTest::newRow("weapon BE 1 (BE 3 less 2)") << 4 << 11 << u"!w31/!w41"_qs << u"10/6"_qs;
+    QTest::newRow("KK one above the threshold") << 5 << 12 << u"!wtp1"_qs << u"W6+4+1"_qs;
+    QTest::newRow("KK at the threshold") << 5 << 13 << u"!wtp1"_qs << u"W6+4"_qs;
+    QTest::newRow("KK below the threshold") << 5 << 14 << u"!wtp1"_qs << u"W6+4"_qs;
+}
+
+void TstHeroSheet::armourAndStrength()
+{
+    QFETCH(int, armour);
+    QFETCH(int, strength);
+    QFETCH(QString, templateText);
+    QFETCH(QString, sheet);
+    THeldentyp hero = sheetHero();
+    hero.armours[0].encumbrance = armour;
+    hero.weapons[0].strengthBonus = strength;
+    QCOMPARE(filled(templateText, hero), sheet);
+}
+
 void TstHeroSheet::magicModifier_data()
 {
     QTest::addColumn<int>("bonus");
@@ -172,10 +202,17 @@ void TstHeroSheet::golden_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("heroFile");
-    QTest::newRow("full hero") << u"voll"_qs << u"Ilvana.h42"_qs;
+    // voll: a hero with every mark; ungerade-be: odd encumbrance, KK at the weapon's threshold.
+    const QDir fixtures(kGolden);
+    for (const QString& name : fixtures.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QStringList heroes =
+            QDir(fixtures.filePath(name + u"/Helden"_qs)).entryList({u"*.h42"_qs});
+        if (heroes.size() == 1)
+            QTest::newRow(qPrintable(name)) << name << heroes.first();
+    }
 }
 
-// The fixture folder is a base folder: Daten/talente.dat, the hero in Helden/, its template in
+// Each case folder is a base folder: Daten/talente.dat, the hero in Helden/, its template in
 // Vorlagen/, and the sheet it must give as erwartet.rtf.
 void TstHeroSheet::golden()
 {

@@ -3,8 +3,8 @@
 #include "herotestdata.h"
 
 #include "hero/birth.h"
-#include "hero/herorules.h"
 #include "hero/instanthero.h"
+#include "hero/languages.h"
 
 #include <QTest>
 
@@ -56,6 +56,8 @@ void TstInstantHero::forcedValues_data()
     QTest::addColumn<int>("value");
     QTest::newRow("more than 14, lowest roll") << false << 1014 << 8 << 15;
     QTest::newRow("more than 14, highest roll") << false << 1014 << 13 << 15;
+    QTest::newRow("more than 12, roll 12") << false << 1012 << 12 << 13;
+    QTest::newRow("more than 12, roll 13") << false << 1012 << 13 << 13;
     QTest::newRow("at least 12, roll below") << false << 12 << 8 << 12;
     QTest::newRow("at least 12, roll above") << false << 12 << 13 << 13;
     QTest::newRow("no code") << false << 0 << 9 << 9;
@@ -67,6 +69,7 @@ void TstInstantHero::forcedValues_data()
     QTest::newRow("less than 4, roll 3") << true << -1004 << 3 << 3;
     QTest::newRow("bad at least 5") << true << 5 << 2 << 5;
     QTest::newRow("bad more than 3") << true << 1003 << 2 << 4;
+    QTest::newRow("bad more than 3, roll 3") << true << 1003 << 3 << 4;
     QTest::newRow("highest code") << false << std::numeric_limits<int>::max() << 8
                                   << std::numeric_limits<int>::max() - 999;
 }
@@ -174,6 +177,7 @@ void TstInstantHero::finishingPath()
     startInstantHero(*h, *type, {u"Gareth"_qs, u"Garethi"_qs, true, 1}, SuiteSettings{},
                      HeroTestData::oneRegion(), rng);
     QCOMPARE(needsSpellChoice(*h), choosesSpells);
+    const auto started = std::make_unique<THeldentyp>(*h);
     // The weapon choice looks past a random start, so two swords always give one.
     const QList<Twaffe> weapons{{u"Langschwert"_qs, u"W6+4"_qs, u"0/0"_qs, {}, 11},
                                 {u"Kurzschwert"_qs, u"W6+2"_qs, u"0/0"_qs, {}, 11}};
@@ -188,6 +192,10 @@ void TstInstantHero::finishingPath()
     QCOMPARE(h->talentIncreasesLeft, 0);
     QCOMPARE(h->talentAt({1, 12})->increasesLeft, 0);
     QVERIFY(h->talentValue({1, 12}) >= 9);
+    // A level-1 hero grows no level: no energy, no attribute point.
+    QCOMPARE(h->le, started->le);
+    QCOMPARE(h->ae, started->ae);
+    QCOMPARE(h->attributes, started->attributes);
 }
 
 void TstInstantHero::spellsFromDomains()

@@ -1,7 +1,6 @@
 // Level changes and the advancement actions of the basic data page.
 #include "herotestdata.h"
 
-#include "hero/herorules.h"
 #include "hero/levelchange.h"
 
 #include <QTest>
@@ -51,7 +50,8 @@ void TstLevelChange::changeLevel_data()
 {
     QTest::addColumn<int>("levels");
     QTest::addColumn<bool>("mage");
-    QTest::addColumn<int>("pool");  // talent pool before
+    QTest::addColumn<int>("pool"); // talent pool before
+    QTest::addColumn<int>("spellPool");
     QTest::addColumn<int>("left");  // the talent's increasesLeft before
     QTest::addColumn<int>("tries"); // its triesLeft before
     QTest::addColumn<int>("poolAfter");
@@ -61,13 +61,17 @@ void TstLevelChange::changeLevel_data()
     QTest::addColumn<int>("astral");   // due conversions after
     QTest::addColumn<int>("maxShift"); // -1: no shift offered
     QTest::newRow("gain 1, nothing open")
-        << 1 << true << 0 << 0 << 0 << 30 << 2 << 3 << 1 << 1 << 5;
-    QTest::newRow("gain 3") << 3 << true << 0 << 0 << 0 << 90 << 6 << 3 << 3 << 3 << 15;
+        << 1 << true << 0 << 1 << 0 << 0 << 30 << 2 << 3 << 1 << 1 << 5;
+    QTest::newRow("gain 3") << 3 << true << 0 << 1 << 0 << 0 << 90 << 6 << 3 << 3 << 3 << 15;
     QTest::newRow("gain keeps the tries under way")
-        << 1 << false << 4 << 1 << 2 << 34 << 3 << 2 << 1 << 0 << 5;
-    QTest::newRow("loss to nothing") << -1 << true << 10 << 1 << 2 << 0 << 0 << 0 << 0 << 0 << -1;
+        << 1 << false << 4 << 1 << 1 << 2 << 34 << 3 << 2 << 1 << 0 << 5;
+    QTest::newRow("loss to nothing")
+        << -1 << true << 10 << 1 << 1 << 2 << 0 << 0 << 0 << 0 << 0 << -1;
     QTest::newRow("loss leaves some")
-        << -1 << false << 45 << 5 << 1 << 15 << 3 << 1 << 0 << 0 << -1;
+        << -1 << false << 45 << 1 << 5 << 1 << 15 << 3 << 1 << 0 << 0 << -1;
+    // Both pools keep increases, yet only a gain offers a shift.
+    QTest::newRow("loss leaves both pools")
+        << -1 << false << 45 << 25 << 5 << 1 << 15 << 3 << 1 << 0 << 0 << -1;
 }
 
 void TstLevelChange::changeLevel()
@@ -75,13 +79,14 @@ void TstLevelChange::changeLevel()
     QFETCH(int, levels);
     QFETCH(bool, mage);
     QFETCH(int, pool);
+    QFETCH(int, spellPool);
     QFETCH(int, left);
     QFETCH(int, tries);
     auto h = levelOneHero();
     h->level = 5;
     h->mageType = mage;
     h->talentIncreasesLeft = pool;
-    h->spellIncreasesLeft = 1;
+    h->spellIncreasesLeft = spellPool;
     TTalent& talent = h->group(2).talents[0];
     talent.increasesLeft = left;
     talent.triesLeft = tries;
@@ -146,6 +151,10 @@ void TstLevelChange::shiftWithinLimits()
     QVERIFY(!applyShift(*h, *offer, 16));
     QVERIFY(!applyShift(*h, *offer, -16));
     QCOMPARE(h->talentIncreasesLeft, 90);
+    QVERIFY(applyShift(*h, *offer, 15));
+    QCOMPARE(h->talentIncreasesLeft, 75);
+    QCOMPARE(h->spellIncreasesLeft, 45);
+    QVERIFY(applyShift(*h, *offer, -15));
     QVERIFY(applyShift(*h, *offer, -15));
     QCOMPARE(h->talentIncreasesLeft, 105);
     QCOMPARE(h->spellIncreasesLeft, 15);

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void persons();
     void ages_data();
     void ages();
+    void adulthoodAndHeight_data();
+    void adulthoodAndHeight();
     void professions_data();
     void professions();
     void coins_data();
@@ -286,6 +288,37 @@ void TstPersonGen::ages()
     const TPerson p =
         generatePerson(bareType(minAge, maxAge), NameTable(), rng, 1, static_cast<AgeMode>(mode));
     QCOMPARE(p.age, age);
+}
+
+void TstPersonGen::adulthoodAndHeight_data()
+{
+    QTest::addColumn<int>("draw"); // the age above the minimum of 10; adult from 16
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("described");
+    QTest::newRow("a year short of adult: a child of 0.7 the height, a true half to even")
+        << 5 << u"165"_qs << u"ein 15 Jahre altes, 1,16 Schritt großes"_qs;
+    QTest::newRow("exactly the adult age: grown")
+        << 6 << u"165"_qs << u"eine 16 Jahre alte, 1,65 Schritt große"_qs;
+    QTest::newRow("centimetres below 10 keep their zero")
+        << 6 << u"105"_qs << u"eine 16 Jahre alte, 1,05 Schritt große"_qs;
+    QTest::newRow("a child's height below 10 centimetres past the metre")
+        << 5 << u"150"_qs << u"ein 15 Jahre altes, 1,05 Schritt großes"_qs;
+}
+
+void TstPersonGen::adulthoodAndHeight()
+{
+    QFETCH(int, draw);
+    QFETCH(QString, height);
+    QFETCH(QString, described);
+    TPersonenGenerator type = bareType(10, 70, 16);
+    type.heightExpression = height;
+    type.womanWord = u"Frau"_qs;
+    type.girlWord = u"Mädchen"_qs;
+    ScriptedRandom rng({draw}, 0);
+    const TPerson p = generatePerson(type, NameTable(), rng, 2, AnyAge);
+    QCOMPARE(p.kindWord, draw >= 6 ? u"Frau"_qs : u"Mädchen"_qs);
+    const QStringList lines = lineTexts(renderPerson(type, p, false, false, true));
+    QVERIFY2(lines.value(1).startsWith(described), qPrintable(lines.value(1)));
 }
 
 // Professions of one weight each; the person is 17 and adult. Draws: the tries, then 0 for all

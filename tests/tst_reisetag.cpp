@@ -1,6 +1,7 @@
 // The travel planner's day and log, the travel place and the calendar steps.
 #include "common/textfile.h"
 #include "reise/reisetag.h"
+#include "reise/wetter.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +62,17 @@ Tftag wholeDay(const QString& name, int day, int month)
 
 // Weather draws of landscape 3: temperatures, direction test, strength and its test, rain.
 const QList<int> kDryCalmHills = {0, 0, 50, 0, 50, 0};
+
+// The draws the weather of 20 Rondra takes in that code's landscape of the north, before the
+// encounters; in other landscapes than the hills their values do not matter to the lines.
+QList<int> weatherDraws(int code)
+{
+    if (code % 100 == 3)
+        return kDryCalmHills;
+    ScriptedRandom zeros({});
+    generateWeather(20, 2, 30, code, 0, kClimateNorthern, {}, zeros);
+    return QList<int>(zeros.drawsUsed(), 0);
+}
 
 } // namespace
 
@@ -216,20 +228,29 @@ void TstReisetag::encountersAndEvent_data()
     QTest::addColumn<QList<int>>("draws"); // after the weather
     QTest::addColumn<QStringList>("heroes");
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<int>("drawsUsed");
+    QTest::addColumn<int>("drawsUsed"); // after the weather
 
     QTest::newRow("encounter, no six")
         << 3 << QList<int>{3, 0, 4} << QStringList()
-        << QStringList{u"Begegnungen:"_qs, u"- 2 Räuber"_qs, {}} << 9;
+        << QStringList{u"Begegnungen:"_qs, u"- 2 Räuber"_qs, {}} << 3;
     QTest::newRow("wild event names a hero")
         << 3 << QList<int>{0, 5, 1, 1} << QStringList{u"Alrik"_qs, u"Bosper"_qs}
-        << QStringList{u"Ereignis:"_qs, u"Ein Bote fragt nach: Bosper"_qs} << 10;
+        << QStringList{u"Ereignis:"_qs, u"Ein Bote fragt nach: Bosper"_qs} << 4;
     QTest::newRow("town: no encounters, town event, empty group")
         << 103 << QList<int>{3, 5, 0} << QStringList()
-        << QStringList{u"Ereignis:"_qs, u"Ein Taschendieb bestiehlt: <Held>"_qs} << 9;
+        << QStringList{u"Ereignis:"_qs, u"Ein Taschendieb bestiehlt: <Held>"_qs} << 3;
     QTest::newRow("outside the landscape table: nothing drawn but the six")
         << 27 << QList<int>{5, 0} << QStringList()
         << QStringList{u"Ereignis:"_qs, u"Ein Sturm zieht auf."_qs} << 2;
+    QTest::newRow("code 99: wild event")
+        << 99 << QList<int>{5, 0} << QStringList()
+        << QStringList{u"Ereignis:"_qs, u"Ein Sturm zieht auf."_qs} << 2;
+    QTest::newRow("code 100, the first town: town event, no encounter")
+        << 100 << QList<int>{5, 5, 0} << QStringList()
+        << QStringList{u"Ereignis:"_qs, u"Ein Taschendieb bestiehlt: <Held>"_qs} << 3;
+    QTest::newRow("code 199: town event")
+        << 199 << QList<int>{5, 0} << QStringList()
+        << QStringList{u"Ereignis:"_qs, u"Ein Taschendieb bestiehlt: <Held>"_qs} << 2;
 }
 
 void TstReisetag::encountersAndEvent()
@@ -243,10 +264,11 @@ void TstReisetag::encountersAndEvent()
     d.townEvents = {u"Ein Taschendieb bestiehlt:"_qs};
     d.wildEvents = {u"Ein Sturm zieht auf."_qs, u"Ein Bote fragt nach:"_qs};
     d.heroNames = heroes;
-    ScriptedRandom rng((code % 100 == 3 ? kDryCalmHills : QList<int>()) + draws);
+    const QList<int> weather = weatherDraws(code);
+    ScriptedRandom rng(weather + draws);
     const TravelDay day = travelDay(d, ::travelPlace(d.geo, code, u"NM"_qs), {20, 2, 30}, {}, rng);
     QCOMPARE(StyledTextFormat::toPlainLines(day.lines), lines);
-    QCOMPARE(rng.drawsUsed(), drawsUsed);
+    QCOMPARE(rng.drawsUsed(), weather.size() + drawsUsed);
 
     // Without events to choose from, the six draws nothing more and shows nothing.
     d.townEvents.clear();

@@ -2,8 +2,10 @@
 // Built on demand (target make_herotypes); run: make_herotypes DATA_FOLDER
 #include "common/paths.h"
 #include "common/settings.h"
-#include "hero/herorules.h"
 #include "hero/levelchange.h"
+#include "hero/levelup.h"
+#include "hero/superstition.h"
+#include "hero/weaponchoice.h"
 
 #include <QCoreApplication>
 #include <QDir>

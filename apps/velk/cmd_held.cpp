@@ -2,8 +2,8 @@
 #include "herocli.h"
 
 #include "common/settings.h"
+#include "hero/derivedvalues.h"
 #include "hero/herojson.h"
-#include "hero/herorules.h"
 #include "hero/levelchange.h"
 
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "common/calendar.h"
 #include "common/constants.h"
 #include "common/settings.h"
-#include "hero/herorules.h"
+#include "hero/derivedvalues.h"
 
 #include <QDir>
 

@@ -29,6 +29,11 @@ qint64 dayNumber(int day, int month, int year)
     return qint64(year) * 365 + qint64(month) * 30 + day - 396;
 }
 
+qint64 dayOfYear(int day, int month)
+{
+    return (qint64(month) - 1) * 30 + day;
+}
+
 int weekdayOf(int day, int month, int year)
 {
     return int(floorMod(dayNumber(day, month, year), 7)) + 1;

@@ -21,6 +21,9 @@ SuiteDate calendarDate(const SuiteDate& date);
 // 0 for day 1 of month 1 of year 1 Hal; consecutive days differ by 1.
 // 64-bit, so any year a file holds stays well defined.
 qint64 dayNumber(int day, int month, int year);
+// Position of a day in its year: 1 Praios is 1, the fifth nameless day 365. Any numbers give
+// (month - 1) * 30 + day in 64 bits, so rules that walk past a month's end stay defined.
+qint64 dayOfYear(int day, int month);
 // 1..7, day 1 of month 1 of year 1 Hal is 1 ("Praiostag").
 int weekdayOf(int day, int month, int year);
 // 1..4 into Names::seasonNames.

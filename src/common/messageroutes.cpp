@@ -1,6 +1,7 @@
 #include "common/messageroutes.h"
 
 #include "common/calendar.h"
+#include "common/numbers.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 
@@ -61,7 +62,7 @@ MessageRoutesResult loadMessageRoutes(const QString& base)
 
 int dateMessageParameter(const SuiteDate& date)
 {
-    return (date.month - 1) * 30 + date.day - 1;
+    return saturatedInt(dayOfYear(date.day, date.month) - 1);
 }
 
 std::optional<SuiteDate> dateOfMessage(int first, int second)

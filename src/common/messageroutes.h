@@ -47,7 +47,7 @@ QString messageRoutesPath(const QString& base);
 MessageRoutesResult loadMessageRoutes(const QString& base);
 
 // The parameters of the messages, as every sender and receiver reads them.
-// Date: first = (month - 1) * 30 + day - 1, second = the year.
+// Date: first = dayOfYear - 1 (0 for 1 Praios), second = the year.
 int dateMessageParameter(const SuiteDate& date);
 // nullopt when the parameters name no day of the calendar (a month outside 1..13 or a day
 // past the end of the nameless days).

@@ -63,7 +63,7 @@ const MonthBonus& monthBonus(int month)
 
 void raise(int& value)
 {
-    value = saturatedInt(qint64(value) + 1);
+    addSaturated(value, 1);
 }
 
 bool validIndex(int index)

@@ -1,7 +1,8 @@
 #include "hero/heropage.h"
 
 #include "common/textfile.h"
-#include "hero/herorules.h"
+#include "hero/combatvalues.h"
+#include "hero/derivedvalues.h"
 
 #include <algorithm>
 

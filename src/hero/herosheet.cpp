@@ -5,7 +5,9 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "hero/herorules.h"
+#include "hero/derivedvalues.h"
+#include "hero/encumbrance.h"
+#include "hero/languages.h"
 
 #include <QFileInfo>
 #include <QHash>

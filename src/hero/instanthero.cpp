@@ -3,8 +3,10 @@
 #include "common/numbers.h"
 #include "common/textfile.h"
 #include "hero/birth.h"
-#include "hero/herorules.h"
 #include "hero/levelchange.h"
+#include "hero/levelup.h"
+#include "hero/superstition.h"
+#include "hero/weaponchoice.h"
 
 #include <algorithm>
 

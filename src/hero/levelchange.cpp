@@ -1,18 +1,14 @@
 #include "hero/levelchange.h"
 
 #include "common/numbers.h"
-#include "hero/herorules.h"
+#include "hero/combatvalues.h"
+#include "hero/derivedvalues.h"
+#include "hero/increaserolls.h"
+#include "hero/levelup.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kTriesPerIncrease = 3;
-
-void add(int& field, qint64 delta)
-{
-    field = saturatedInt(qint64(field) + delta);
-}
 
 // Grows by delta and never ends below 0.
 void growNotBelowZero(int& field, qint64 delta)
@@ -74,7 +70,7 @@ std::optional<ShiftOffer> changeLevel(THeldentyp& h, int levels)
     growNotBelowZero(h.talentIncreasesLeft, qint64(levels) * h.talentIncreasesPerLevel);
     growNotBelowZero(h.spellIncreasesLeft, qint64(levels) * h.spellIncreasesPerLevel);
     growNotBelowZero(h.ritualIncreasesLeft, qint64(levels) * h.ritualIncreasesPerLevel);
-    add(h.level, levels);
+    addSaturated(h.level, levels);
     if (levels < 0 || h.talentIncreasesLeft <= 0 || h.spellIncreasesLeft <= 0 ||
         h.talentToSpellShiftPerLevel <= 0)
         return std::nullopt;
@@ -87,8 +83,8 @@ bool applyShift(THeldentyp& hero, const ShiftOffer& offer, int shift)
 {
     if (shift < -qint64(offer.maxShift) || shift > offer.maxShift)
         return false;
-    add(hero.talentIncreasesLeft, -qint64(shift));
-    add(hero.spellIncreasesLeft, shift);
+    addSaturated(hero.talentIncreasesLeft, -qint64(shift));
+    addSaturated(hero.spellIncreasesLeft, shift);
     return true;
 }
 
@@ -127,7 +123,7 @@ bool raiseAttribute(THeldentyp& hero, int attribute)
         return false;
     const int oldAttackBase = attackBase(hero);
     const int oldParryBase = parryBase(hero);
-    add(hero.attributes[std::size_t(attribute)], 1);
+    addSaturated(hero.attributes[std::size_t(attribute)], 1);
     --hero.pendingAttributeIncreases;
     adjustCombatForAttributes(hero, oldAttackBase, oldParryBase);
     return true;
@@ -164,15 +160,15 @@ std::optional<EnergySplit> growEnergy(THeldentyp& hero, RandomSource& rng)
         // Each due roll grows both, LE first; a hostile count stops where the level-up stops.
         CountingRandom counted(rng);
         for (int k = 0; k < rolls && counted.draws() < kMaxDicePerTerm; ++k) {
-            add(hero.le, rollDice(counted, hero.leGrowthDice).value_or(0));
-            add(hero.ae, rollDice(counted, hero.aeGrowthDice).value_or(0));
+            addSaturated(hero.le, rollDice(counted, hero.leGrowthDice).value_or(0));
+            addSaturated(hero.ae, rollDice(counted, hero.aeGrowthDice).value_or(0));
         }
         hero.pendingEnergyRolls = 0;
         return std::nullopt;
     }
     const int total = saturatedInt(rollGrowthDice(hero.leGrowthDice, rolls, rng));
     if (hero.ae < 1) {
-        add(hero.le, total);
+        addSaturated(hero.le, total);
         hero.pendingEnergyRolls = 0;
         return std::nullopt;
     }
@@ -185,8 +181,8 @@ bool applyEnergySplit(THeldentyp& hero, const EnergySplit& split, int toLe)
     const int high = std::max(0, split.total);
     if (toLe < low || toLe > high)
         return false;
-    add(hero.le, toLe);
-    add(hero.ae, qint64(split.total) - toLe);
+    addSaturated(hero.le, toLe);
+    addSaturated(hero.ae, qint64(split.total) - toLe);
     hero.pendingEnergyRolls = 0;
     return true;
 }
@@ -196,8 +192,8 @@ bool convertToAstralEnergy(THeldentyp& hero, RandomSource& rng)
     if (hero.pendingAstralConversions <= 0)
         return false;
     --hero.pendingAstralConversions;
-    add(hero.ae, rollDie(rng, 6) + 2);
-    add(hero.spellIncreasesLeft, -10);
+    addSaturated(hero.ae, rollDie(rng, 6) + 2);
+    addSaturated(hero.spellIncreasesLeft, -10);
     return true;
 }
 

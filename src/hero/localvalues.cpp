@@ -1,8 +1,9 @@
 #include "hero/localvalues.h"
 
 #include "common/numbers.h"
-#include "hero/herorules.h"
+#include "hero/combatvalues.h"
 #include "hero/levelchange.h"
+#include "hero/superstition.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ void applyModifiers(THeldentyp& hero, const QList<TalentModifier>& modifiers)
 {
     for (const TalentModifier& m : modifiers) {
         if (TTalent* talent = m.talentOf(hero))
-            talent->value = saturatedInt(qint64(talent->value) + m.modifier);
+            addSaturated(talent->value, m.modifier);
     }
 }
 

@@ -13,23 +13,22 @@ constexpr int kLinesPerEntry = 9;
 // Day-of-year of a fixed or weekday end in the given year; nullopt when the rule finds none.
 std::optional<qint64> ruleDay(int kind, int value, int month, int ordinal, int year)
 {
-    const qint64 monthStart = (qint64(month) - 1) * 30;
     if (kind == kFixedDay)
-        return monthStart + value;
+        return dayOfYear(value, month);
     if (kind != kWeekdayOfMonth)
         return std::nullopt;
     // All 30 day numbers are walked, also in the 13th month; days beyond 365 never match.
     if (ordinal == 5) {
         for (int d = 24; d <= 30; ++d) {
             if (weekdayOf(d, month, year) == value)
-                return monthStart + d;
+                return dayOfYear(d, month);
         }
         return std::nullopt;
     }
     int count = 0;
     for (int d = 1; d <= 30; ++d) {
         if (weekdayOf(d, month, year) == value && ++count == ordinal)
-            return monthStart + d;
+            return dayOfYear(d, month);
     }
     return std::nullopt;
 }
@@ -88,12 +87,7 @@ bool saveDayList(const QString& base, DayList list, const QList<Tftag>& entries)
     return TextFile::writeLines(dayListPath(base, list), dayListLines(entries));
 }
 
-int dayOfYear(int day, int month)
-{
-    return (month - 1) * 30 + day;
-}
-
-bool coversDay(const Tftag& e, int day, int year)
+bool coversDay(const Tftag& e, qint64 day, int year)
 {
     const auto known = [](int kind) { return kind >= kFixedDay && kind <= kByDuration; };
     if (!known(e.startKind) || !known(e.endKind) ||
@@ -136,7 +130,7 @@ bool coversDay(const Tftag& e, int day, int year)
 QStringList namesOnDate(const QList<Tftag>& entries, int day, int month, int year)
 {
     QStringList names;
-    const int t = dayOfYear(day, month);
+    const qint64 t = dayOfYear(day, month);
     for (const Tftag& e : entries) {
         if (coversDay(e, t, year))
             names << QStringLiteral("- ") + e.name;

@@ -39,14 +39,11 @@ QStringList dayListLines(const QList<Tftag>& entries);
 // Replaces the file atomically; false when it could not be written (the old file stays).
 bool saveDayList(const QString& base, DayList list, const QList<Tftag>& entries);
 
-// Position of a day in the year: 1 Praios is 1, the fifth nameless day 365.
-int dayOfYear(int day, int month);
-
-// Whether the entry covers that day-of-year in the given year (weekday rules depend on it).
-// A period may run over the end of the year. Entries no rule can place (a kind outside 0..2,
-// both ends given by duration, a weekday rule that finds no day, a duration below 1) cover no
-// day; a duration of 365 or more covers every day.
-bool coversDay(const Tftag& entry, int dayOfYear, int year);
+// Whether the entry covers that day of the year (calendar.h's dayOfYear) in the given year
+// (weekday rules depend on it). A period may run over the end of the year. Entries no rule can
+// place (a kind outside 0..2, both ends given by duration, a weekday rule that finds no day, a
+// duration below 1) cover no day; a duration of 365 or more covers every day.
+bool coversDay(const Tftag& entry, qint64 dayOfYear, int year);
 
 // "- " + name for every entry that covers the date, in list order.
 QStringList namesOnDate(const QList<Tftag>& entries, int day, int month, int year);

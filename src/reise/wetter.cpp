@@ -1,6 +1,7 @@
 #include "reise/wetter.h"
 
 #include "common/calendar.h"
+#include "common/numbers.h"
 
 #include <cmath>
 #include <numbers>
@@ -257,22 +258,6 @@ int precipitation(Block block, int season, int climate, RandomSource& rng)
     return 0;
 }
 
-// Halves go to the even neighbour.
-double dayOfYearOf(int day, int month)
-{
-    return day + (double(month) - 1) * 30;
-}
-
-int roundHalfEven(double v)
-{
-    const double down = std::floor(v);
-    const double rest = v - down;
-    double result = down;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(down, 2.0) != 0.0))
-        result = down + 1;
-    return static_cast<int>(result);
-}
-
 QString precipitationText(int state, int dayTemperature, RandomSource& rng)
 {
     const bool warm = dayTemperature > 0;
@@ -359,7 +344,7 @@ TWetter generateWeather(int day, int month, int year, int regionCode, int region
     if (number >= 0 && number < static_cast<int>(kLandscapes.size())) {
         const Landscape& l = kLandscapes[number];
         const Temperatures& t = l.temperatures[climate];
-        const double h = temperatureCurve(dayOfYearOf(day, month), climate);
+        const double h = temperatureCurve(double(dayOfYear(day, month)), climate);
         const int dayDraw = rng.draw(3);
         w.dayTemperature = roundHalfEven(dayDraw + (t.dayMax - t.dayMin) * h + t.dayMin - 1);
         const int nightDraw = rng.draw(5);

@@ -1,5 +1,6 @@
 #include "retorte/persongen.h"
 
+#include "common/numbers.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 
@@ -106,16 +107,6 @@ void readType(TPersonenGenerator& t, TypeReader& in, int& skippedProfessions)
     in.integer(t.hairAdditionChance);
 }
 
-int roundHalfEven(double value)
-{
-    const double r = std::nearbyint(value);
-    if (r >= std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (r <= std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(r);
-}
-
 // R(span), 0 without a draw for an empty span; spans come from user files and may not fit an
 // int.
 qint64 drawSpan(RandomSource& rng, qint64 span)
@@ -128,18 +119,20 @@ qint64 drawSpan(RandomSource& rng, qint64 span)
 int ageFor(const TPersonenGenerator& t, RandomSource& rng, AgeMode mode)
 {
     const qint64 span = qint64(t.maxAge) - t.minAge;
-    const double r = static_cast<double>(drawSpan(rng, span));
+    const qint64 r = drawSpan(rng, span);
+    // In hundredths, so that a true half is rounded as one.
+    const qint64 minAge = t.minAge;
     switch (mode) {
     case Younger:
-        return roundHalfEven(r * 0.1 + t.minAge);
+        return saturatedInt(roundHalfEven(10 * r + 100 * minAge, 100));
     case MiddleAged:
-        return roundHalfEven(r * 0.55 + t.minAge + span * 0.33);
+        return saturatedInt(roundHalfEven(55 * r + 100 * minAge + 33 * span, 100));
     case Grandparents:
-        return roundHalfEven(r * 0.35 + t.minAge + span * 0.66);
+        return saturatedInt(roundHalfEven(35 * r + 100 * minAge + 66 * span, 100));
     case AnyAge:
         break;
     }
-    return roundHalfEven(t.minAge + r);
+    return saturatedInt(minAge + r);
 }
 
 // Upper case as far as Windows-1252 has the capital letter: 'ß' and 'µ' stay as they are.
@@ -273,7 +266,7 @@ TPerson generatePerson(const TPersonenGenerator& type, const NameTable& names, R
         p.kindWord = male ? type.manWord : type.womanWord;
     } else {
         p.kindWord = male ? type.boyWord : type.girlWord;
-        p.height = roundHalfEven(p.height * 0.7);
+        p.height = saturatedInt(roundHalfEven(7 * qint64(p.height), 10));
     }
 
     p.hair = type.hairList.pick(rng);

@@ -1,10 +1,9 @@
 #include "retorte/treasuregen.h"
 
+#include "common/numbers.h"
 #include "common/textfile.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -111,10 +110,8 @@ std::optional<int> itemValue(RandomSource& rng, const QString& priceText)
         return std::nullopt;
     if (coin == u'S')
         *value /= 10;
-    const double rounded = std::nearbyint(*value * factor);
     // Far beyond every limit: held at the ends of the integer range.
-    return int(std::clamp<double>(rounded, std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()));
+    return roundHalfEven(*value * factor);
 }
 
 QString elixirGrade(RandomSource& rng)

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void templateChooserKeepsItsFolder();
     void executables();
 
+    void month13CutsTheDay_data();
     void month13CutsTheDay();
     void yearIsCorrectedAndSigned_data();
     void yearIsCorrectedAndSigned();
@@ -425,25 +426,42 @@ void TstDialogs::executables()
     QCOMPARE(chooser.chosenPath(), dir.filePath(u"zeiger"_qs));
 }
 
+void TstDialogs::month13CutsTheDay_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("cut"); // the day in month 13
+    QTest::newRow("day 30") << 30 << 5;
+    QTest::newRow("day 6, the first beyond the nameless days") << 6 << 5;
+    QTest::newRow("day 5 stays") << 5 << 5;
+    QTest::newRow("day 4 stays") << 4 << 4;
+}
+
 void TstDialogs::month13CutsTheDay()
 {
+    QFETCH(int, day);
+    QFETCH(int, cut);
     Tkalender calendar;
-    calendar.prepare({30, 1, 1015});
+    calendar.prepare({day, 1, 1015});
     calendar.show();
     auto* day30 = child<TZapLabel>(calendar, "tag30");
-    QCOMPARE(day30->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(child<TZapLabel>(calendar, u"tag"_qs + QString::number(day))
+                 ->palette()
+                 .color(QPalette::WindowText),
+             QColor(0, 255, 0));
     QTest::mouseClick(child<TZapLabel>(calendar, "monat13"), Qt::LeftButton);
-    QCOMPARE(calendar.date(), (SuiteDate{5, 13, 1015}));
+    QCOMPARE(calendar.date(), (SuiteDate{cut, 13, 1015}));
     QVERIFY(!day30->isVisible());
     QVERIFY(!child<TZapLabel>(calendar, "tag6")->isVisible());
     QVERIFY(child<TZapLabel>(calendar, "tag5")->isVisible());
-    QCOMPARE(child<TZapLabel>(calendar, "tag5")->palette().color(QPalette::WindowText),
+    QCOMPARE(child<TZapLabel>(calendar, u"tag"_qs + QString::number(cut))
+                 ->palette()
+                 .color(QPalette::WindowText),
              QColor(0, 255, 0));
     QCOMPARE(child<TZapLabel>(calendar, "monat1")->palette().color(QPalette::WindowText),
              QColor(Qt::white));
-    // Back to a month of thirty days: the day stays 5, the days return.
+    // Back to a month of thirty days: the day stays as cut, the days return.
     QTest::mouseClick(child<TZapLabel>(calendar, "monat2"), Qt::LeftButton);
-    QCOMPARE(calendar.date(), (SuiteDate{5, 2, 1015}));
+    QCOMPARE(calendar.date(), (SuiteDate{cut, 2, 1015}));
     QVERIFY(day30->isVisible());
 }
 

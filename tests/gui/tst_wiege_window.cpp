@@ -7,7 +7,7 @@
 
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "hero/herorules.h"
+#include "hero/derivedvalues.h"
 #include "hero/herosheet.h"
 #include "uikit/calendardialog.h"
 #include "uikit/dialogs.h"
