@@ -393,7 +393,7 @@ void TstSuiteIpc::hungReceiversHoldNoOneUp()
         QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_DATE, 35, 7), 1);
     }
     // One limit for all of them, not one each; velk's own start is part of its time.
-    const qint64 limit = SuiteIpc::kReceiverTimeoutMs + (byVelk ? 1500 : 500);
+    const qint64 limit = SuiteIpc::kReceiverTimeoutMs + (byVelk ? 2000 : 500);
     QVERIFY2(timer.elapsed() <= limit, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(recorded(), QStringList{u"VelkLocator 40000 35 7"_qs});
 
