@@ -351,6 +351,29 @@ void TstSuiteIpc::hungReceiversHoldNoOneUp()
 {
     QFETCH(bool, stopped);
     QFETCH(bool, byVelk);
+    const QString base = m_work->filePath(u"basis"_qs);
+    QVERIFY(QDir().mkpath(base + u"/Daten"_qs));
+    QFile table(base + u"/Daten/komm.nr"_qs);
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("#40000\r\nTreise_haupt VelkReise\r\nTwildnis_haupt VelkWildnis\r\n"
+                "Tlocator_haupt VelkLocator\r\n");
+    table.close();
+    const auto velkSends = [&](const QStringList& message, const QByteArray& output) {
+        QProcess velk;
+        velk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        velk.start(QStringLiteral(VELK_PROGRAM_PATH),
+                   QStringList{u"--basis"_qs, base, u"senden"_qs} + message);
+        return velk.waitForFinished(15000) && velk.exitCode() == 0 &&
+               velk.readAllStandardOutput() == output;
+    };
+    // What velk needs without anyone to wait for (a message with no route): its own start,
+    // which a loaded machine can stretch, is no part of the limit.
+    QElapsedTimer timer;
+    timer.start();
+    if (byVelk)
+        QVERIFY(velkSends({u"gruppe"_qs}, "Empfangen von 0 Fenstern.\n"));
+    const qint64 ownTime = timer.elapsed();
+
     QList<QProcess*> hung;
     for (const MessageTarget& target : {kReise, kWildnis}) {
         if (stopped) {
@@ -372,29 +395,15 @@ void TstSuiteIpc::hungReceiversHoldNoOneUp()
     QVERIFY(!locator.endpointPath.isEmpty());
     const QList<MessageRoute> routes{{WM_SUITE_DATE, {kReise, kWildnis, kLocator}}};
 
-    QElapsedTimer timer;
     timer.start();
-    if (byVelk) {
-        const QString base = m_work->filePath(u"basis"_qs);
-        QVERIFY(QDir().mkpath(base + u"/Daten"_qs));
-        QFile table(base + u"/Daten/komm.nr"_qs);
-        QVERIFY(table.open(QIODevice::WriteOnly));
-        table.write("#40000\r\nTreise_haupt VelkReise\r\nTwildnis_haupt VelkWildnis\r\n"
-                    "Tlocator_haupt VelkLocator\r\n");
-        table.close();
-        QProcess velk;
-        velk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        velk.start(QStringLiteral(VELK_PROGRAM_PATH),
-                   {u"--basis"_qs, base, u"senden"_qs, u"datum"_qs, u"6"_qs, u"2"_qs, u"7"_qs});
-        QVERIFY(velk.waitForFinished(15000));
-        QCOMPARE(velk.exitCode(), 0);
-        QCOMPARE(velk.readAllStandardOutput(), QByteArray("Empfangen von 1 Fenster.\n"));
-    } else {
+    if (byVelk)
+        QVERIFY(velkSends({u"datum"_qs, u"6"_qs, u"2"_qs, u"7"_qs}, "Empfangen von 1 Fenster.\n"));
+    else
         QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_DATE, 35, 7), 1);
-    }
-    // One limit for all of them, not one each; velk's own start is part of its time.
-    const qint64 limit = SuiteIpc::kReceiverTimeoutMs + (byVelk ? 2000 : 500);
-    QVERIFY2(timer.elapsed() <= limit, qPrintable(QString::number(timer.elapsed())));
+    // One limit for all of them, not one each (velk's start may vary by a little).
+    const qint64 limit = ownTime + SuiteIpc::kReceiverTimeoutMs + (byVelk ? 1500 : 500);
+    QVERIFY2(timer.elapsed() <= limit,
+             qPrintable(u"%1 ms, %2 ms of them velk's own"_qs.arg(timer.elapsed()).arg(ownTime)));
     QCOMPARE(recorded(), QStringList{u"VelkLocator 40000 35 7"_qs});
 
     if (stopped) {
