@@ -14,7 +14,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <csignal>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,8 +63,8 @@ class TstSuiteIpc : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
-    void deliversAlongRoutesInOrder_data();
-    void deliversAlongRoutesInOrder();
+    void deliversAlongRoutes_data();
+    void deliversAlongRoutes();
     void staleSocketsDoNotCountOrBlock();
     void raisesTheRunningCopyOnly();
     void ownWindowsAreServedDirectly();
@@ -70,6 +72,9 @@ private Q_SLOTS:
     void malformedFrameIsDropped();
     void unansweredFramesDoNotCount_data();
     void unansweredFramesDoNotCount();
+    void hungReceiversHoldNoOneUp_data();
+    void hungReceiversHoldNoOneUp();
+    void senderKeepsRunningWhileItAnnounces();
     void socketFolderIsPrivate_data();
     void socketFolderIsPrivate();
     void peersOfAnotherUserAreRefused_data();
@@ -148,13 +153,13 @@ QStringList TstSuiteIpc::recorded() const
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-void TstSuiteIpc::deliversAlongRoutesInOrder_data()
+void TstSuiteIpc::deliversAlongRoutes_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
     QTest::addColumn<QStringList>("received");
-    QTest::newRow("date: both routes, first route first")
+    QTest::newRow("date: the targets of both routes")
         << WM_SUITE_DATE << 45 << -12
         << QStringList{u"VelkReise 40000 45 -12"_qs, u"VelkLocator 40000 45 -12"_qs,
                        u"VelkLocator 40000 45 -12"_qs};
@@ -169,14 +174,14 @@ void TstSuiteIpc::deliversAlongRoutesInOrder_data()
                        u"VelkLocator 40000 2147483647 -2147483648"_qs};
 }
 
-void TstSuiteIpc::deliversAlongRoutesInOrder()
+void TstSuiteIpc::deliversAlongRoutes()
 {
     QFETCH(int, number);
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(QStringList, received);
     // Each receiver sleeps before it records: the list is only complete on return if the
-    // sender waited for every handling.
+    // sender waited for every handling. The windows handle it side by side, in no set order.
     const QStringList slow{u"--warten"_qs, u"150"_qs};
     auto reise = startReceiver(kReise, slow);
     auto locator = startReceiver(kLocator, slow);
@@ -187,8 +192,11 @@ void TstSuiteIpc::deliversAlongRoutesInOrder()
         {WM_SUITE_GROUP, {kWildnis}},
         {WM_SUITE_DATE, {kLocator}},
     };
-    QCOMPARE(sendSuiteMessage(routes, number, first, second), received.size());
-    QCOMPARE(recorded(), received);
+    QCOMPARE(sendSuiteMessageAndWait(routes, number, first, second), received.size());
+    QStringList got = recorded();
+    got.sort();
+    received.sort();
+    QCOMPARE(got, received);
 }
 
 void TstSuiteIpc::staleSocketsDoNotCountOrBlock()
@@ -205,7 +213,7 @@ void TstSuiteIpc::staleSocketsDoNotCountOrBlock()
     const QList<MessageRoute> routes{{WM_SUITE_DATE, {kReise}}};
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(sendSuiteMessage(routes, WM_SUITE_DATE, 0, 1), 0);
+    QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_DATE, 0, 1), 0);
     QVERIFY(!bringRunningInstanceToFront(u"VelkReise"_qs));
     QVERIFY(timer.elapsed() < SuiteIpc::kReceiverTimeoutMs); // no wait for a dead receiver
     QVERIFY(!QFileInfo::exists(crashed.endpointPath));
@@ -213,7 +221,7 @@ void TstSuiteIpc::staleSocketsDoNotCountOrBlock()
     // A new start takes the crashed copy's place.
     auto restarted = startReceiver(kReise, asApp);
     QVERIFY(!restarted.endpointPath.isEmpty());
-    QCOMPARE(sendSuiteMessage(routes, WM_SUITE_DATE, 0, 1), 1);
+    QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_DATE, 0, 1), 1);
     QVERIFY(bringRunningInstanceToFront(u"VelkReise"_qs));
     QCOMPARE(recorded(), (QStringList{u"VelkReise 40000 0 1"_qs, u"VelkReise nach vorn"_qs}));
 }
@@ -250,7 +258,7 @@ void TstSuiteIpc::ownWindowsAreServedDirectly()
 
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(sendSuiteMessage(routes, WM_SUITE_DATE, 3, 4), 1);
+        QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_DATE, 3, 4), 1);
         QVERIFY(bringRunningInstanceToFront(u"VelkReise"_qs));
         QVERIFY(timer.elapsed() < SuiteIpc::kReceiverTimeoutMs);
         QCOMPARE(received.size(), 1);
@@ -261,7 +269,7 @@ void TstSuiteIpc::ownWindowsAreServedDirectly()
         QVERIFY(!twin.listen());
     }
     QVERIFY(!QFileInfo::exists(endpointPath));
-    QCOMPARE(sendSuiteMessage(routes, WM_SUITE_DATE, 3, 4), 0);
+    QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_DATE, 3, 4), 0);
 }
 
 void TstSuiteIpc::malformedFrameIsDropped_data()
@@ -296,7 +304,7 @@ void TstSuiteIpc::malformedFrameIsDropped()
     QCOMPARE(socket.readAll(), QByteArray());
 
     const QList<MessageRoute> routes{{WM_SUITE_GROUP, {kReise}}};
-    QCOMPARE(sendSuiteMessage(routes, WM_SUITE_GROUP, 0, 0), 1);
+    QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_GROUP, 0, 0), 1);
     QCOMPARE(recorded(), QStringList{u"VelkReise 40002 0 0"_qs});
     QCOMPARE(reise.process->state(), QProcess::Running);
 }
@@ -323,10 +331,120 @@ void TstSuiteIpc::unansweredFramesDoNotCount()
     const QList<MessageRoute> routes{{WM_SUITE_DATE, {kReise, kLocator}}};
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(sendSuiteMessage(routes, WM_SUITE_DATE, 5, 6), 1);
+    QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_DATE, 5, 6), 1);
     QVERIFY2(timer.elapsed() < SuiteIpc::kReceiverTimeoutMs + 2000,
              qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(recorded(), QStringList{u"VelkLocator 40000 5 6"_qs});
+}
+
+void TstSuiteIpc::hungReceiversHoldNoOneUp_data()
+{
+    QTest::addColumn<bool>("stopped"); // else a peer that never answers
+    QTest::addColumn<bool>("byVelk");  // else sent from this process
+    QTest::newRow("stopped windows, from a window") << true << false;
+    QTest::newRow("stopped windows, velk senden") << true << true;
+    QTest::newRow("silent peers, from a window") << false << false;
+    QTest::newRow("silent peers, velk senden") << false << true;
+}
+
+void TstSuiteIpc::hungReceiversHoldNoOneUp()
+{
+    QFETCH(bool, stopped);
+    QFETCH(bool, byVelk);
+    const QString base = m_work->filePath(u"basis"_qs);
+    QVERIFY(QDir().mkpath(base + u"/Daten"_qs));
+    QFile table(base + u"/Daten/komm.nr"_qs);
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("#40000\r\nTreise_haupt VelkReise\r\nTwildnis_haupt VelkWildnis\r\n"
+                "Tlocator_haupt VelkLocator\r\n");
+    table.close();
+    const auto velkSends = [&](const QStringList& message, const QByteArray& output) {
+        QProcess velk;
+        velk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        velk.start(QStringLiteral(VELK_PROGRAM_PATH),
+                   QStringList{u"--basis"_qs, base, u"senden"_qs} + message);
+        return velk.waitForFinished(15000) && velk.exitCode() == 0 &&
+               velk.readAllStandardOutput() == output;
+    };
+    // What velk needs without anyone to wait for (a message with no route): its own start,
+    // which a loaded machine can stretch, is no part of the limit.
+    QElapsedTimer timer;
+    timer.start();
+    if (byVelk)
+        QVERIFY(velkSends({u"gruppe"_qs}, "Empfangen von 0 Fenstern.\n"));
+    const qint64 ownTime = timer.elapsed();
+
+    QList<QProcess*> hung;
+    for (const MessageTarget& target : {kReise, kWildnis}) {
+        if (stopped) {
+            auto receiver = startReceiver(target);
+            QVERIFY(!receiver.endpointPath.isEmpty());
+            QCOMPARE(::kill(pid_t(receiver.process->processId()), SIGSTOP), 0);
+            hung << receiver.process;
+        } else {
+            const QString path = SuiteIpc::socketFolder() +
+                                 SuiteIpc::messageEndpointName(target.className, target.caption,
+                                                               kForeignPid + hung.size());
+            QProcess* peer = startPeer({u"antworte"_qs, path, QString()});
+            QVERIFY(peer);
+            hung << peer;
+        }
+    }
+    // The window that works comes last: it must not wait behind the hung ones.
+    auto locator = startReceiver(kLocator);
+    QVERIFY(!locator.endpointPath.isEmpty());
+    const QList<MessageRoute> routes{{WM_SUITE_DATE, {kReise, kWildnis, kLocator}}};
+
+    timer.start();
+    if (byVelk)
+        QVERIFY(velkSends({u"datum"_qs, u"6"_qs, u"2"_qs, u"7"_qs}, "Empfangen von 1 Fenster.\n"));
+    else
+        QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_DATE, 35, 7), 1);
+    // One limit for all of them, not one each (velk's start may vary by a little).
+    const qint64 limit = ownTime + SuiteIpc::kReceiverTimeoutMs + (byVelk ? 1500 : 500);
+    QVERIFY2(timer.elapsed() <= limit,
+             qPrintable(u"%1 ms, %2 ms of them velk's own"_qs.arg(timer.elapsed()).arg(ownTime)));
+    QCOMPARE(recorded(), QStringList{u"VelkLocator 40000 35 7"_qs});
+
+    if (stopped) {
+        // The frame waits in a stopped window's socket: it is handled once the window runs.
+        for (QProcess* process : hung)
+            QCOMPARE(::kill(pid_t(process->processId()), SIGCONT), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(recorded().size(), 3, 5000);
+    }
+}
+
+void TstSuiteIpc::senderKeepsRunningWhileItAnnounces()
+{
+    auto stoppedReise = startReceiver(kReise);
+    auto slowLocator = startReceiver(kLocator, {u"--warten"_qs, u"300"_qs});
+    QVERIFY(!stoppedReise.endpointPath.isEmpty() && !slowLocator.endpointPath.isEmpty());
+    QCOMPARE(::kill(pid_t(stoppedReise.process->processId()), SIGSTOP), 0);
+    SuiteMessageReceiver ownWildnis(kWildnis.className, kWildnis.caption);
+    QVERIFY2(ownWildnis.listen(), qPrintable(ownWildnis.errorString()));
+    QSignalSpy ownReceived(&ownWildnis, &SuiteMessageReceiver::messageReceived);
+    const QList<MessageRoute> routes{{WM_SUITE_DATE, {kReise, kWildnis, kLocator}}};
+
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10);
+    QElapsedTimer timer;
+    timer.start();
+    SuiteIpc::Broadcast* broadcast = sendSuiteMessage(routes, WM_SUITE_DATE, 8, 9);
+    const qint64 returnedAfter = timer.elapsed();
+    QVERIFY2(returnedAfter < 500, qPrintable(QString::number(returnedAfter)));
+    // The own window has handled it already; the others report later.
+    QCOMPARE(ownReceived.size(), 1);
+    QSignalSpy finished(broadcast, &SuiteIpc::Broadcast::finished);
+    QCOMPARE(ticks, 0);
+
+    QVERIFY(finished.wait(SuiteIpc::kReceiverTimeoutMs + 2000));
+    QVERIFY2(timer.elapsed() <= SuiteIpc::kReceiverTimeoutMs + 500,
+             qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(finished.first(), QVariantList{2}); // the own window and the slow one
+    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+    QCOMPARE(recorded(), QStringList{u"VelkLocator 40000 8 9"_qs});
 }
 
 void TstSuiteIpc::socketFolderIsPrivate_data()
@@ -455,7 +573,7 @@ void TstSuiteIpc::peersOfAnotherUserAreRefused()
                                      SuiteIpc::messageEndpointName(kReise.className, kReise.caption,
                                                                    kForeignPid)));
         const QList<MessageRoute> routes{{WM_SUITE_GROUP, {kReise}}};
-        QCOMPARE(sendSuiteMessage(routes, WM_SUITE_GROUP, 0, 0), otherUser ? 0 : 1);
+        QCOMPARE(sendSuiteMessageAndWait(routes, WM_SUITE_GROUP, 0, 0), otherUser ? 0 : 1);
     }
 }
 

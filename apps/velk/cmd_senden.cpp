@@ -58,7 +58,7 @@ int runSend(const CliArgs& args, CliContext& ctx)
         return CliFailed;
     }
     const int received =
-        sendSuiteMessage(table.routes, message->number, message->first, message->second);
+        sendSuiteMessageAndWait(table.routes, message->number, message->first, message->second);
     ctx.out << "Empfangen von " << received << (received == 1 ? " Fenster." : " Fenstern.") << '\n';
     return CliOk;
 }

@@ -1,5 +1,6 @@
 #include "suite/suiteipc.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -360,6 +361,79 @@ bool sendFrame(const QString& path, const QByteArray& frame, int timeoutMs, bool
             return false;
     }
     return socket.read(kAckSize) == ackFrame();
+}
+
+Broadcast::Broadcast(const QStringList& paths, const QByteArray& frame, int timeoutMs,
+                     int acknowledged)
+    : QObject(QCoreApplication::instance()), m_frame(frame), m_acknowledged(acknowledged),
+      m_pending(int(paths.size()))
+{
+    auto* deadline = new QTimer(this);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, &Broadcast::finish);
+    deadline->start(timeoutMs);
+    for (const QString& path : paths) {
+        auto* socket = new QLocalSocket(this);
+        m_open.append(socket);
+        const auto answer = [this, socket] {
+            if (socket->bytesAvailable() >= kAckSize)
+                settle(socket, socket->read(kAckSize) == ackFrame());
+        };
+        connect(socket, &QLocalSocket::connected, this, [this, socket] {
+            if (!peerIsSameUser(*socket)) {
+                settle(socket, false);
+                return;
+            }
+            socket->write(m_frame);
+            socket->flush();
+        });
+        connect(socket, &QLocalSocket::readyRead, this, answer);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, answer] {
+            answer();
+            settle(socket, false);
+        });
+        connect(socket, &QLocalSocket::errorOccurred, this,
+                [this, socket, path, answer](QLocalSocket::LocalSocketError error) {
+                    if (error == QLocalSocket::ConnectionRefusedError ||
+                        error == QLocalSocket::ServerNotFoundError)
+                        removeStaleSocket(path);
+                    answer();
+                    settle(socket, false);
+                });
+        // On a local socket this mostly connects at once, so the frame is on its way before
+        // the constructor returns, in the order the broadcasts were made.
+        socket->connectToServer(path);
+    }
+    if (m_pending == 0)
+        QMetaObject::invokeMethod(this, &Broadcast::finish, Qt::QueuedConnection);
+}
+
+void Broadcast::settle(QLocalSocket* socket, bool answered)
+{
+    if (!m_open.removeOne(socket))
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    if (answered)
+        ++m_acknowledged;
+    if (--m_pending == 0)
+        QMetaObject::invokeMethod(this, &Broadcast::finish, Qt::QueuedConnection);
+}
+
+void Broadcast::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    // Receivers still silent at the deadline are given up; the frame stays with them.
+    for (QLocalSocket* socket : std::as_const(m_open)) {
+        socket->disconnect(this);
+        socket->abort();
+    }
+    m_open.clear();
+    Q_EMIT finished(m_acknowledged);
+    deleteLater();
 }
 
 } // namespace SuiteIpc

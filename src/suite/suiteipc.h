@@ -3,8 +3,10 @@
 #include "common/messageroutes.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -90,5 +92,35 @@ private:
 // Connects to an endpoint path, sends one frame and waits for the acknowledgement until the
 // deadline. *refused is set when nobody listens there (a stale socket or none at all).
 bool sendFrame(const QString& path, const QByteArray& frame, int timeoutMs, bool* refused);
+
+// One frame on its way to several endpoint paths at once, without blocking: every connection
+// is opened when the object is made and the frame written as soon as it stands, so one hung
+// receiver holds up nobody else, and all of them together end at one deadline. Sockets where
+// nobody listens are removed. The object belongs to the application and deletes itself once
+// it has finished.
+class Broadcast : public QObject {
+    Q_OBJECT
+public:
+    // acknowledged: answers already had by other means (the process's own endpoints).
+    Broadcast(const QStringList& paths, const QByteArray& frame, int timeoutMs, int acknowledged);
+
+    int acknowledged() const { return m_acknowledged; }
+    bool isFinished() const { return m_finished; }
+
+Q_SIGNALS:
+    // Once, from the event loop (never while the constructor runs, so a caller can connect
+    // after making it): every receiver has answered or failed, or the deadline has passed.
+    void finished(int acknowledged);
+
+private:
+    void settle(QLocalSocket* socket, bool answered);
+    void finish();
+
+    QByteArray m_frame;
+    QList<QLocalSocket*> m_open; // not yet answered
+    int m_acknowledged = 0;
+    int m_pending = 0;
+    bool m_finished = false;
+};
 
 } // namespace SuiteIpc

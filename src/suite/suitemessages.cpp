@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 
 #include <algorithm>
 
@@ -68,13 +69,15 @@ bool SuiteMessageReceiver::prepare(const QString& path)
     return true;
 }
 
-int sendSuiteMessage(const QList<MessageRoute>& routes, int number, int first, int second)
+SuiteIpc::Broadcast* sendSuiteMessage(const QList<MessageRoute>& routes, int number, int first,
+                                      int second)
 {
+    const QByteArray frame = SuiteIpc::messageFrame(number, first, second);
     const QString folder = SuiteIpc::socketFolder();
     if (folder.isEmpty())
-        return 0;
+        return new SuiteIpc::Broadcast({}, frame, SuiteIpc::kReceiverTimeoutMs, 0);
     const qint64 ownPid = QCoreApplication::applicationPid();
-    const QByteArray frame = SuiteIpc::messageFrame(number, first, second);
+    QStringList paths;
     int acknowledged = 0;
     for (const MessageRoute& route : routes) {
         if (route.number != number)
@@ -90,14 +93,22 @@ int sendSuiteMessage(const QList<MessageRoute>& routes, int number, int first, i
                         continue;
                     }
                 }
-                const QString path = folder + endpoint.name;
-                bool refused = false;
-                if (SuiteIpc::sendFrame(path, frame, SuiteIpc::kReceiverTimeoutMs, &refused))
-                    ++acknowledged;
-                else if (refused)
-                    SuiteIpc::removeStaleSocket(path);
+                paths.append(folder + endpoint.name);
             }
         }
     }
+    return new SuiteIpc::Broadcast(paths, frame, SuiteIpc::kReceiverTimeoutMs, acknowledged);
+}
+
+int sendSuiteMessageAndWait(const QList<MessageRoute>& routes, int number, int first, int second)
+{
+    SuiteIpc::Broadcast* broadcast = sendSuiteMessage(routes, number, first, second);
+    int acknowledged = 0;
+    QEventLoop loop;
+    QObject::connect(broadcast, &SuiteIpc::Broadcast::finished, &loop, [&](int count) {
+        acknowledged = count;
+        loop.quit();
+    });
+    loop.exec();
     return acknowledged;
 }

@@ -26,7 +26,14 @@ protected:
 };
 
 // For every route with this number (file order) and every target of it (in order), delivers
-// the message to each running window with that class and caption and waits until it has been
-// handled (at most a few seconds per window). Windows that do not run are skipped; sockets
-// left by crashed programs are removed. Returns how many windows acknowledged.
-int sendSuiteMessage(const QList<MessageRoute>& routes, int number, int first, int second);
+// the message to each running window with that class and caption. This process's own windows
+// handle it before the call returns; all others get it at once, without blocking the caller,
+// and the delivery ends when each has handled it or at the latest after the time limit, however
+// many hang. Windows that do not run are skipped; sockets left by crashed programs are removed.
+// The result reports how many windows acknowledged (its finished signal); it may be ignored.
+SuiteIpc::Broadcast* sendSuiteMessage(const QList<MessageRoute>& routes, int number, int first,
+                                      int second);
+
+// The same for a program without a window: runs an event loop of its own until the delivery
+// has ended and returns how many windows acknowledged.
+int sendSuiteMessageAndWait(const QList<MessageRoute>& routes, int number, int first, int second);

@@ -504,8 +504,8 @@ void TstGruppeWindow::savingAnnouncesTheGroup()
     f.click(u"speichernButton"_qs);
     QVERIFY(!f.window->group().modified());
     QCOMPARE(readGroup(f.base).heroes.size(), 2);
-    // The sender waits for the handling: the line is there when the save returns.
-    QCOMPARE(readBytes(record), QByteArray("VelkWildnis 40002 0 0\n"));
+    // The window does not wait for the other program: the line comes while its loop runs.
+    QTRY_COMPARE(readBytes(record), QByteArray("VelkWildnis 40002 0 0\n"));
 }
 
 void TstGruppeWindow::cutGroupFileIsAStartNote()

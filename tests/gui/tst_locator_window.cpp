@@ -372,9 +372,9 @@ void TstLocatorWindow::regionChangeReachesAnotherProgram()
     QTest::mouseClick(f.regions()->viewport(), Qt::LeftButton, {},
                       f.regions()->visualItemRect(f.regions()->item(1)).center());
     const int ga = 256 * 'G' + 'A', dr = 256 * 'D' + 'R', mr = 256 * 'M' + 'R';
-    QCOMPARE(f.messages(), (QStringList{QStringLiteral("VelkReise 40001 1305 %1").arg(ga),
-                                        QStringLiteral("VelkReise 40001 1209 %1").arg(dr),
-                                        QStringLiteral("VelkReise 40001 1209 %1").arg(mr)}));
+    QTRY_COMPARE(f.messages(), (QStringList{QStringLiteral("VelkReise 40001 1305 %1").arg(ga),
+                                            QStringLiteral("VelkReise 40001 1209 %1").arg(dr),
+                                            QStringLiteral("VelkReise 40001 1209 %1").arg(mr)}));
     QCOMPARE(f.window->settings().travelLandscape, 1209);
     QCOMPARE(f.window->settings().region, u"MR"_qs);
 }
@@ -399,7 +399,7 @@ void TstLocatorWindow::receivedDateIsNotAnnouncedAgain()
     QCOMPARE(f.messages(), QStringList());
     // A date the user sets is announced.
     f.month()->setCurrentIndex(0);
-    QCOMPARE(f.messages(), QStringList{QStringLiteral("VelkReise 40000 2 23")});
+    QTRY_COMPARE(f.messages(), QStringList{QStringLiteral("VelkReise 40000 2 23")});
 }
 
 void TstLocatorWindow::keyboardOnly()
