@@ -4,6 +4,7 @@
 
 #include "common/startup.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -45,7 +46,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildUi();
+    void buildUi(const QImage& picture, bool missingPicture);
     void runSearch();
     void chooseHit();
     void chooseRegionRow(int row);

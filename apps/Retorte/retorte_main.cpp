@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -119,7 +120,9 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, QWidget* parent)
     setObjectName(QStringLiteral("Tretorte_haupt"));
     setWindowTitle(kCaption);
     m_rng.seedFromClock();
-    m_startNotes = loadRetorteData(m_data, base);
+    // The data load beside the first pages, whose controls load the fonts.
+    auto data =
+        std::async(std::launch::async, [this, &base] { return loadRetorteData(m_data, base); });
 
     auto* layout = new QVBoxLayout(this);
     auto* tabRow = new QHBoxLayout;
@@ -141,6 +144,7 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, QWidget* parent)
 
     m_pages->addWidget(buildLibraryPage());
     m_pages->addWidget(buildTreasurePage());
+    m_startNotes = data.get();
     m_pages->addWidget(buildPersonsPage());
     m_pages->addWidget(buildLabPage());
     m_pages->addWidget(buildCipherPage());

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace {
 
 constexpr int kPictureSize = 120;
@@ -109,20 +111,25 @@ Twildnis_haupt::Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* 
 {
     setWindowTitle(kCaption);
 
-    // The encounter tables first; the program frame places the window once it is built.
-    const BegegnungenLoad encounters = m_encounters.load(m_base);
-    if (!encounters.message.isEmpty())
-        m_loadMessages << encounters.message;
-    m_loadMessages << m_geo.load(m_base).faults();
-    if (m_geo.isEmptyWorld())
-        m_loadMessages << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften "
-                                         "haben keine Namen. Nach der Reparatur der Datei genügt "
-                                         "ein Neustart.");
-    const KrautLoad herbs = m_herbs.load(m_base);
-    if (!herbs.message.isEmpty())
-        m_loadMessages << herbs.message;
-
+    // The encounter tables first; the program frame places the window once it is built. They
+    // load beside the controls, which load the fonts.
+    auto data = std::async(std::launch::async, [this] {
+        QStringList messages;
+        const BegegnungenLoad encounters = m_encounters.load(m_base);
+        if (!encounters.message.isEmpty())
+            messages << encounters.message;
+        messages << m_geo.load(m_base).faults();
+        if (m_geo.isEmptyWorld())
+            messages << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften "
+                                       "haben keine Namen. Nach der Reparatur der Datei genügt "
+                                       "ein Neustart.");
+        const KrautLoad herbs = m_herbs.load(m_base);
+        if (!herbs.message.isEmpty())
+            messages << herbs.message;
+        return messages;
+    });
     buildUi();
+    m_loadMessages << data.get();
     loadGroup();
     if (m_heroes->count() > 0)
         m_heroes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
