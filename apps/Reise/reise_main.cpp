@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace {
 
 std::optional<QString> defaultDaysAsker(QWidget* parent, const QString& title)
@@ -88,11 +90,13 @@ Treise_haupt::Treise_haupt(const QString& base, SuiteStart& start, QWidget* pare
     setObjectName(kClassName);
     setWindowTitle(kCaption);
 
-    m_loadNotes = m_data.load(m_base);
+    // The data load beside the controls, which load the fonts.
+    auto data = std::async(std::launch::async, [this] { return m_data.load(m_base); });
+    buildUi();
+    m_loadNotes = data.get();
     m_place = travelPlace(m_data.geo, m_settings.travelLandscape, m_settings.region);
     m_settings.date = calendarDate(m_settings.date);
 
-    buildUi();
     m_date->setDate(m_settings.date);
     showDay();
 
