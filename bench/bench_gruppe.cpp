@@ -1,6 +1,6 @@
-// Start-up of Gruppe against a bare Qt window, and the times a user waits on its actions, on
-// the shipped group and on a full group of eleven heroes.
-// Run: build/release/bench/bench_gruppe   (start-up as in windowstart.h)
+// Start-up of Gruppe against a Qt window with one line of text, and the times a user waits on its
+// actions, on the shipped group and on a full group of eleven heroes. Run:
+// build/release/bench/bench_gruppe   (start-up as in windowstart.h)
 #include "group_main.h"
 
 #include "benchsupport.h"

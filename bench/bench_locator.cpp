@@ -1,7 +1,7 @@
-// Locator as the user waits for it: the first window against a bare Qt window, and a
-// keystroke in the name field and the choice of a hit, on the shipped world and on one ten
-// times its size, against the frame limits.
-// Run: build/release/bench/bench_locator   (start-up as in windowstart.h)
+// Locator as the user waits for it: the first window against a Qt window with one line of text, and
+// a keystroke in the name field and the choice of a hit, on the shipped world and on one ten times
+// its size, against the frame limits. Run: build/release/bench/bench_locator   (start-up as in
+// windowstart.h)
 #include "locator_main.h"
 
 #include "benchsupport.h"

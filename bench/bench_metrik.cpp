@@ -1,4 +1,5 @@
-// Metrik's start-up as the user waits for it, against a bare Qt window, and its reaction times.
+// Metrik's start-up as the user waits for it, against a Qt window with one line of text, and its
+// reaction times.
 //
 //   cmake --build build/release --target bench_metrik && build/release/bench/bench_metrik
 //

@@ -1,7 +1,7 @@
-// What a user of Reise waits for: the first window against a bare Qt window, one day shown
-// after "+", and a travel log of a year put on the clipboard, on the shipped data; the day and
-// the log also on ten times as many encounters, holidays, appointments and events.
-// Run: build/release/bench/bench_reise   (start-up as in windowstart.h)
+// What a user of Reise waits for: the first window against a Qt window with one line of text, one
+// day shown after "+", and a travel log of a year put on the clipboard, on the shipped data; the
+// day and the log also on ten times as many encounters, holidays, appointments and events. Run:
+// build/release/bench/bench_reise   (start-up as in windowstart.h)
 #include "reise_main.h"
 
 #include "benchsupport.h"

@@ -1,7 +1,7 @@
-// What a user of Retorte waits for: the first window against a bare Qt window, and every "Los"
-// and cipher keystroke from the click to the filled output and clipboard, on the shipped data
-// and (persons) on ten times as many list entries and names.
-// Run: build/release/bench/bench_retorte_window   (start-up as in windowstart.h)
+// What a user of Retorte waits for: the first window against a Qt window with one line of text, and
+// every "Los" and cipher keystroke from the click to the filled output and clipboard, on the
+// shipped data and (persons) on ten times as many list entries and names. Run:
+// build/release/bench/bench_retorte_window   (start-up as in windowstart.h)
 #include "retorte_main.h"
 
 #include "benchsupport.h"

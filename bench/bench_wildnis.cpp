@@ -1,7 +1,7 @@
-// Start-up of Wildnis against a bare Qt window, and the times a user waits on its actions at 24
-// hours with every terrain and every hero ticked: on the shipped data, and on herb and encounter
-// files ten times that size (each landscape capped where the formats end) with a full group.
-// Run: build/release/bench/bench_wildnis   (start-up as in windowstart.h)
+// Start-up of Wildnis against a Qt window with one line of text, and the times a user waits on its
+// actions at 24 hours with every terrain and every hero ticked: on the shipped data, and on herb
+// and encounter files ten times that size (each landscape capped where the formats end) with a full
+// group. Run: build/release/bench/bench_wildnis   (start-up as in windowstart.h)
 #include "wildnis_main.h"
 
 #include "benchsupport.h"

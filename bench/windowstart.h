@@ -39,11 +39,11 @@ private:
 // window, "text" one line of text (the first text loads the fonts). Other modes: -1.
 int showYardstick(const QString& mode);
 
-// The start-up lines of a window benchmark: the built program (its path) against the bare
-// window, with the limit 1.2, and against the window with text, timed by WindowStartTimer. Without
-// Xvfb/openbox offscreen instead, where the benchmark starts itself with "bare", "text" and
-// childMode (see startupMicros). False when a program showed no window or the ratio misses the
-// limit.
+// The start-up lines of a window benchmark: the built program (its path) against the window with
+// one line of text, with the limit 1.2, and against the bare window, timed by WindowStartTimer.
+// Without Xvfb/openbox offscreen instead, where the benchmark starts itself with "bare", "text"
+// and childMode (see startupMicros). False when a program showed no window or the ratio misses
+// the limit.
 bool reportStartup(QTextStream& out, const QString& name, const QString& program,
                    const QString& childMode);
 

@@ -57,7 +57,7 @@ void TstSuiteFollower::typedSignals()
     QSignalSpy region(&follower, &SuiteFollower::regionChanged);
     QSignalSpy group(&follower, &SuiteFollower::groupChanged);
     // The sender goes on once the message is handled: the signal has come by then.
-    QCOMPARE(sendSuiteMessage({{number, {kProbe}}}, number, first, second), 1);
+    QCOMPARE(sendSuiteMessageAndWait({{number, {kProbe}}}, number, first, second), 1);
     QCOMPARE(date.size(), int(signal == u"date"));
     QCOMPARE(region.size(), int(signal == u"region"));
     QCOMPARE(group.size(), int(signal == u"group"));

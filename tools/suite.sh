@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds the suite and starts it or runs every test.
 #   tools/suite.sh start   install what is missing, build, start the suite on the shipped data
-#   tools/suite.sh test    install what is missing, build with sanitizers, run every test
+#   tools/suite.sh test    check the layers' includes, install what is missing, build with
+#                          sanitizers, run every test
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +44,8 @@ start)
     wait
     ;;
 test)
+    # The layers first: a wrong include fails in a second, not after the build.
+    tools/check_layers.sh
     install_missing "${packages[@]}" "${test_packages[@]}"
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$jobs"

@@ -8,6 +8,7 @@
 #include "common/settings.h"
 #include "geo/travelregion.h"
 #include "suite/suitemessages.h"
+#include "uikit/firstpaint.h"
 #include "uikit/helpviewer.h"
 #include "uikit/reisedatum.h"
 #include "uikit/suitefollower.h"
@@ -23,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <future>
 
 namespace {
 
@@ -63,7 +66,14 @@ Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* 
 {
     setWindowTitle(kCaption);
 
-    QStringList faults = m_geo.load(m_base).faults();
+    // The world and its map picture load beside the first control, which loads the fonts.
+    bool missingPicture = false;
+    auto world = std::async(std::launch::async, [this, &missingPicture] {
+        const QStringList faults = m_geo.load(m_base).faults();
+        return std::pair(faults, MapDrawing::loadMapPicture(m_base, m_geo, &missingPicture));
+    });
+    m_date = new TReisedatum(u"."_qs);
+    auto [faults, picture] = world.get();
     if (m_geo.isEmptyWorld())
         faults.last() +=
             QStringLiteral("\n\nLocator startet mit einer leeren Welt. Nach der Reparatur der "
@@ -71,7 +81,7 @@ Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* 
     for (const QString& fault : faults)
         start.note(StartNote::Severity::Error, fault);
 
-    buildUi();
+    buildUi(picture, missingPicture);
     m_date->setDate(m_settings.date);
     m_filter.kinds = TGeofilter::Landscapes;
     m_selectedRegion = m_geo.findRegion(m_settings.region);
@@ -87,14 +97,11 @@ Tlocator_haupt::~Tlocator_haupt()
     detachChildren(this);
 }
 
-void Tlocator_haupt::buildUi()
+void Tlocator_haupt::buildUi(const QImage& picture, bool missingPicture)
 {
-    bool missingPicture = false;
-    const QImage picture = MapDrawing::loadMapPicture(m_base, m_geo, &missingPicture);
     m_map = new TKartenansicht(m_geo, picture);
     m_map->setObjectName(u"karte"_qs);
 
-    m_date = new TReisedatum(u"."_qs);
     auto* dateBox = new QGroupBox(u"Reisedatum"_qs);
     setHelpPage(dateBox, u"datum"_qs);
     (new QVBoxLayout(dateBox))->addWidget(m_date);
@@ -112,7 +119,9 @@ void Tlocator_haupt::buildUi()
     }
     m_nameFilter = new QLineEdit;
     m_nameFilter->setObjectName(u"filterEdit"_qs);
-    m_nameFilter->setClearButtonEnabled(true);
+    // The clear button looks its icon up in the icon theme, which takes longer than building
+    // the whole window; it shows only once the user has typed, so it can come after the window.
+    afterFirstPaint(this, [this] { m_nameFilter->setClearButtonEnabled(true); });
     auto* filterLabel = new QLabel(u"F&ilter"_qs);
     filterLabel->setBuddy(m_nameFilter);
     m_regionFilter = new QComboBox;

@@ -5,6 +5,7 @@
 #include "common/startup.h"
 #include "uikit/programframe.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -42,7 +43,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildUi();
+    void buildUi(const QImage& picture, bool missingPicture);
     void runSearch();
     void chooseHit();
     void chooseRegionRow(int row);

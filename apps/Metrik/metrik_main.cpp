@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace {
 
 // The list that has the keyboard shows a dark frame and a strong selection; the other one a
@@ -47,8 +49,10 @@ constexpr int kVisibleRows = 7;
 Tmetrik_haupt::Tmetrik_haupt(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(kCaption);
-    m_background = QPixmap::fromImage(parchmentTile());
+    // The background draws beside the controls, which load the fonts.
+    auto background = std::async(std::launch::async, [] { return parchmentTile(); });
     buildUi();
+    m_background = QPixmap::fromImage(background.get());
     selectCategory(Metrik::Category::Laengen);
     // Typing a value works at once and replaces the "1".
     ZapEdit1->setFocus();

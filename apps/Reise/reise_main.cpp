@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace {
 
 QToolButton* pictureButton(const QString& name, const QIcon& icon, const QString& hint,
@@ -69,12 +71,14 @@ Treise_haupt::Treise_haupt(const QString& base, SuiteStart& start, QWidget* pare
     setObjectName(kClassName);
     setWindowTitle(kCaption);
 
-    for (const QString& note : m_data.load(m_base))
+    // The data load beside the controls, which load the fonts.
+    auto data = std::async(std::launch::async, [this] { return m_data.load(m_base); });
+    buildUi();
+    for (const QString& note : data.get())
         start.note(StartNote::Severity::Error, note);
     m_place = travelPlace(m_data.geo, m_settings.travelLandscape, m_settings.region);
     m_settings.date = calendarDate(m_settings.date);
 
-    buildUi();
     m_date->setDate(m_settings.date);
     showDay();
 

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -112,9 +113,9 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, SuiteStart& start, QWidget* 
     setObjectName(QStringLiteral("Tretorte_haupt"));
     setWindowTitle(kCaption);
     m_rng.seedFromClock();
-    // What is missing from the data, told in one message.
-    if (const QStringList notes = loadRetorteData(m_data, base); !notes.isEmpty())
-        start.note(StartNote::Severity::Warning, notes.join(u'\n'));
+    // The data load beside the first pages, whose controls load the fonts.
+    auto data =
+        std::async(std::launch::async, [this, &base] { return loadRetorteData(m_data, base); });
 
     auto* layout = new QVBoxLayout(this);
     auto* tabRow = new QHBoxLayout;
@@ -136,6 +137,9 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, SuiteStart& start, QWidget* 
 
     m_pages->addWidget(buildLibraryPage());
     m_pages->addWidget(buildTreasurePage());
+    // What is missing from the data, told in one message.
+    if (const QStringList notes = data.get(); !notes.isEmpty())
+        start.note(StartNote::Severity::Warning, notes.join(u'\n'));
     m_pages->addWidget(buildPersonsPage());
     m_pages->addWidget(buildLabPage());
     m_pages->addWidget(buildCipherPage());

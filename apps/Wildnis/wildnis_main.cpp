@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace {
 
 constexpr int kPictureSize = 120;
@@ -106,22 +108,26 @@ Twildnis_haupt::Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* 
 {
     setWindowTitle(kCaption);
 
-    // The encounter tables first; the program frame places the window once it is built.
-    QStringList notes;
-    const BegegnungenLoad encounters = m_encounters.load(m_base);
-    if (!encounters.message.isEmpty())
-        notes << encounters.message;
-    notes << m_geo.load(m_base).faults();
-    if (m_geo.isEmptyWorld())
-        notes << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften haben "
-                                "keine Namen. Nach der Reparatur der Datei genügt ein Neustart.");
-    const KrautLoad herbs = m_herbs.load(m_base);
-    if (!herbs.message.isEmpty())
-        notes << herbs.message;
-    for (const QString& note : notes)
-        start.note(StartNote::Severity::Error, note);
-
+    // The encounter tables first; the program frame places the window once it is built. They
+    // load beside the controls, which load the fonts.
+    auto data = std::async(std::launch::async, [this] {
+        QStringList messages;
+        const BegegnungenLoad encounters = m_encounters.load(m_base);
+        if (!encounters.message.isEmpty())
+            messages << encounters.message;
+        messages << m_geo.load(m_base).faults();
+        if (m_geo.isEmptyWorld())
+            messages << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften "
+                                       "haben keine Namen. Nach der Reparatur der Datei genügt "
+                                       "ein Neustart.");
+        const KrautLoad herbs = m_herbs.load(m_base);
+        if (!herbs.message.isEmpty())
+            messages << herbs.message;
+        return messages;
+    });
     buildUi();
+    for (const QString& note : data.get())
+        start.note(StartNote::Severity::Error, note);
     if (const QString note = loadGroup(); !note.isEmpty())
         start.note(StartNote::Severity::Error, note);
     if (m_heroes->count() > 0)

@@ -199,6 +199,8 @@ void TstLocatorWindow::startsWithLandscapes()
     QCOMPARE(f.layer().regions, QList<int>{f.regionIndex(u"GA"_qs)});
     QCOMPARE(f.get<QLabel>(u"handelsregionLabel"_qs)->text(), u"Garwental"_qs);
     QVERIFY(f.start.notes.isEmpty());
+    // The filter's clear button comes once the window has painted itself.
+    QTRY_VERIFY(f.filter()->isClearButtonEnabled());
 }
 
 void TstLocatorWindow::kindsAndFilter_data()
