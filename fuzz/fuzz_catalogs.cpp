@@ -23,8 +23,8 @@ const QHash<QString, CatalogText>& shipped()
         QHash<QString, CatalogText> f;
         for (const QString& file : kFiles) {
             if (!file.startsWith(u"eigene_"))
-                f.insert(file, readCatalogText(QStringLiteral(VELK_SOURCE_DIR "/data/Daten/") +
-                                               file));
+                f.insert(file,
+                         readCatalogText(QStringLiteral(VELK_SOURCE_DIR "/data/Daten/") + file));
         }
         return f;
     }();

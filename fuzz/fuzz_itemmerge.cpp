@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plan.writeLocal) {
         ItemCatalog again;
         const ItemFileLoad reread = readItemCatalog(
-            again, {ItemFileRead::Read, Fuzz::lines(TextFile::encodeLines(itemCatalogLines(catalog)))},
+            again,
+            {ItemFileRead::Read, Fuzz::lines(TextFile::encodeLines(itemCatalogLines(catalog)))},
             false, false);
         Fuzz::check(reread.faultLine == 0 && again.items.size() == catalog.items.size(),
                     "the written catalog reads back whole");

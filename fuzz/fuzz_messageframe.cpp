@@ -7,7 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes = Fuzz::bytes(data, size);
     if (const auto message = SuiteIpc::parseMessageFrame(bytes)) {
-        Fuzz::check(SuiteIpc::messageFrame(message->number, message->first, message->second) == bytes,
+        Fuzz::check(SuiteIpc::messageFrame(message->number, message->first, message->second) ==
+                        bytes,
                     "the frame of the message read");
     }
     if (SuiteIpc::isRaiseFrame(bytes))

@@ -95,13 +95,13 @@ ItemFileText readItemFile(const QString& path)
 ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool collectValuables,
                              bool import)
 {
-    return readItemCatalog(
-        catalog, readItemFile(import ? newItemFilePath(base) : localItemFilePath(base)),
-        collectValuables, import);
+    return readItemCatalog(catalog,
+                           readItemFile(import ? newItemFilePath(base) : localItemFilePath(base)),
+                           collectValuables, import);
 }
 
-ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file,
-                             bool collectValuables, bool import)
+ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, bool collectValuables,
+                             bool import)
 {
     if (!import)
         catalog = ItemCatalog{};

@@ -45,8 +45,8 @@ ItemFileText readItemFile(const QString& path);
 ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool collectValuables,
                              bool import);
 // The same from a file's text.
-ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file,
-                             bool collectValuables, bool import);
+ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, bool collectValuables,
+                             bool import);
 // Writes the local file atomically.
 bool saveItemCatalog(const ItemCatalog& catalog, const QString& base);
 // The lines saveItemCatalog writes.

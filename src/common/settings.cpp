@@ -98,8 +98,7 @@ SuiteSettings suiteSettingsFromLines(const QStringList& lines, const QString& ba
 bool saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
 {
     const QString path = settingsFilePath(s.pfade.basis);
-    return TextFile::writeLines(
-        path, suiteSettingsLines(IniFile::load(path).lines(), s, scope));
+    return TextFile::writeLines(path, suiteSettingsLines(IniFile::load(path).lines(), s, scope));
 }
 
 QStringList suiteSettingsLines(const QStringList& lines, const SuiteSettings& s,
@@ -148,8 +147,8 @@ QPoint windowPositionFromLines(const QStringList& lines, const QString& caption)
 bool saveWindowPosition(const QString& base, const QString& caption, QPoint position)
 {
     const QString path = settingsFilePath(base);
-    return TextFile::writeLines(path,
-                                windowPositionLines(IniFile::load(path).lines(), caption, position));
+    return TextFile::writeLines(
+        path, windowPositionLines(IniFile::load(path).lines(), caption, position));
 }
 
 QStringList windowPositionLines(const QStringList& lines, const QString& caption, QPoint position)

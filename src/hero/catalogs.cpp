@@ -268,10 +268,10 @@ CatalogLoadResult readCatalogs(Catalogs& catalogs, const tpfade& pfade,
             pfade, QStringLiteral("waffen.dat"), QStringLiteral("eigene_waffen.dat"), source,
             result,
             [&](CatalogFile& f, QStringList& n) { return readWeapons(catalogs.weapons, f, n); }) &&
-        readPair(
-            pfade, QStringLiteral("rüstungen.dat"), QStringLiteral("eigene_rüstungen.dat"), source,
-            result,
-            [&](CatalogFile& f, QStringList& n) { return readArmours(catalogs.armours, f, n); });
+        readPair(pfade, QStringLiteral("rüstungen.dat"), QStringLiteral("eigene_rüstungen.dat"),
+                 source, result, [&](CatalogFile& f, QStringList& n) {
+                     return readArmours(catalogs.armours, f, n);
+                 });
     result.ok = ok;
     return result;
 }
@@ -281,8 +281,7 @@ bool loadTalentFile(TTalente& talents, const QString& path, QString& error)
     return readTalents(talents, path, readCatalogText(path), error);
 }
 
-bool readTalentFile(TTalente& talents, const QString& path, const CatalogText& text,
-                    QString& error)
+bool readTalentFile(TTalente& talents, const QString& path, const CatalogText& text, QString& error)
 {
     return readTalents(talents, path, text, error);
 }

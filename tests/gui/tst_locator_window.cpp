@@ -135,13 +135,7 @@ struct Fixture {
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80)
-                QTest::keyClick(field, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
-        }
+        GuiSupport::type(field, text);
     }
     // The date as a user sets it: day, month and reckoning in their lists, the year typed and
     // left with Tab.
@@ -472,7 +466,7 @@ void TstLocatorWindow::emptyWorldShowsItsMessageOnce()
     MessageService::reset();
     f.window->hide();
     f.window->show();
-    QTest::qWait(50);
+    GuiSupport::flushPostedEvents();
     QCOMPARE(MessageService::lastMessage().text, QString());
     // The date still works in an empty world.
     f.month()->setCurrentIndex(2);
@@ -483,7 +477,7 @@ void TstLocatorWindow::missingPictureStillShowsOutlines()
 {
     Fixture f({u"bunt.bmp"_qs});
     f.open();
-    QTest::qWait(20);
+    GuiSupport::flushPostedEvents();
     QCOMPARE(MessageService::lastMessage().text, QString());
     // The outline of the settings' region GA on the plain ground with every region's outline.
     const TGeoDat& geo = f.window->geography();
