@@ -5,17 +5,11 @@
 #include "fuzzsupport.h"
 #include "reise/reisetag.h"
 
-#include <cstddef>
-#include <cstdint>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Fuzz::inputFile(QStringLiteral("Daten/stadt.dat"), data, size);
-    Fuzz::inputFile(QStringLiteral("Daten/wildnis.dat"), data, size);
     TReisedaten travel;
-    travel.townEvents = loadEvents(Fuzz::base(), EventFile::Town);
-    travel.wildEvents = loadEvents(Fuzz::base(), EventFile::Wilderness);
-    Fuzz::check(travel.townEvents == travel.wildEvents, "both files read alike");
+    travel.townEvents = eventsFromLines(Fuzz::lines(data, size));
+    travel.wildEvents = travel.townEvents;
     for (const QString& event : travel.townEvents)
         Fuzz::check(!event.trimmed().isEmpty(), "no blank event");
 

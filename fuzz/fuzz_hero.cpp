@@ -7,15 +7,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     auto hero = Fuzz::checkRoundTrip(
-        Fuzz::inputFile(QStringLiteral("Helden/held.h42"), data, size),
-        Fuzz::base() + QStringLiteral("Helden/kopie.h42"),
-        [](const QString& path) -> std::optional<THeldentyp> {
+        Fuzz::lines(data, size),
+        [](const QStringList& lines) -> std::optional<THeldentyp> {
             THeldentyp hero;
-            if (!loadHero(hero, path, Fuzz::shippedTalents()))
+            if (!readHero(hero, lines, Fuzz::shippedTalents()))
                 return std::nullopt;
             return hero;
         },
-        [](const THeldentyp& hero, const QString& path) { return saveHero(hero, path); });
+        heroLines);
     if (hero) {
         RandomSource rng(1);
         levelUp(*hero, 1, rng);

@@ -8,15 +8,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto type = Fuzz::checkRoundTrip(
-        Fuzz::inputFile(QStringLiteral("Heldentypen/typ.p42"), data, size),
-        Fuzz::base() + QStringLiteral("Heldentypen/kopie.p42"),
-        [](const QString& path) -> std::optional<TPrototyp> {
+        Fuzz::lines(data, size),
+        [](const QStringList& lines) -> std::optional<TPrototyp> {
             TPrototyp type;
-            if (!loadHeroType(type, path, Fuzz::shippedTalents()))
+            if (!readHeroType(type, lines, Fuzz::shippedTalents()))
                 return std::nullopt;
             return type;
         },
-        [](const TPrototyp& type, const QString& path) { return saveHeroType(type, path); });
+        heroTypeLines);
     if (type) {
         THeldentyp hero;
         RandomSource rng(1);

@@ -4,8 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Fuzz::inputFile(QStringLiteral("tasten.def"), data, size);
-    const QList<ttaste> table = loadHotkeys(Fuzz::base());
+    const QList<ttaste> table = hotkeysFromLines(Fuzz::lines(data, size));
     Fuzz::check(table.size() <= kMaxHotkeys, "capacity");
     for (const ttaste& binding : table)
         Fuzz::check(hotkeyMatches(binding, binding.key, binding.modifiers) == (binding.key != 0),

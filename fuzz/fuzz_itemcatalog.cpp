@@ -9,19 +9,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The catalog is always read from and written to its own place in the base folder.
-    const QString path = Fuzz::inputFile(QStringLiteral("Daten/Gegenstände_lokal.dat"), data, size);
     const auto catalog = Fuzz::checkRoundTrip(
-        path, path,
-        [](const QString&) -> std::optional<ItemCatalog> {
+        Fuzz::lines(data, size),
+        [](const QStringList& lines) -> std::optional<ItemCatalog> {
             ItemCatalog catalog;
-            if (loadItemCatalog(catalog, Fuzz::base(), true, false).state != ItemFileRead::Read)
+            if (readItemCatalog(catalog, {ItemFileRead::Read, lines}, true, false).state !=
+                ItemFileRead::Read)
                 return std::nullopt;
             return catalog;
         },
-        [](const ItemCatalog& catalog, const QString&) {
-            return saveItemCatalog(catalog, Fuzz::base());
-        });
+        itemCatalogLines);
     if (!catalog)
         return 0;
 

@@ -4,8 +4,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Fuzz::inputFile(QStringLiteral("Daten/komm.nr"), data, size);
-    const MessageRoutesResult table = loadMessageRoutes(Fuzz::base());
+    const MessageRoutesResult table =
+        messageRoutesFromLines(Fuzz::lines(data, size), QStringLiteral("Daten\\komm.nr"));
     Fuzz::check(table.routes.size() <= kMaxMessageRoutes, "capacity");
     Fuzz::check(table.ok() || table.routes.isEmpty(), "no routes from a refused table");
     return 0;

@@ -5,21 +5,26 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The settings are always read from and written to the base folder's file.
-    const QString path = Fuzz::inputFile(QStringLiteral("VelkSuite.ini"), data, size);
+    const QStringList input = Fuzz::lines(data, size);
+    // Keys are set in place, so every write goes into the file as the previous one left it.
+    QStringList file = input;
     Fuzz::checkRoundTrip(
-        path, path,
-        [](const QString&) {
-            return std::optional(loadSuiteSettings(Fuzz::base(), SettingsScope::HeroGenerator));
+        input,
+        [&](const QStringList& lines) {
+            return std::optional(
+                suiteSettingsFromLines(lines, Fuzz::kBase, SettingsScope::HeroGenerator));
         },
-        [](const SuiteSettings& settings, const QString&) {
-            return saveSuiteSettings(settings, SettingsScope::HeroGenerator);
+        [&](const SuiteSettings& settings) {
+            const QStringList written =
+                suiteSettingsLines(file, settings, SettingsScope::HeroGenerator);
+            file = Fuzz::lines(TextFile::encodeLines(written));
+            return written;
         });
 
     const QString caption = QStringLiteral("VelkMetrik");
-    const QPoint position = loadWindowPosition(Fuzz::base(), caption);
-    Fuzz::check(saveWindowPosition(Fuzz::base(), caption, position), "save window position");
-    Fuzz::check(loadWindowPosition(Fuzz::base(), caption) == position,
+    const QPoint position = windowPositionFromLines(file, caption);
+    const QByteArray written = TextFile::encodeLines(windowPositionLines(file, caption, position));
+    Fuzz::check(windowPositionFromLines(Fuzz::lines(written), caption) == position,
                 "window position read back as written");
     return 0;
 }

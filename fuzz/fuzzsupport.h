@@ -1,13 +1,14 @@
 #pragma once
 
-// What the fuzz targets share: a base folder of their own per process, the input as a file in
-// it, and checks the sanitizers cannot make themselves.
+// What the fuzz targets share: the input as the lines a loader reads, the bytes a saver would
+// write, and checks the sanitizers cannot make themselves. Everything stays in memory: no
+// file is written, so a target runs thousands of inputs a second.
+#include "common/textfile.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,32 +18,24 @@
 
 namespace Fuzz {
 
-// This process's base folder, with a trailing '/'; removed when the run ends normally. In
-// memory where possible: every save syncs its file to the disk.
-inline const QString& base()
+// The base folder the loaders are told of; they take their texts from memory and use paths only
+// in messages. A folder below a file: no path in it exists, and resolving one lists no folder.
+inline const QString kBase = QStringLiteral("/dev/null/velk/");
+
+inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm/velk-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/velk-fuzz-XXXXXX"));
-    static const QString path = dir.path() + u'/';
-    return path;
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
-inline QString writeFile(const QString& relativePath, const QByteArray& bytes)
+// The input as a loader reads it from a file.
+inline QStringList lines(const QByteArray& bytes)
 {
-    const QString path = base() + relativePath;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        std::abort();
-    return path;
+    return TextFile::splitLines(TextFile::decode(bytes));
 }
 
-// The input as the file base + relativePath; returns its full path.
-inline QString inputFile(const QString& relativePath, const std::uint8_t* data, std::size_t size)
+inline QStringList lines(const std::uint8_t* data, std::size_t size)
 {
-    return writeFile(relativePath,
-                     QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    return lines(bytes(data, size));
 }
 
 inline QByteArray readFile(const QString& path)
@@ -60,23 +53,20 @@ inline void check(bool condition, const char* what)
     }
 }
 
-// The write-read round trip of a format the suite also writes. read(path) gives the object or
-// nullopt, write(object, path) saves it. When the input reads, it is written to copy; reading
-// that and writing it again must give the same bytes (the first write may change text, such as
-// characters Windows-1252 lacks). Returns what the input read as.
+// The write-read round trip of a format the suite also writes. read(lines) gives the object or
+// nullopt, write(object) the lines a save writes. When the input reads, it is written; reading
+// those bytes and writing again must give the same bytes (the first write may change text,
+// such as characters Windows-1252 lacks). Returns what the input read as.
 template <typename Read, typename Write>
-auto checkRoundTrip(const QString& input, const QString& copy, Read read, Write write)
-    -> decltype(read(input))
+auto checkRoundTrip(const QStringList& input, Read read, Write write) -> decltype(read(input))
 {
     auto first = read(input);
     if (!first)
         return first;
-    check(write(*first, copy), "write");
-    const QByteArray written = readFile(copy);
-    const auto again = read(copy);
+    const QByteArray written = TextFile::encodeLines(write(*first));
+    const auto again = read(lines(written));
     check(again.has_value(), "the written file reads");
-    check(write(*again, copy), "second write");
-    check(readFile(copy) == written, "read back as written");
+    check(TextFile::encodeLines(write(*again)) == written, "read back as written");
     return first;
 }
 

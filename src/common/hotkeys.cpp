@@ -41,11 +41,13 @@ Qt::KeyboardModifiers hotkeyModifiersOfLine(const QString& line)
 
 QList<ttaste> loadHotkeys(const QString& base)
 {
+    return hotkeysFromLines(TextFile::readLines(hotkeyFilePath(base)).value_or(QStringList()));
+}
+
+QList<ttaste> hotkeysFromLines(const QStringList& lines)
+{
     QList<ttaste> bindings;
-    const auto lines = TextFile::readLines(hotkeyFilePath(base));
-    if (!lines)
-        return bindings;
-    LineReader reader(*lines);
+    LineReader reader(lines);
     while (!reader.atEnd() && bindings.size() < kMaxHotkeys) {
         ttaste binding;
         const QString keyLine = reader.textLine();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 // One line of the hotkey table: a key with its exact modifiers raises or starts a program.
@@ -26,6 +27,7 @@ Qt::KeyboardModifiers hotkeyModifiersOfLine(const QString& line);
 // Reads base + "tasten.def": records of three lines (key, modifiers, program) in file order.
 // A missing file gives no bindings; a truncated last record gets empty fields.
 QList<ttaste> loadHotkeys(const QString& base);
+QList<ttaste> hotkeysFromLines(const QStringList& lines);
 
 // Same key and exactly the same Shift/Ctrl/Alt state; other modifier bits (keypad, group
 // switch) do not count. A binding without a key never matches.

@@ -16,9 +16,13 @@ std::optional<QString> sectionName(const QString& line)
 
 IniFile IniFile::load(const QString& path)
 {
+    return fromLines(TextFile::readLines(path).value_or(QStringList()));
+}
+
+IniFile IniFile::fromLines(QStringList lines)
+{
     IniFile ini;
-    if (auto lines = TextFile::readLines(path))
-        ini.m_lines = std::move(*lines);
+    ini.m_lines = std::move(lines);
     return ini;
 }
 

@@ -12,6 +12,7 @@ class IniFile {
 public:
     // A missing or unreadable file gives an empty one.
     static IniFile load(const QString& path);
+    static IniFile fromLines(QStringList lines);
 
     std::optional<QString> value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);

@@ -61,6 +61,15 @@ QString nativePath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// Where the new file stays after a failure, for the end of its message.
+QString keptNewNote(const ItemFileText& added, const QString& base)
+{
+    return added.state == ItemFileRead::Read
+               ? QStringLiteral(" Die neuen Gegenstände bleiben in \"%1\".")
+                     .arg(nativePath(newItemFilePath(base)))
+               : QString();
+}
+
 } // namespace
 
 QString localItemFilePath(const QString& base)
@@ -73,29 +82,43 @@ QString newItemFilePath(const QString& base)
     return suitePath(base, kItemFolder, QStringLiteral("Gegenstände.dat"));
 }
 
+ItemFileText readItemFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {ItemFileRead::Missing, {}};
+    auto lines = TextFile::readLines(path);
+    if (!lines)
+        return {ItemFileRead::Unreadable, {}};
+    return {ItemFileRead::Read, std::move(*lines)};
+}
+
 ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool collectValuables,
+                             bool import)
+{
+    return readItemCatalog(catalog,
+                           readItemFile(import ? newItemFilePath(base) : localItemFilePath(base)),
+                           collectValuables, import);
+}
+
+ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, bool collectValuables,
                              bool import)
 {
     if (!import)
         catalog = ItemCatalog{};
-    const QString path = import ? newItemFilePath(base) : localItemFilePath(base);
-    if (!QFileInfo::exists(path))
-        return {ItemFileRead::Missing};
-    const auto lines = TextFile::readLines(path);
-    if (!lines)
-        return {ItemFileRead::Unreadable};
+    if (file.state != ItemFileRead::Read)
+        return {file.state};
 
     qsizetype i = 0;
-    for (; i < lines->size(); ++i) {
-        const QString& line = lines->at(i);
+    for (; i < file.lines.size(); ++i) {
+        const QString& line = file.lines.at(i);
         if (line == kEndOfCategories)
             break;
         // A blank line is no category anyone could choose.
         if (!line.trimmed().isEmpty() && !catalog.categories.contains(line))
             catalog.categories << line;
     }
-    for (++i; i < lines->size(); ++i) {
-        const QString& line = lines->at(i);
+    for (++i; i < file.lines.size(); ++i) {
+        const QString& line = file.lines.at(i);
         if (line.trimmed().isEmpty())
             continue;
         auto item = parseItem(line);
@@ -112,6 +135,11 @@ ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool col
 
 bool saveItemCatalog(const ItemCatalog& catalog, const QString& base)
 {
+    return TextFile::writeLines(localItemFilePath(base), itemCatalogLines(catalog));
+}
+
+QStringList itemCatalogLines(const ItemCatalog& catalog)
+{
     LineWriter out;
     for (const QString& category : catalog.categories)
         out.text(category);
@@ -122,51 +150,67 @@ bool saveItemCatalog(const ItemCatalog& catalog, const QString& base)
                              item.valuable ? QStringLiteral("1") : QStringLiteral("0")}
                      .join(u';'));
     }
-    return out.save(localItemFilePath(base));
+    return out.lines();
 }
 
 ItemMergeResult mergeNewItemsAtStart(ItemCatalog& catalog, const QString& base)
 {
-    ItemMergeResult result;
-    const QString localPath = nativePath(localItemFilePath(base));
-    const QString newPath = nativePath(newItemFilePath(base));
+    const ItemFileText local = readItemFile(localItemFilePath(base));
+    const ItemFileText added = readItemFile(newItemFilePath(base));
+    ItemMergePlan plan = planItemMerge(catalog, local, added, base);
+    if (!plan.writeLocal)
+        return plan.result;
+    if (!saveItemCatalog(catalog, base)) {
+        ItemMergeResult failed;
+        failed.error =
+            QStringLiteral("Der Gegenstandskatalog \"%1\" kann nicht geschrieben werden.")
+                .arg(nativePath(localItemFilePath(base))) +
+            keptNewNote(added, base);
+        return failed;
+    }
+    // The local file was just written; the new file goes only once its items are kept there.
+    if (plan.deleteNew && QFileInfo::exists(localItemFilePath(base)))
+        plan.result.newFileDeleted = QFile::remove(newItemFilePath(base));
+    return plan.result;
+}
 
-    const ItemFileLoad local = loadItemCatalog(catalog, base, false, false);
-    const ItemFileLoad added = loadItemCatalog(catalog, base, false, true);
+ItemMergePlan planItemMerge(ItemCatalog& catalog, const ItemFileText& localText,
+                            const ItemFileText& addedText, const QString& base)
+{
+    ItemMergePlan plan;
+    ItemMergeResult& result = plan.result;
+    // The paths are looked up on the disk; only a message needs them.
+    const auto localPath = [&base] { return nativePath(localItemFilePath(base)); };
+    const auto newPath = [&base] { return nativePath(newItemFilePath(base)); };
+
+    const ItemFileLoad local = readItemCatalog(catalog, localText, false, false);
+    const ItemFileLoad added = readItemCatalog(catalog, addedText, false, true);
     const bool haveNew = added.state == ItemFileRead::Read;
-    const QString keptNew =
-        haveNew ? QStringLiteral(" Die neuen Gegenstände bleiben in \"%1\".").arg(newPath)
-                : QString();
+    const auto keptNew = [&] { return keptNewNote(addedText, base); };
     // Rewriting a local file that was not read to its end would lose the user's items.
     if (local.state == ItemFileRead::Unreadable) {
         result.error = QStringLiteral("Der Gegenstandskatalog \"%1\" kann nicht gelesen werden.")
-                           .arg(localPath) +
-                       keptNew;
-        return result;
+                           .arg(localPath()) +
+                       keptNew();
+        return plan;
     }
     if (local.faultLine > 0) {
         result.error = QStringLiteral("Der Gegenstandskatalog \"%1\" hat in Zeile %2 ein Gewicht, "
                                       "das keine Zahl ist; er wird nicht neu geschrieben.")
-                           .arg(localPath)
+                           .arg(localPath())
                            .arg(local.faultLine) +
-                       keptNew;
-        return result;
+                       keptNew();
+        return plan;
     }
     if (added.state == ItemFileRead::Unreadable) {
-        result.error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(newPath);
-        return result;
+        result.error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(newPath());
+        return plan;
     }
     if (local.state == ItemFileRead::Missing && !haveNew)
-        return result;
-    if (!saveItemCatalog(catalog, base)) {
-        result.error =
-            QStringLiteral("Der Gegenstandskatalog \"%1\" kann nicht geschrieben werden.")
-                .arg(localPath) +
-            keptNew;
-        return result;
-    }
+        return plan;
+    plan.writeLocal = true;
     if (!haveNew)
-        return result;
+        return plan;
     result.showImportMessage = true;
     if (added.faultLine > 0) {
         // The items behind the fault are not imported yet; the file stays for the user to mend.
@@ -174,12 +218,10 @@ ItemMergeResult mergeNewItemsAtStart(ItemCatalog& catalog, const QString& base)
             QStringLiteral("Die Datei \"%1\" hat in Zeile %2 ein Gewicht, das keine Zahl "
                            "ist; die Gegenstände davor wurden übernommen, die Datei "
                            "bleibt erhalten.")
-                .arg(newPath)
+                .arg(newPath())
                 .arg(added.faultLine);
-        return result;
+        return plan;
     }
-    // The local file was just written; the new file goes only once its items are kept there.
-    if (QFileInfo::exists(localItemFilePath(base)))
-        result.newFileDeleted = QFile::remove(newItemFilePath(base));
-    return result;
+    plan.deleteNew = true;
+    return plan;
 }

@@ -22,8 +22,14 @@ MessageRoutesResult loadMessageRoutes(const QString& base)
         result.error = QStringLiteral("Die Nachrichtentabelle „%1“ fehlt.").arg(shownPath);
         return result;
     }
-    for (qsizetype i = 0; i < lines->size(); ++i) {
-        const QString& line = lines->at(i);
+    return messageRoutesFromLines(*lines, shownPath);
+}
+
+MessageRoutesResult messageRoutesFromLines(const QStringList& lines, const QString& shownPath)
+{
+    MessageRoutesResult result;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
         if (line.trimmed().isEmpty())
             continue;
         if (line.startsWith(u'#')) {

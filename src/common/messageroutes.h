@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,6 +46,8 @@ QString messageRoutesPath(const QString& base);
 // everything after the first blank). Empty lines and lines before the first "#" are ignored.
 // A missing file or a bad number is an error: the program must not start.
 MessageRoutesResult loadMessageRoutes(const QString& base);
+// The same from the file's lines; shownPath names the file in the errors.
+MessageRoutesResult messageRoutesFromLines(const QStringList& lines, const QString& shownPath);
 
 // The parameters of the messages, as every sender and receiver reads them.
 // Date: first = dayOfYear - 1 (0 for 1 Praios), second = the year.

@@ -66,9 +66,17 @@ QString settingsFilePath(const QString& base)
 
 SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope)
 {
+    const QString folder = normalizedFolder(base);
+    return suiteSettingsFromLines(
+        TextFile::readLines(settingsFilePath(folder)).value_or(QStringList()), folder, scope);
+}
+
+SuiteSettings suiteSettingsFromLines(const QStringList& lines, const QString& base,
+                                     SettingsScope scope)
+{
     SuiteSettings s;
     s.pfade.basis = normalizedFolder(base);
-    const IniFile ini = IniFile::load(settingsFilePath(s.pfade.basis));
+    const IniFile ini = IniFile::fromLines(lines);
     const Reader r(ini);
     for (const auto& f : kFolderKeys)
         r.text(kPaths, f.key, s.pfade.*f.field);
@@ -90,7 +98,13 @@ SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope)
 bool saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
 {
     const QString path = settingsFilePath(s.pfade.basis);
-    IniFile ini = IniFile::load(path);
+    return TextFile::writeLines(path, suiteSettingsLines(IniFile::load(path).lines(), s, scope));
+}
+
+QStringList suiteSettingsLines(const QStringList& lines, const SuiteSettings& s,
+                               SettingsScope scope)
+{
+    IniFile ini = IniFile::fromLines(lines);
     auto set = [&ini](const QString& section, const char16_t* key, const QString& value) {
         ini.setValue(section, QString::fromUtf16(key), value);
     };
@@ -108,7 +122,7 @@ bool saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
         set(kShortList, u"Ab ZF", QString::number(s.print.shortListSpellValue));
         set(kFirst, u"Start", s.print.firstStart ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    return ini.save(path);
+    return ini.lines();
 }
 
 QPoint parseWindowPosition(const QString& value)
@@ -121,15 +135,26 @@ QPoint parseWindowPosition(const QString& value)
 
 QPoint loadWindowPosition(const QString& base, const QString& caption)
 {
-    const IniFile ini = IniFile::load(settingsFilePath(base));
+    return windowPositionFromLines(IniFile::load(settingsFilePath(base)).lines(), caption);
+}
+
+QPoint windowPositionFromLines(const QStringList& lines, const QString& caption)
+{
+    const IniFile ini = IniFile::fromLines(lines);
     return parseWindowPosition(ini.value(kWindows, caption).value_or(QStringLiteral("2 2")));
 }
 
 bool saveWindowPosition(const QString& base, const QString& caption, QPoint position)
 {
     const QString path = settingsFilePath(base);
-    IniFile ini = IniFile::load(path);
+    return TextFile::writeLines(
+        path, windowPositionLines(IniFile::load(path).lines(), caption, position));
+}
+
+QStringList windowPositionLines(const QStringList& lines, const QString& caption, QPoint position)
+{
+    IniFile ini = IniFile::fromLines(lines);
     ini.setValue(kWindows, caption,
                  QString::number(position.x()) + u' ' + QString::number(position.y()));
-    return ini.save(path);
+    return ini.lines();
 }

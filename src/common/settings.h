@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -60,11 +61,19 @@ QString settingsFilePath(const QString& base);
 
 // Reads base + "VelkSuite.ini"; a missing file or key, or an unusable integer, gives defaults.
 SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope = SettingsScope::Common);
+// The same from the file's lines.
+SuiteSettings suiteSettingsFromLines(const QStringList& lines, const QString& base,
+                                     SettingsScope scope = SettingsScope::Common);
 // Writes every key in place (creating the file if needed); other lines stay as they are.
 bool saveSuiteSettings(const SuiteSettings& settings, SettingsScope scope = SettingsScope::Common);
+// The file's lines with every key set in place, as saveSuiteSettings writes them.
+QStringList suiteSettingsLines(const QStringList& lines, const SuiteSettings& settings,
+                               SettingsScope scope = SettingsScope::Common);
 
 // The "Fenster" entry of a main window, keyed by its caption: "left top".
 QPoint loadWindowPosition(const QString& base, const QString& caption);
 bool saveWindowPosition(const QString& base, const QString& caption, QPoint position);
+QPoint windowPositionFromLines(const QStringList& lines, const QString& caption);
+QStringList windowPositionLines(const QStringList& lines, const QString& caption, QPoint position);
 // The leading-integer rule applied twice: left, then top.
 QPoint parseWindowPosition(const QString& value);

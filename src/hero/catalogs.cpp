@@ -63,30 +63,31 @@ private:
 
 // nullopt with an error when the file exists but cannot be read; an empty list when it is
 // missing (optional files contribute nothing).
-std::optional<QStringList> readOptional(const QString& path, QString& error)
+std::optional<QStringList> readOptional(const QString& path, const CatalogText& text,
+                                        QString& error)
 {
-    if (!QFileInfo::exists(path))
+    if (text.state == CatalogText::Missing)
         return QStringList();
-    auto lines = TextFile::readLines(path);
-    if (!lines)
+    if (text.state == CatalogText::Unreadable) {
         error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.")
                     .arg(QDir::toNativeSeparators(path));
-    return lines;
+        return std::nullopt;
+    }
+    return text.lines;
 }
 
-bool readTalents(TTalente& talents, const QString& path, QString& error)
+bool readTalents(TTalente& talents, const QString& path, const CatalogText& text, QString& error)
 {
-    if (!QFileInfo::exists(path)) {
+    if (text.state == CatalogText::Missing) {
         error = QStringLiteral("Die Talentdatei \"%1\" fehlt.").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    const auto lines = TextFile::readLines(path);
-    if (!lines) {
+    if (text.state == CatalogText::Unreadable) {
         error = QStringLiteral("Die Talentdatei \"%1\" kann nicht gelesen werden.")
                     .arg(QDir::toNativeSeparators(path));
         return false;
     }
-    CatalogFile file(path, *lines);
+    CatalogFile file(path, text.lines);
     int block = 0;
     while (file.hasMore()) {
         const QString name = file.text();
@@ -217,11 +218,11 @@ bool readArmours(QList<Truestung>& armours, CatalogFile& file, QStringList& note
 // Reads the base file and then the user's own file of one catalog into the list.
 template <typename Read>
 bool readPair(const tpfade& pfade, const QString& baseFile, const QString& ownFile,
-              CatalogLoadResult& result, Read read)
+              const CatalogTextSource& source, CatalogLoadResult& result, Read read)
 {
     for (const QString& name : {baseFile, ownFile}) {
         const QString path = suitePath(pfade.basis, pfade.daten, name);
-        const auto lines = readOptional(path, result.error);
+        const auto lines = readOptional(path, source(path), result.error);
         if (!lines)
             return false;
         CatalogFile file(path, *lines);
@@ -235,36 +236,65 @@ bool readPair(const tpfade& pfade, const QString& baseFile, const QString& ownFi
 
 } // namespace
 
+CatalogText readCatalogText(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {CatalogText::Missing, {}};
+    auto lines = TextFile::readLines(path);
+    if (!lines)
+        return {CatalogText::Unreadable, {}};
+    return {CatalogText::Read, std::move(*lines)};
+}
+
 CatalogLoadResult loadCatalogs(Catalogs& catalogs, const tpfade& pfade)
+{
+    return readCatalogs(catalogs, pfade, readCatalogText);
+}
+
+CatalogLoadResult readCatalogs(Catalogs& catalogs, const tpfade& pfade,
+                               const CatalogTextSource& source)
 {
     CatalogLoadResult result;
     catalogs = Catalogs{};
-    if (!readTalents(catalogs.talents,
-                     suitePath(pfade.basis, pfade.daten, QStringLiteral("talente.dat")),
-                     result.error))
+    const QString talentPath = suitePath(pfade.basis, pfade.daten, QStringLiteral("talente.dat"));
+    if (!readTalents(catalogs.talents, talentPath, source(talentPath), result.error))
         return result;
     const bool ok =
         readPair(
-            pfade, QStringLiteral("zauber.dat"), QStringLiteral("eigene_zauber.dat"), result,
+            pfade, QStringLiteral("zauber.dat"), QStringLiteral("eigene_zauber.dat"), source,
+            result,
             [&](CatalogFile& f, QStringList& n) { return readSpells(catalogs.spells, f, n); }) &&
         readPair(
-            pfade, QStringLiteral("waffen.dat"), QStringLiteral("eigene_waffen.dat"), result,
+            pfade, QStringLiteral("waffen.dat"), QStringLiteral("eigene_waffen.dat"), source,
+            result,
             [&](CatalogFile& f, QStringList& n) { return readWeapons(catalogs.weapons, f, n); }) &&
-        readPair(
-            pfade, QStringLiteral("rüstungen.dat"), QStringLiteral("eigene_rüstungen.dat"), result,
-            [&](CatalogFile& f, QStringList& n) { return readArmours(catalogs.armours, f, n); });
+        readPair(pfade, QStringLiteral("rüstungen.dat"), QStringLiteral("eigene_rüstungen.dat"),
+                 source, result, [&](CatalogFile& f, QStringList& n) {
+                     return readArmours(catalogs.armours, f, n);
+                 });
     result.ok = ok;
     return result;
 }
 
 bool loadTalentFile(TTalente& talents, const QString& path, QString& error)
 {
-    return readTalents(talents, path, error);
+    return readTalents(talents, path, readCatalogText(path), error);
+}
+
+bool readTalentFile(TTalente& talents, const QString& path, const CatalogText& text, QString& error)
+{
+    return readTalents(talents, path, text, error);
 }
 
 bool loadSpellFile(QList<Tzauber>& spells, const QString& path, QStringList& notes, QString& error)
 {
-    const auto lines = readOptional(path, error);
+    return readSpellFile(spells, path, readCatalogText(path), notes, error);
+}
+
+bool readSpellFile(QList<Tzauber>& spells, const QString& path, const CatalogText& text,
+                   QStringList& notes, QString& error)
+{
+    const auto lines = readOptional(path, text, error);
     if (!lines)
         return false;
     CatalogFile file(path, *lines);

@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 
 // Fixed capacities of the talent catalog and of every hero and hero type.
 inline constexpr int kTalentGroups = 9;
@@ -126,12 +128,30 @@ struct CatalogLoadResult {
 // Reads talente.dat, then the spell, weapon and armour files (base file, then the user's own).
 CatalogLoadResult loadCatalogs(Catalogs& catalogs, const tpfade& pfade);
 
+// A catalog file's text as the readers take it.
+struct CatalogText {
+    enum State { Missing, Unreadable, Read };
+    State state = Missing;
+    QStringList lines;
+};
+// Gives the text of the file at a path; readCatalogText takes it from the disk.
+using CatalogTextSource = std::function<CatalogText(const QString& path)>;
+CatalogText readCatalogText(const QString& path);
+// loadCatalogs with the files' texts from a source.
+CatalogLoadResult readCatalogs(Catalogs& catalogs, const tpfade& pfade,
+                               const CatalogTextSource& source);
+
 // Single files for readers that look elsewhere than the configured data folder (Retorte's
 // book data). A talent file must exist; it fills groups 1 to 7 and sets the fixed groups 8
 // and 9. A missing spell file adds nothing; spells beyond the capacity are left out with a
 // note. Both return false with a German error for a file that cannot be read or is faulty.
 bool loadTalentFile(TTalente& talents, const QString& path, QString& error);
 bool loadSpellFile(QList<Tzauber>& spells, const QString& path, QStringList& notes, QString& error);
+// The same from a file's text; path names the file in the messages.
+bool readTalentFile(TTalente& talents, const QString& path, const CatalogText& text,
+                    QString& error);
+bool readSpellFile(QList<Tzauber>& spells, const QString& path, const CatalogText& text,
+                   QStringList& notes, QString& error);
 
 enum class SpellSort { ByName = 0, ByDomain = 1, ByOrigin = 2 };
 // Exchange sort, so entries with equal keys end where this procedure puts them. Sorts the

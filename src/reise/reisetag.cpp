@@ -20,9 +20,13 @@ QString eventFilePath(const QString& base, EventFile file)
 
 QStringList loadEvents(const QString& base, EventFile file)
 {
+    return eventsFromLines(TextFile::readLines(eventFilePath(base, file)).value_or(QStringList()));
+}
+
+QStringList eventsFromLines(const QStringList& lines)
+{
     QStringList events;
-    for (const QString& line :
-         TextFile::readLines(eventFilePath(base, file)).value_or(QStringList()))
+    for (const QString& line : lines)
         if (!line.trimmed().isEmpty())
             events << line;
     return events;

@@ -28,6 +28,7 @@ enum class EventFile { Town, Wilderness };
 QString eventFilePath(const QString& base, EventFile file);
 // One event per line; blank lines are no events. A missing or unreadable file gives none.
 QStringList loadEvents(const QString& base, EventFile file);
+QStringList eventsFromLines(const QStringList& lines);
 
 // Everything the day draws on, loaded at start and kept for the program's run.
 struct TReisedaten {

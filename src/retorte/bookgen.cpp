@@ -356,20 +356,27 @@ QString personBookTitle(const BookNames& names, RandomSource& rng)
 
 QStringList loadBookData(TBookData& data, const QString& base)
 {
+    return readBookData(data, base, readCatalogText);
+}
+
+QStringList readBookData(TBookData& data, const QString& base, const CatalogTextSource& source)
+{
     data = TBookData{};
     QStringList notes;
     const QString folder = QStringLiteral("Daten\\");
 
     QList<Tzauber> spells;
     QString error;
-    if (!loadSpellFile(spells, suitePath(base, folder, QStringLiteral("zauber.dat")), notes, error))
+    const QString spellPath = suitePath(base, folder, QStringLiteral("zauber.dat"));
+    if (!readSpellFile(spells, spellPath, source(spellPath), notes, error))
         notes << error;
     for (const Tzauber& s : spells)
         data.spells << tbzauber{s.name, s.origin, s.domain};
 
     TTalente talents{};
     error.clear();
-    if (loadTalentFile(talents, suitePath(base, folder, QStringLiteral("talente.dat")), error)) {
+    const QString talentPath = suitePath(base, folder, QStringLiteral("talente.dat"));
+    if (readTalentFile(talents, talentPath, source(talentPath), error)) {
         for (int g = 0; g < kTalentGroups; ++g) {
             const TTalentgruppe& group = talents[std::size_t(g)];
             data.talents[g].groupName = group.groupName;
@@ -382,8 +389,8 @@ QStringList loadBookData(TBookData& data, const QString& base)
 
     const QString townPath =
         suitePath(base, QStringLiteral("daten\\"), QStringLiteral("städte.dat"));
-    if (const auto lines = TextFile::readLines(townPath))
-        data.towns = *lines;
+    if (const CatalogText towns = source(townPath); towns.state == CatalogText::Read)
+        data.towns = towns.lines;
     else
         notes << QStringLiteral("Die Städteliste \"%1\" fehlt oder kann nicht gelesen werden; "
                                 "Stadtchroniken erhalten einen der festen Titel.")

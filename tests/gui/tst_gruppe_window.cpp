@@ -37,25 +37,8 @@ namespace {
 const QString kHeroFiles = QStringLiteral(VELK_SOURCE_DIR "/data/Helden/");
 const QString kSampleHero = kHeroFiles + u"Beispielheld.h42"_qs;
 
-theldinfo hero(const QString& name, int value)
-{
-    theldinfo h;
-    h.name = name;
-    h.attributes.fill(value);
-    h.talents.fill(value);
-    return h;
-}
-
-// keyClicks takes Latin-1 only; other characters go as the text of a key event.
-void type(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(field, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
+using GuiSupport::hero;
+using GuiSupport::type;
 
 struct Fixture {
     QTemporaryDir dir;

@@ -128,13 +128,7 @@ struct Fixture {
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80)
-                QTest::keyClick(field, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
-        }
+        GuiSupport::type(field, text);
     }
     // The date as a user sets it: day, month and reckoning in their lists, the year typed and
     // left with Tab.

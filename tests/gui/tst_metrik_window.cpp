@@ -44,14 +44,7 @@ struct Fixture {
     void type(const QString& text) const
     {
         value()->clear();
-        // keyClicks takes Latin-1 only; other characters go as the text of a key event.
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80)
-                QTest::keyClick(value(), c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, value(), Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
-        }
+        GuiSupport::type(value(), text);
     }
 };
 

@@ -67,9 +67,7 @@ void enter(TZapEdit* field, const QString& text)
     QVERIFY(QTest::qWaitForWindowActive(window));
     field->setFocus();
     field->selectAll();
-    // Key by key, umlauts too.
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    GuiSupport::type(field, text);
     QTest::keyClick(field, Qt::Key_Tab);
     QVERIFY(!field->hasFocus());
 }
@@ -353,9 +351,12 @@ void TstWiegeWindow::startWithAFile()
         // The menu hides itself once the page is up.
         QTRY_VERIFY(!menu.isVisible());
     } else {
-        QTest::qWait(3 * Tmenu::kHideDelayMs);
-        QVERIFY(menu.isVisible());
+        // The first showing has read the name files; it opens the argument right after, and
+        // only an opened page makes the menu hide.
+        QTRY_VERIFY(!menu.state().names.lists.isEmpty());
         QVERIFY(menu.state().hero->name.isEmpty());
+        QVERIFY(!menu.basicPage().isVisible());
+        QVERIFY(menu.isVisible());
     }
 }
 
@@ -374,9 +375,12 @@ void TstWiegeWindow::firstStartShowsTheInformationOnce()
     QVERIFY(saveSuiteSettings(base.start.settings, SettingsScope::HeroGenerator));
     SuiteStart next = startSuite(base.path, SettingsScope::HeroGenerator);
     Tmenu menu(base.path, next, {});
+    bool seen = false;
+    closeInfoWhenShown(menu, &seen);
     menu.show();
-    QTest::qWait(50);
-    QVERIFY(!menu.infoWindow().isVisible());
+    // The first showing reads the name files before it would show the information.
+    QTRY_VERIFY(!menu.state().names.lists.isEmpty());
+    QVERIFY(!seen);
 }
 
 void TstWiegeWindow::ageAndBirthYear_data()

@@ -41,14 +41,7 @@ QStringList texts(const StyledText& lines)
     return StyledTextFormat::toPlainLines(lines);
 }
 
-theldinfo hero(const QString& name, int value)
-{
-    theldinfo h;
-    h.name = name;
-    h.attributes.fill(value);
-    h.talents.fill(value);
-    return h;
-}
+using GuiSupport::hero;
 
 // One window on its own base folder (the shipped world, herbs and encounters, a group of two)
 // and its own runtime folder.
@@ -108,14 +101,7 @@ struct Fixture {
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
-        // keyClicks takes ASCII only; other characters go as the text of a key event.
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80)
-                QTest::keyClick(field, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
-        }
+        GuiSupport::type(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
 };

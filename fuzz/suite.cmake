@@ -1,0 +1,1 @@
+add_fuzz_target(messageframe SOURCES fuzz_messageframe.cpp LIBS velk_suite)
