@@ -48,6 +48,7 @@ Tprintit::Tprintit(WiegeState& state, QWidget* parent) : TNeuesFenster(parent), 
         combat->addWidget(line);
     }
     combat->addStretch();
+    addButtonGroup({m_combat.begin(), m_combat.end()});
 
     const auto button = [this, c](const QString& text, const char* name, auto action) {
         auto* label = addButton(new TZapLabel(text, c));
@@ -107,6 +108,8 @@ Tprintit::Tprintit(WiegeState& state, QWidget* parent) : TNeuesFenster(parent), 
     auto* done = button(QStringLiteral("Fertig"), "fertig", [this] { close(); });
     done->setFont(heroGeneratorFont(16, true));
     right->addWidget(done, 0, Qt::AlignRight);
+
+    assignAccelerators();
 
     auto* layout = new QHBoxLayout(c);
     layout->setContentsMargins(12, 6, 12, 10);

@@ -189,7 +189,8 @@ void TstWiegeWindow::mainMenuCommands()
         QTest::keyClick(&calendar, Qt::Key_Return);
     });
     click(menu, u"datum"_qs);
-    QCOMPARE(menu.state().settings().date, (SuiteDate{1, 13, 1000}));
+    // The year of the suite date stays as it is (no bound at 1000).
+    QCOMPARE(menu.state().settings().date, (SuiteDate{1, 13, 1015}));
 
     // Beenden closes the menu.
     click(menu, u"beenden"_qs);
