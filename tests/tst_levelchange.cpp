@@ -115,7 +115,8 @@ void TstLevelChange::adventurePoints_data()
     QTest::newRow("600 for level 1") << 1 << 600 << 600 << 4;
     QTest::newRow("back to 100") << 4 << 100 << 100 << 2;
     QTest::newRow("below the field") << 1 << -5 << 0 << 1;
-    QTest::newRow("above the field") << 1 << 40000 << 32000 << 25;
+    QTest::newRow("a level-30 hero's points") << 1 << 43500 << 43500 << 30;
+    QTest::newRow("above the field") << 1 << 1000001 << 1000000 << 141;
     QTest::newRow("level from a hostile file") << kIntMin << 0 << 0 << 1;
 }
 

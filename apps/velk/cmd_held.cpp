@@ -308,7 +308,7 @@ void registerHeroCommands(CliRegistry& registry)
              "Mit --json werden alle Felder als JSON ausgegeben.\n"
              "\n"
              "held ap setzt die Abenteuerpunkte wie das Feld \"AbenteuerPunkte\" im\n"
-             "Heldenbogen (0 bis 32000; darüber oder darunter wird berichtigt): Ändert sich\n"
+             "Heldenbogen (0 bis 1000000; darüber oder darunter wird berichtigt): Ändert sich\n"
              "die Stufe, wachsen oder schrumpfen die offenen Steigerungen und die fälligen\n"
              "Eigenschafts-, Senkungs-, Energie- und AE-Schritte. Nach einem Anstieg lassen\n"
              "sich mit --verschiebung X bis zu X Talentsteigerungen in Zaubersteigerungen\n"

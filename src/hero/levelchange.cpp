@@ -115,10 +115,9 @@ AdvancementControls advancementControls(const THeldentyp& h)
     c.growLe = h.pendingEnergyRolls > 0;
     c.growAe = h.pendingEnergyRolls > 0 && h.ae > 0;
     c.convert = h.pendingAstralConversions > 0;
-    const qint64 open = qint64(h.pendingAttributeIncreases) + h.pendingBadQualityReductions +
-                        h.pendingEnergyRolls + h.pendingAstralConversions + h.talentIncreasesLeft +
-                        h.spellIncreasesLeft + h.ritualIncreasesLeft;
-    c.forget = open > 0;
+    c.forget = h.pendingAttributeIncreases > 0 || h.pendingBadQualityReductions > 0 ||
+               h.pendingEnergyRolls > 0 || h.pendingAstralConversions > 0 ||
+               h.talentIncreasesLeft > 0 || h.spellIncreasesLeft > 0 || h.ritualIncreasesLeft > 0;
     return c;
 }
 

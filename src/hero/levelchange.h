@@ -12,8 +12,9 @@
 // the actions of the basic data page that spend it. Every operation here keeps a talent's or
 // spell's triesLeft at 0 whenever its increasesLeft is below 1.
 
-// The range of the adventure point fields.
-inline constexpr int kMostAdventurePoints = 32000;
+// The top of the adventure point fields: far above the 46,499 points a hero of level 30 can
+// have, so that no hero from a file loses levels by leaving the field.
+inline constexpr int kMostAdventurePoints = 1000000;
 
 // Every talent's (or spell's) increasesLeft becomes its increasesPerLevel, triesLeft 3 while
 // increases are left, else 0: the budget of a first level.
@@ -38,8 +39,8 @@ std::optional<ShiftOffer> changeLevel(THeldentyp& hero, int levels);
 // The shift x confirmed in the dialog: the talent pool falls by x, the spell pool rises by x.
 // False, and nothing changes, when x lies outside -maxShift..maxShift.
 bool applyShift(THeldentyp& hero, const ShiftOffer& offer, int shift);
-// Leaving "AbenteuerPunkte": the entry corrected into 0..32000, the level change to the level
-// those points give, then ap = entry. Returns the shift offer of a gain.
+// Leaving "AbenteuerPunkte": the entry corrected into 0..kMostAdventurePoints, the level change to
+// the level those points give, then ap = entry. Returns the shift offer of a gain.
 std::optional<ShiftOffer> setAdventurePoints(THeldentyp& hero, int ap);
 
 // The page's advancement controls that are visible now.
@@ -49,7 +50,9 @@ struct AdvancementControls {
     bool growLe = false;                                  // "+" beside "LebensEnergie"
     bool growAe = false;                                  // "+" beside "AstralEnergie"
     bool convert = false;                                 // "10 ZF in W6+2 AE umwandeln"
-    bool forget = false;                                  // "Restliche Steigerung vergessen"
+    // "Restliche Steigerung vergessen": while any due count or pool is above 0 (a spell pool
+    // below 0 after conversions must not hide open talent increases).
+    bool forget = false;
 };
 AdvancementControls advancementControls(const THeldentyp& hero);
 
