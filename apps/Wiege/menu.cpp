@@ -198,9 +198,12 @@ void Tmenu::openArgument()
         basicPage().showPage();
     } else if (path.contains(u".p42")) {
         QString error;
-        loadHeroType(*m_state->heroType, path, m_state->catalogs.talents, &error);
-        m_state->currentFileName = QFileInfo(path).fileName();
-        m_state->documentModified = false;
+        TPrototyp type;
+        loadHeroType(type, path, m_state->catalogs.talents, &error);
+        HeroDocument& doc = m_state->document;
+        doc.replaceHeroType(std::move(type));
+        doc.setFileName(QFileInfo(path).fileName());
+        doc.setModified(false);
         Dialogs::inform(kLaterHint, this);
         return;
     } else {
