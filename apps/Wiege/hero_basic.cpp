@@ -171,29 +171,29 @@ void Th_grundwerte::buildUi()
     for (int i = 0; i < kAttributeCount; ++i) {
         const auto k = std::size_t(i);
         const QString name = Names::attributeAbbreviations[k].toLower();
-        qualities->addWidget(m_raise[k] = plusButton(name + u"Plus"_qs,
-                                                     QStringLiteral("Eigenschaft steigern"),
-                                                     [this, i] { raiseAttribute(i); }),
-                             qrow, 2);
         numberRow(qualities, qrow, kAttributeCaptions[k],
                   {name, kAttributeRange, [k](const THeldentyp& h) { return h.attributes[k]; },
                    [i](HeroDocument& d, int v) {
                        d.edit([i, v](THeldentyp& h) { setAttributeValue(h, i, v); });
                    }});
+        qualities->addWidget(m_raise[k] = plusButton(name + u"Plus"_qs,
+                                                     QStringLiteral("Eigenschaft steigern"),
+                                                     [this, i] { raiseAttribute(i); }),
+                             qrow - 1, 2);
     }
     qualities->addItem(new QSpacerItem(0, 8), qrow++, 0);
     for (int i = 0; i < kBadQualityCount; ++i) {
         const auto k = std::size_t(i);
         const QString name = Names::badQualityAbbreviations[k].toLower();
-        qualities->addWidget(m_lower[k] =
-                                 plusButton(name + u"Plus"_qs, QStringLiteral("Senkung versuchen"),
-                                            [this, i] { lowerBadQuality(i); }),
-                             qrow, 2);
         numberRow(qualities, qrow, kBadQualityCaptions[k],
                   {name, kBadQualityRange, [k](const THeldentyp& h) { return h.badQualities[k]; },
                    [i](HeroDocument& d, int v) {
                        d.edit([i, v](THeldentyp& h) { setBadQualityValue(h, i, v); });
                    }});
+        qualities->addWidget(m_lower[k] =
+                                 plusButton(name + u"Plus"_qs, QStringLiteral("Senkung versuchen"),
+                                            [this, i] { lowerBadQuality(i); }),
+                             qrow - 1, 2);
     }
     qualities->setRowStretch(qrow, 1);
 
@@ -204,18 +204,18 @@ void Th_grundwerte::buildUi()
     int erow = 0;
     energies->addWidget(TNeuesFenster::caption(QStringLiteral("Energien"), c, 16, true), erow++, 0,
                         1, 3);
-    energies->addWidget(m_growLe = plusButton(u"lePlus"_qs, QStringLiteral("Energie steigern"),
-                                              [this] { growEnergy(); }),
-                        erow, 2);
     numberRow(energies, erow, QStringLiteral("LebensEnergie"),
               FieldBinder::number(u"le"_qs, kLeRange, FieldBinder::member(&TBasis::le)));
-    energies->addWidget(m_growAe = plusButton(u"aePlus"_qs, QStringLiteral("Energie steigern"),
+    energies->addWidget(m_growLe = plusButton(u"lePlus"_qs, QStringLiteral("Energie steigern"),
                                               [this] { growEnergy(); }),
-                        erow, 2);
+                        erow - 1, 2);
     numberRow(energies, erow, QStringLiteral("AstralEnergie"),
               FieldBinder::number(
                   u"ae"_qs, kAeRange, FieldBinder::member(&TBasis::ae),
                   QStringLiteral("ein Wert >0 ist Pflicht, um die Zauberauswahl zu aktivieren")));
+    energies->addWidget(m_growAe = plusButton(u"aePlus"_qs, QStringLiteral("Energie steigern"),
+                                              [this] { growEnergy(); }),
+                        erow - 1, 2);
     numberRow(energies, erow, QStringLiteral("KarmaEnergie"),
               FieldBinder::number(u"ke"_qs, kKeRange, FieldBinder::member(&TBasis::ke),
                                   QStringLiteral("nur für Geweihte")));
@@ -287,7 +287,7 @@ void Th_grundwerte::buildUi()
     // Keys: the fields with Insert open their pick lists; the buttons have Alt letters.
     for (TZapEdit* edit : f.fields())
         edit->installEventFilter(this);
-    assignAccelerators();
+    finishControls();
     adjustSize();
 }
 
@@ -386,6 +386,7 @@ void Th_grundwerte::showPickMenu(Pick pick)
             field = e;
     }
     menu->exec(field ? field->mapToGlobal(QPoint(0, field->height())) : QCursor::pos());
+    activateWindow();
 }
 
 void Th_grundwerte::choose(Pick pick, const QString& value)

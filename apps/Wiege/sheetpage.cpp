@@ -39,7 +39,8 @@ TSheetPage::TSheetPage(WiegeState& state, Page page, std::function<void()> close
       m_fields(state.document, content())
 {
     setTag(kSharedPositionTag);
-    buildBar();
+    m_bar = new QHBoxLayout;
+    m_bar->setSpacing(10);
     connect(&m_state.document, &HeroDocument::heroChanged, this, &TSheetPage::refresh);
     connect(&m_fields, &FieldBinder::left, this, [this](TZapEdit* edit) {
         if (edit->objectName() == u"name")
@@ -56,8 +57,6 @@ void TSheetPage::setPageOpener(PageOpener opener)
 
 void TSheetPage::buildBar()
 {
-    m_bar = new QHBoxLayout;
-    m_bar->setSpacing(10);
     const auto button = [this](const char* name, const QString& caption) {
         auto* label = addButton(new TZapLabel(caption, content()));
         label->setObjectName(QString::fromLatin1(name));
@@ -87,6 +86,13 @@ void TSheetPage::buildBar()
             [this] { loadHero(); });
     connect(button("speichern", QStringLiteral("Speichern")), &TZapLabel::clicked, this,
             [this] { saveHero(); });
+}
+
+void TSheetPage::finishControls()
+{
+    // Made last, so that Tab reaches the bar after the page's own controls.
+    buildBar();
+    assignAccelerators();
 }
 
 void TSheetPage::openPage(Page target)

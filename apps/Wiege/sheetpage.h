@@ -62,6 +62,9 @@ protected:
     virtual void refreshPage() = 0;
     // The bar, for the page's layout to place at the bottom.
     QHBoxLayout* pageBar() const { return m_bar; }
+    // Once the page's own controls are made: fills the bar (so that Tab reaches it last) and
+    // gives the buttons their Alt letters.
+    void finishControls();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -329,7 +329,8 @@ int TNeuesFenster::exec()
         return 0;
     setWindowModality(Qt::ApplicationModal);
     // Over the window the user works in, or in the middle of the screen.
-    const QWidget* over = QApplication::activeWindow();
+    QWidget* over = QApplication::activeWindow();
+    const QPointer<QWidget> previous(over != this ? over : nullptr);
     QRect area;
     if (over && over != this)
         area = over->frameGeometry();
@@ -350,6 +351,9 @@ int TNeuesFenster::exec()
     m_loop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+    // The keyboard goes back to the window the dialog came over.
+    if (previous && previous->isVisible())
+        previous->activateWindow();
     return m_result;
 }
 
