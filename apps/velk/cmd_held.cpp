@@ -1,4 +1,4 @@
-// velk held zeigen, velk held ap, velk heldentyp zeigen
+// velk held zeigen, velk held ap, velk heldentyp zeigen (velk held bearbeiten: cmd_bearbeiten.cpp)
 #include "herocli.h"
 
 #include "common/calendar.h"
@@ -295,8 +295,8 @@ void registerHeroCommands(CliRegistry& registry)
 {
     registry.add(
         {QStringLiteral("held"),
-         QStringLiteral("held zeigen|ap DATEI.h42 ...     zeigt einen Helden, setzt seine "
-                        "Abenteuerpunkte"),
+         QStringLiteral("held zeigen|ap|bearbeiten DATEI.h42 ... zeigt einen Helden, setzt "
+                        "seine Abenteuerpunkte, bearbeitet ihn"),
          QStringLiteral(
              "Aufruf: velk held zeigen DATEI.h42 [--json]\n"
              "       velk held ap DATEI.h42 PUNKTE [--verschiebung X] [--ausgabe DATEI.h42]\n"
@@ -317,10 +317,13 @@ void registerHeroCommands(CliRegistry& registry)
              "Schritte; mit --ausgabe wird der Held in die Datei geschrieben.\n"
              "\n"
              "Eine Datei, die nicht gelesen werden kann oder fehlerhaft ist, endet mit\n"
-             "Status 1, falsche Angaben mit Status 2 (dann wird nichts geschrieben).\n"),
+             "Status 1, falsche Angaben mit Status 2 (dann wird nichts geschrieben).\n") +
+             heroEditHelp(),
          [](const QStringList& args, CliContext& ctx) {
              if (!args.isEmpty() && args.first() == u"ap")
                  return runAdventurePoints(args.mid(1), ctx);
+             if (!args.isEmpty() && args.first() == u"bearbeiten")
+                 return runHeroEdit(args.mid(1), ctx);
              return runShow(args, ctx, ShowKind::Hero);
          }});
     registry.add(

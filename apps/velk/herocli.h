@@ -16,3 +16,7 @@ bool loadHeroTypeFile(const QString& path, const Catalogs& catalogs, TPrototyp& 
                       CliContext& ctx);
 // Writes the hero file; false after the German error.
 bool saveHeroFile(const THeldentyp& hero, const QString& path, CliContext& ctx);
+
+// velk held bearbeiten: the basic data page's operations as steps (cmd_bearbeiten.cpp).
+int runHeroEdit(const QStringList& arguments, CliContext& ctx);
+QString heroEditHelp();

@@ -110,6 +110,23 @@ FieldRange splitRange(const EnergySplit& split)
     return {std::min(0, split.total), std::max(0, split.total)};
 }
 
+QString shiftDialogText(const ShiftOffer& offer)
+{
+    return u"Der Held ist soeben um %1 gestiegen. Das gibt ihm folgende Steigerungsversuche: "
+           "%2 TAW, %3 ZF. Jetzt ist die Gelegenheit, einen Teil dieser Versuche "
+           "umzuverteilen. (max. %4)"_qs.arg(levelsText(offer.levels))
+               .arg(offer.talentIncreases)
+               .arg(offer.spellIncreases)
+               .arg(offer.maxShift);
+}
+
+QString splitDialogText(const EnergySplit& split)
+{
+    return energySplitHeading(split.rolls) +
+           u": Es stehen %1 Punkte zur Verteilung auf LE und AE zur Verfügung. Wieviele davon "
+           "sollen auf die LebensEnergie addiert werden ?"_qs.arg(split.total);
+}
+
 bool spellPageEnabled(const THeldentyp& hero)
 {
     return hero.ae > 0 && !hero.hasRituals;

@@ -69,6 +69,11 @@ std::optional<ShiftOffer> addEarnedAdventurePoints(THeldentyp& hero, int earned)
 FieldRange shiftRange(const ShiftOffer& offer);
 FieldRange splitRange(const EnergySplit& split);
 
+// The texts of the shift and the split dialog, on one line each ("velk held bearbeiten" prints
+// them as its questions): the offer's levels, T "TAW", Z "ZF" and "(max. M)"; the heading and t.
+QString shiftDialogText(const ShiftOffer& offer);
+QString splitDialogText(const EnergySplit& split);
+
 // "Zauber" in the page bar: only while the hero has astral energy and no rituals.
 bool spellPageEnabled(const THeldentyp& hero);
 
