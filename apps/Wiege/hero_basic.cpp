@@ -179,7 +179,7 @@ void Th_grundwerte::buildUi()
         qualities->addWidget(m_raise[k] = plusButton(name + u"Plus"_qs,
                                                      QStringLiteral("Eigenschaft steigern"),
                                                      [this, i] { raiseAttribute(i); }),
-                             qrow - 1, 2);
+                             qrow - 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     }
     qualities->addItem(new QSpacerItem(0, 8), qrow++, 0);
     for (int i = 0; i < kBadQualityCount; ++i) {
@@ -193,7 +193,7 @@ void Th_grundwerte::buildUi()
         qualities->addWidget(m_lower[k] =
                                  plusButton(name + u"Plus"_qs, QStringLiteral("Senkung versuchen"),
                                             [this, i] { lowerBadQuality(i); }),
-                             qrow - 1, 2);
+                             qrow - 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     }
     qualities->setRowStretch(qrow, 1);
 
@@ -208,14 +208,14 @@ void Th_grundwerte::buildUi()
               FieldBinder::number(u"le"_qs, kLeRange, FieldBinder::member(&TBasis::le)));
     energies->addWidget(m_growLe = plusButton(u"lePlus"_qs, QStringLiteral("Energie steigern"),
                                               [this] { growEnergy(); }),
-                        erow - 1, 2);
+                        erow - 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     numberRow(energies, erow, QStringLiteral("AstralEnergie"),
               FieldBinder::number(
                   u"ae"_qs, kAeRange, FieldBinder::member(&TBasis::ae),
                   QStringLiteral("ein Wert >0 ist Pflicht, um die Zauberauswahl zu aktivieren")));
     energies->addWidget(m_growAe = plusButton(u"aePlus"_qs, QStringLiteral("Energie steigern"),
                                               [this] { growEnergy(); }),
-                        erow - 1, 2);
+                        erow - 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     numberRow(energies, erow, QStringLiteral("KarmaEnergie"),
               FieldBinder::number(u"ke"_qs, kKeRange, FieldBinder::member(&TBasis::ke),
                                   QStringLiteral("nur für Geweihte")));
