@@ -132,6 +132,7 @@ private Q_SLOTS:
     void fieldCorrectedOnLeavingMarksModified();
     void wholePageByKeys();
     void mainMenuByKeys();
+    void spellPageNeedsAstralEnergy();
     void ctrlQEndsTheProgram();
 };
 
@@ -414,6 +415,24 @@ void TstWiegeAdvance::mainMenuByKeys()
     QVERIFY(!quit.isNull());
     QTest::keyClick(&menu, Qt::Key(quit.toUpper().unicode()), Qt::AltModifier);
     QVERIFY(!menu.isVisible());
+}
+
+void TstWiegeAdvance::spellPageNeedsAstralEnergy()
+{
+    // With the pages of a later version there, "Zauber" follows the hero; the bar's buttons
+    // lead to them through the opener.
+    QList<TSheetPage::Page> opened;
+    TSheetPage::setPageOpener([&opened](TSheetPage::Page page, TSheetPage*) { opened << page; });
+    Page p;
+    QVERIFY(!p.button(u"zauber"_qs)->isEnabled()); // AE 0
+    QVERIFY(p.button(u"talente"_qs)->isEnabled());
+    p.doc().edit([](THeldentyp& h) { h.ae = 5; });
+    QVERIFY(p.button(u"zauber"_qs)->isEnabled());
+    QTest::mouseClick(p.button(u"zauber"_qs), Qt::LeftButton);
+    QCOMPARE(opened, QList{TSheetPage::Page::Spells});
+    TSheetPage::setPageOpener({});
+    p.page.refresh();
+    QVERIFY(!p.button(u"talente"_qs)->isEnabled());
 }
 
 void TstWiegeAdvance::ctrlQEndsTheProgram()
