@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QProcess>
 #include <QSlider>
 
 using Dialogs::Answer;
@@ -133,6 +134,7 @@ private Q_SLOTS:
     void wholePageByKeys();
     void mainMenuByKeys();
     void spellPageNeedsAstralEnergy();
+    void sameHeroAsVelk();
     void ctrlQEndsTheProgram();
 };
 
@@ -433,6 +435,38 @@ void TstWiegeAdvance::spellPageNeedsAstralEnergy()
     TSheetPage::setPageOpener({});
     p.page.refresh();
     QVERIFY(!p.button(u"talente"_qs)->isEnabled());
+}
+
+void TstWiegeAdvance::sameHeroAsVelk()
+{
+    // The page and "velk held bearbeiten" apply the same functions with the same random
+    // sequence: the same steps give the same hero.
+    Page p;
+    const QString out = p.base.path + u"Helden/velk.h42"_qs;
+    QProcess velk;
+    velk.start(QStringLiteral(VELK_BASE_DIR "/velk"),
+               {u"--basis"_qs, p.base.path, u"--seed"_qs, u"7"_qs, u"held"_qs, u"bearbeiten"_qs,
+                p.base.hero(), u"--ausgabe"_qs, out, u"ap:1000"_qs, u"plus:MU"_qs, u"senken:AG"_qs,
+                u"senken:JZ"_qs, u"energie"_qs, u"plus:KK"_qs});
+    QVERIFY(velk.waitForFinished(20000));
+    QCOMPARE(velk.exitCode(), 0);
+
+    p.menu.state().rng.seedRandom(7);
+    whenActive(&p.page.shiftDialog(), [] { key(Qt::Key_Escape); });
+    enter(p.field(u"ap"_qs), u"1000"_qs);
+    QTest::qWait(20);
+    for (const QString& name :
+         {u"muPlus"_qs, u"agPlus"_qs, u"jzPlus"_qs, u"lePlus"_qs, u"kkPlus"_qs}) {
+        QVERIFY2(p.button(name)->isVisible(), qPrintable(name));
+        QTest::mouseClick(p.button(name), Qt::LeftButton);
+    }
+    THeldentyp fromVelk;
+    QVERIFY(loadHero(fromVelk, out, p.menu.state().catalogs.talents));
+    QCOMPARE(fromVelk.attributes, p.hero().attributes);
+    QCOMPARE(fromVelk.badQualities, p.hero().badQualities);
+    QCOMPARE(fromVelk.le, p.hero().le);
+    QCOMPARE(fromVelk.level, 5);
+    QVERIFY(fromVelk == p.hero());
 }
 
 void TstWiegeAdvance::ctrlQEndsTheProgram()
