@@ -116,7 +116,7 @@ int main(int argc, char* argv[])
     ok = save(wiege.basicPage(), folder + QStringLiteral("wiege-grunddaten.png")) && ok;
     // Wiege's other windows: printing, calendar, message dialog, file chooser, information.
     Tprintit print(wiege.state());
-    print.setTitel(wiege.state().hero->name);
+    print.setTitel(wiege.state().document.hero().name);
     print.refresh();
     ok = save(print, folder + QStringLiteral("wiege-drucken.png")) && ok;
     Tkalender calendar;

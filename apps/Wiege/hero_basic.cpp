@@ -1,7 +1,7 @@
 #include "hero_basic.h"
 
+#include "advancedialogs.h"
 #include "menu.h"
-#include "printit.h"
 
 #include "common/calendar.h"
 #include "common/constants.h"
@@ -15,35 +15,12 @@
 #include "uikit/zapedit.h"
 #include "uikit/zaplabel.h"
 
-#include <QApplication>
 #include <QBoxLayout>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
 
 namespace {
-
-const QStringList kDeities = {u"Praios"_qs, u"Rondra"_qs,  u"Efferd"_qs,   u"Travia"_qs,
-                              u"Boron"_qs,  u"Hesinde"_qs, u"Firun"_qs,    u"Tsa"_qs,
-                              u"Phex"_qs,   u"Peraine"_qs, u"Ingerimm"_qs, u"Rahja"_qs};
-const QStringList kEstates = {u"unfrei"_qs, u"arm"_qs,    u"mittelständisch"_qs,
-                              u"reich"_qs,  u"adelig"_qs, u"Findelkind"_qs};
-const QList<std::pair<QString, QStringList>> kHairColours = {
-    {u"blond"_qs,
-     {u"aschblond"_qs, u"blond"_qs, u"dunkelblond"_qs, u"goldblond"_qs, u"hellblond"_qs,
-      u"mittelblond"_qs, u"rotblond"_qs, u"weißblond"_qs, u"weizenblond"_qs}},
-    {u"rot"_qs,
-     {u"brandrot"_qs, u"dunkelrot"_qs, u"hellrot"_qs, u"karottenrot"_qs, u"kastanienrot"_qs,
-      u"kupferrot"_qs, u"rot"_qs, u"rotblond"_qs, u"scharlachrot"_qs}},
-    {u"braun"_qs, {u"braun"_qs, u"dunkelbraun"_qs, u"hellbraun"_qs, u"nußbraun"_qs}},
-    {u"schwarz"_qs, {u"blauschwarz"_qs, u"pechschwarz"_qs, u"schwarz"_qs}},
-    {u"sonstige"_qs,
-     {u"albino"_qs, u"grau"_qs, u"kahl"_qs, u"schneeweiß"_qs, u"silber"_qs, u"weiß"_qs}}};
-const QStringList kEyeColours = {u"blau"_qs,     u"braun"_qs,    u"dunkelbraun"_qs, u"grau"_qs,
-                                 u"graublau"_qs, u"graugrün"_qs, u"grün"_qs,        u"rot"_qs,
-                                 u"schwarz"_qs,  u"violett"_qs,  u"weiß"_qs};
 
 // The captions of the attributes and bad qualities: the capitals give the abbreviation.
 const std::array<QString, 7> kAttributeCaptions = {
@@ -53,67 +30,40 @@ const std::array<QString, 7> kBadQualityCaptions = {
     u"AberGlaube"_qs, u"HöhenAngst"_qs, u"RaumAngst"_qs, u"TotenAngst"_qs,
     u"NeuGier"_qs,    u"GoldGier"_qs,   u"JähZorn"_qs};
 
-constexpr int kPageWidth = 640;
-constexpr int kPageHeight = 480;
+const QColor kPickColour(255, 230, 140);
+const QColor kValueColour(255, 236, 160);
+const QColor kAdvanceColour(144, 238, 144);
 
 } // namespace
 
 Th_grundwerte::Th_grundwerte(WiegeState& state, std::function<void()> closed, QWidget* parent)
-    : TNeuesFenster(parent), m_state(state), m_closed(std::move(closed))
+    : TSheetPage(state, Page::Basic, std::move(closed), parent)
 {
     setObjectName(QStringLiteral("Th_grundwerte"));
-    setTag(kSharedPositionTag);
     setTexture(ImageStore::Oak);
     setHelpPage(this, QStringLiteral("grunddaten"));
     buildUi();
-    resize(kPageWidth, kPageHeight);
-    connect(&m_state, &WiegeState::dateChanged, this, &Th_grundwerte::refresh);
+    connect(&fields(), &FieldBinder::left, this, [this](TZapEdit* edit) {
+        if (edit->objectName() == u"alter")
+            refresh(); // the date text follows the age even when the age stayed
+    });
 }
 
 Th_grundwerte::~Th_grundwerte() = default;
 
-TZapEdit* Th_grundwerte::addNumber(const QString& name, NumberField field)
-{
-    auto* edit = new TZapEdit(content());
-    edit->setObjectName(name);
-    edit->setKind(TZapEdit::tzeint);
-    edit->setCheck(TZapEdit::tzecorrect);
-    edit->setMinimum(field.min);
-    edit->setMaximum(field.max);
-    edit->setLimited(true);
-    edit->setFont(heroGeneratorFont(14));
-    edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(58);
-    edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this] { modified(); });
-    connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    m_numbers.insert(edit, std::move(field));
-    return edit;
-}
-
-TZapEdit* Th_grundwerte::addText(const QString& name, TextField field)
-{
-    auto* edit = new TZapEdit(content());
-    edit->setObjectName(name);
-    edit->setFont(heroGeneratorFont(14));
-    edit->setMinimumWidth(170);
-    edit->installEventFilter(this);
-    QString THeldentyp::*member = field.member;
-    connect(edit, &QLineEdit::textEdited, this, [this, member](const QString& text) {
-        hero().*member = text;
-        modified();
-    });
-    connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    m_texts.insert(edit, field);
-    return edit;
-}
-
 void Th_grundwerte::buildUi()
 {
     QWidget* c = content();
+    FieldBinder& f = fields();
+    const auto keep = [](QWidget* w) {
+        // A hidden control keeps its place, so the page does not move under the pointer.
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    };
     const auto pickButton = [this, c](const QString& name, const QString& hint,
                                       std::function<void()> action) {
-        auto* button = addButton(new TZapLabel(QStringLiteral("?"), c), QColor(255, 230, 140));
+        auto* button = addButton(new TZapLabel(QStringLiteral("?"), c), kPickColour);
         button->setObjectName(name);
         button->setFont(heroGeneratorFont(16, true));
         button->setWordWrap(false);
@@ -122,6 +72,17 @@ void Th_grundwerte::buildUi()
             connect(button, &TZapLabel::clicked, this, std::move(action));
         else
             button->setEnabled(false);
+        return button;
+    };
+    const auto plusButton = [this, c, &keep](const QString& name, const QString& hint,
+                                             std::function<void()> action) {
+        auto* button = addButton(new TZapLabel(QStringLiteral("+"), c), kAdvanceColour);
+        button->setObjectName(name);
+        button->setFont(heroGeneratorFont(16, true));
+        button->setWordWrap(false);
+        button->setToolTip(hint);
+        keep(button);
+        connect(button, &TZapLabel::clicked, this, std::move(action));
         return button;
     };
 
@@ -133,12 +94,19 @@ void Th_grundwerte::buildUi()
     const auto textRow = [&](const QString& title, const QString& name, QString THeldentyp::*member,
                              std::optional<Pick> pick, const QString& hint) {
         person->addWidget(caption(title, c), row, 0);
-        person->addWidget(addText(name, {member, pick}), row, 1);
+        person->addWidget(f.add(FieldBinder::Text{name, member}), row, 1);
         if (pick)
             person->addWidget(
                 pickButton(name + u"Wahl"_qs, hint, [this, p = *pick] { showPickMenu(p); }), row,
                 2);
         ++row;
+    };
+    const auto numberRow = [&](QGridLayout* grid, int& r, const QString& title,
+                               const FieldBinder::Number& field, int column = 0) {
+        grid->addWidget(caption(title, c), r, column);
+        TZapEdit* edit = f.add(field);
+        grid->addWidget(edit, r++, column + 1, Qt::AlignLeft);
+        return edit;
     };
     textRow(QStringLiteral("Name"), QStringLiteral("name"), &THeldentyp::name, {}, {});
     person->addWidget(pickButton(QStringLiteral("nameWahl"),
@@ -153,13 +121,14 @@ void Th_grundwerte::buildUi()
             QStringLiteral("Stand der Eltern wählen"));
     textRow(QStringLiteral("Geburtsort"), QStringLiteral("geburtsort"), &THeldentyp::birthplace,
             Pick::Birthplace, QStringLiteral("Geburtsort wählen"));
-    person->addWidget(caption(QStringLiteral("Alter"), c), row, 0);
-    TZapEdit* age =
-        addNumber(QStringLiteral("alter"),
-                  {5, 2000, [this] { return hero().age; },
-                   [this](int v) { setAgeKeepingBirthday(hero(), v, m_state.settings().date); }});
-    age->setToolTip(QStringLiteral("wirkt sich auf das Geburtsdatum aus"));
-    person->addWidget(age, row++, 1, Qt::AlignLeft);
+    numberRow(person, row, QStringLiteral("Alter"),
+              {u"alter"_qs, kAgeRange, [](const THeldentyp& h) { return h.age; },
+               [this](HeroDocument& d, int v) {
+                   d.edit([this, v](THeldentyp& h) {
+                       setAgeKeepingBirthday(h, v, state().settings().date);
+                   });
+               },
+               QStringLiteral("wirkt sich auf das Geburtsdatum aus")});
     person->addWidget(caption(QStringLiteral("Geburtstag"), c), row, 0);
     auto* birthday = addButton(new TZapLabel(c));
     birthday->setObjectName(QStringLiteral("geburtstag"));
@@ -172,20 +141,12 @@ void Th_grundwerte::buildUi()
                                  QStringLiteral("Geburtstag neu einstellen"),
                                  [this] { pickBirthday(); }),
                       row++, 2);
-    const auto numberRow = [&](QGridLayout* grid, int& r, const QString& title, const QString& name,
-                               NumberField field, int column = 0) {
-        grid->addWidget(caption(title, c), r, column);
-        grid->addWidget(addNumber(name, std::move(field)), r++, column + 1, Qt::AlignLeft);
-    };
-    // A field that stands for one number member of the hero (or of its basis).
-    const auto memberField = [this](int min, int max, auto m) {
-        return NumberField{min, max, [this, m] { return hero().*m; },
-                           [this, m](int v) { hero().*m = v; }};
-    };
-    numberRow(person, row, QStringLiteral("Größe"), QStringLiteral("groesse"),
-              memberField(20, 400, &THeldentyp::height));
-    numberRow(person, row, QStringLiteral("Gewicht"), QStringLiteral("gewicht"),
-              memberField(5, 300, &THeldentyp::weight));
+    numberRow(
+        person, row, QStringLiteral("Größe"),
+        FieldBinder::number(u"groesse"_qs, kHeightRange, FieldBinder::member(&THeldentyp::height)));
+    numberRow(
+        person, row, QStringLiteral("Gewicht"),
+        FieldBinder::number(u"gewicht"_qs, kWeightRange, FieldBinder::member(&THeldentyp::weight)));
     textRow(QStringLiteral("Haarfarbe"), QStringLiteral("haarfarbe"), &THeldentyp::hairColour,
             Pick::HairColour, QStringLiteral("Haarfarbe wählen"));
     textRow(QStringLiteral("Augenfarbe"), QStringLiteral("augenfarbe"), &THeldentyp::eyeColour,
@@ -195,6 +156,8 @@ void Th_grundwerte::buildUi()
     sex->setObjectName(QStringLiteral("geschlecht"));
     sex->setFont(heroGeneratorFont(14));
     sex->setWordWrap(false);
+    sex->setToolTip(QStringLiteral("Geschlecht wechseln (Alt+G)"));
+    sex->setAccelerator(u'g'); // not in either caption: the Alt letter of "Geschlecht"
     connect(sex, &TZapLabel::clicked, this, &Th_grundwerte::toggleSex);
     m_values.insert(QStringLiteral("geschlecht"), sex);
     person->addWidget(sex, row++, 1);
@@ -203,48 +166,75 @@ void Th_grundwerte::buildUi()
     // Attributes and bad qualities.
     auto* qualities = new QGridLayout;
     qualities->setVerticalSpacing(3);
+    qualities->setHorizontalSpacing(4);
     int qrow = 0;
     qualities->addWidget(TNeuesFenster::caption(QStringLiteral("Eigenschaften"), c, 16, true),
-                         qrow++, 0, 1, 2);
+                         qrow++, 0, 1, 3);
     for (int i = 0; i < kAttributeCount; ++i) {
         const auto k = std::size_t(i);
+        const QString name = Names::attributeAbbreviations[k].toLower();
         numberRow(qualities, qrow, kAttributeCaptions[k],
-                  Names::attributeAbbreviations[k].toLower(),
-                  {1, 30, [this, k] { return hero().attributes[k]; },
-                   [this, k](int v) {
-                       const int oldAttack = attackBase(hero());
-                       const int oldParry = parryBase(hero());
-                       hero().attributes[k] = v;
-                       adjustCombatForAttributes(hero(), oldAttack, oldParry);
+                  {name, kAttributeRange, [k](const THeldentyp& h) { return h.attributes[k]; },
+                   [i](HeroDocument& d, int v) {
+                       d.edit([i, v](THeldentyp& h) { setAttributeValue(h, i, v); });
                    }});
+        qualities->addWidget(m_raise[k] = plusButton(name + u"Plus"_qs,
+                                                     QStringLiteral("Eigenschaft steigern"),
+                                                     [this, i] { raiseAttribute(i); }),
+                             qrow - 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     }
     qualities->addItem(new QSpacerItem(0, 8), qrow++, 0);
     for (int i = 0; i < kBadQualityCount; ++i) {
         const auto k = std::size_t(i);
+        const QString name = Names::badQualityAbbreviations[k].toLower();
         numberRow(qualities, qrow, kBadQualityCaptions[k],
-                  Names::badQualityAbbreviations[k].toLower(),
-                  {0, 18, [this, k] { return hero().badQualities[k]; },
-                   [this, k](int v) { hero().badQualities[k] = v; }});
+                  {name, kBadQualityRange, [k](const THeldentyp& h) { return h.badQualities[k]; },
+                   [i](HeroDocument& d, int v) {
+                       d.edit([i, v](THeldentyp& h) { setBadQualityValue(h, i, v); });
+                   }});
+        qualities->addWidget(m_lower[k] =
+                                 plusButton(name + u"Plus"_qs, QStringLiteral("Senkung versuchen"),
+                                            [this, i] { lowerBadQuality(i); }),
+                             qrow - 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     }
     qualities->setRowStretch(qrow, 1);
 
-    // Energies and what follows from the values.
+    // Energies, adventure points and what follows from the values.
     auto* energies = new QGridLayout;
     energies->setVerticalSpacing(3);
+    energies->setHorizontalSpacing(4);
     int erow = 0;
     energies->addWidget(TNeuesFenster::caption(QStringLiteral("Energien"), c, 16, true), erow++, 0,
-                        1, 2);
-    numberRow(energies, erow, QStringLiteral("LebensEnergie"), QStringLiteral("le"),
-              memberField(1, 300, &TBasis::le));
-    numberRow(energies, erow, QStringLiteral("AstralEnergie"), QStringLiteral("ae"),
-              memberField(0, 1000, &TBasis::ae));
-    findChild<TZapEdit*>(QStringLiteral("ae"))
-        ->setToolTip(QStringLiteral("ein Wert >0 ist Pflicht, um die Zauberauswahl zu aktivieren"));
-    numberRow(energies, erow, QStringLiteral("KarmaEnergie"), QStringLiteral("ke"),
-              memberField(0, 1000, &TBasis::ke));
-    findChild<TZapEdit*>(QStringLiteral("ke"))->setToolTip(QStringLiteral("nur für Geweihte"));
-    numberRow(energies, erow, QStringLiteral("AbenteuerPunkte"), QStringLiteral("ap"),
-              memberField(0, 32000, &THeldentyp::ap));
+                        1, 3);
+    numberRow(energies, erow, QStringLiteral("LebensEnergie"),
+              FieldBinder::number(u"le"_qs, kLeRange, FieldBinder::member(&TBasis::le)));
+    energies->addWidget(m_growLe = plusButton(u"lePlus"_qs, QStringLiteral("Energie steigern"),
+                                              [this] { growEnergy(); }),
+                        erow - 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    numberRow(energies, erow, QStringLiteral("AstralEnergie"),
+              FieldBinder::number(
+                  u"ae"_qs, kAeRange, FieldBinder::member(&TBasis::ae),
+                  QStringLiteral("ein Wert >0 ist Pflicht, um die Zauberauswahl zu aktivieren")));
+    energies->addWidget(m_growAe = plusButton(u"aePlus"_qs, QStringLiteral("Energie steigern"),
+                                              [this] { growEnergy(); }),
+                        erow - 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    numberRow(energies, erow, QStringLiteral("KarmaEnergie"),
+              FieldBinder::number(u"ke"_qs, kKeRange, FieldBinder::member(&TBasis::ke),
+                                  QStringLiteral("nur für Geweihte")));
+    numberRow(energies, erow, QStringLiteral("AbenteuerPunkte"),
+              {u"ap"_qs, kAdventurePointRange, [](const THeldentyp& h) { return h.ap; },
+               [this](HeroDocument& d, int v) {
+                   offerShift(d.edit([v](THeldentyp& h) { return setAdventurePoints(h, v); }));
+               }});
+    auto* earnedCaption = caption(QStringLiteral("im letzten Abenteuer verdient"), c);
+    earnedCaption->setWordWrap(true);
+    energies->addWidget(earnedCaption, erow, 0);
+    TZapEdit* earned = f.add(FieldBinder::Number{
+        u"verdient"_qs, kAdventurePointRange, [](const THeldentyp&) { return 0; },
+        [this](HeroDocument& d, int v) {
+            offerShift(d.edit([v](THeldentyp& h) { return addEarnedAdventurePoints(h, v); }));
+        }});
+    energies->addWidget(earned, erow++, 1, Qt::AlignLeft | Qt::AlignVCenter);
     energies->addItem(new QSpacerItem(0, 8), erow++, 0);
     for (const auto& [title, name] :
          {std::pair{u"AUsdauer"_qs, u"au"_qs}, std::pair{u"MagieResistenz"_qs, u"mr"_qs},
@@ -256,45 +246,32 @@ void Th_grundwerte::buildUi()
         energies->addWidget(caption(title, c), erow, 0);
         TZapLabel* value = caption(QString(), c);
         value->setObjectName(name);
-        value->setTextColor(QColor(255, 236, 160));
+        value->setTextColor(kValueColour);
         m_values.insert(name, value);
-        energies->addWidget(value, erow++, 1);
+        energies->addWidget(value, erow++, 1, 1, 2);
     }
     energies->setRowStretch(erow, 1);
 
-    // The bar of the hero sheet's pages.
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(10);
-    struct Entry {
-        const char* name;
-        QString caption;
-        std::function<void()> run; // empty: a page of a later version
+    // The budget of a level that is spent otherwise than by "+".
+    auto* advance = new QHBoxLayout;
+    advance->setSpacing(16);
+    const auto advanceButton = [this, c, &keep](const QString& text, const char* name,
+                                                std::function<void()> action) {
+        auto* b = addButton(new TZapLabel(text, c), kAdvanceColour);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(heroGeneratorFont(14, true));
+        b->setWordWrap(false);
+        keep(b);
+        connect(b, &TZapLabel::clicked, this, std::move(action));
+        return b;
     };
-    const QList<Entry> entries = {
-        {"grunddaten", QStringLiteral("Grunddaten"), [this] { refresh(); }},
-        {"talente", QStringLiteral("Talente+Rituale"), {}},
-        {"zauber", QStringLiteral("Zauber"), {}},
-        {"sonstiges", QStringLiteral("Sonstiges"), {}},
-        {"gepaeck", QStringLiteral("Gepäck"), {}},
-        {"drucken", QStringLiteral("Drucken"), [this] { print(); }},
-        {"laden", QStringLiteral("Laden"), [this] { loadHero(); }},
-        {"speichern", QStringLiteral("Speichern"), [this] { saveHero(); }},
-    };
-    for (const Entry& e : entries) {
-        auto* label = addButton(new TZapLabel(e.caption, c));
-        label->setObjectName(QString::fromLatin1(e.name));
-        label->setFont(heroGeneratorFont(15, true));
-        label->setWordWrap(false);
-        if (e.run) {
-            connect(label, &TZapLabel::clicked, this, e.run);
-        } else {
-            label->setEnabled(false);
-            label->setToolTip(Tmenu::kLaterHint);
-        }
-        bar->addWidget(label);
-        if (e.caption == u"Gepäck")
-            bar->addStretch();
-    }
+    m_convert = advanceButton(QStringLiteral("10 ZF in W6+2 AE umwandeln"), "umwandeln",
+                              [this] { convert(); });
+    m_forget = advanceButton(QStringLiteral("Restliche Steigerung vergessen"), "vergessen",
+                             [this] { forget(); });
+    advance->addWidget(m_convert);
+    advance->addWidget(m_forget);
+    advance->addStretch();
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(18);
@@ -304,41 +281,21 @@ void Th_grundwerte::buildUi()
     auto* layout = new QVBoxLayout(c);
     layout->setContentsMargins(12, 6, 12, 8);
     layout->addLayout(columns, 1);
-    layout->addSpacing(6);
-    layout->addLayout(bar);
+    layout->addSpacing(4);
+    layout->addLayout(advance);
+    layout->addSpacing(4);
+    layout->addLayout(pageBar());
+
+    // Keys: the fields with Insert open their pick lists; the buttons have Alt letters.
+    for (TZapEdit* edit : f.fields())
+        edit->installEventFilter(this);
+    finishControls();
+    adjustSize();
 }
 
-void Th_grundwerte::setTitles()
+void Th_grundwerte::refreshPage()
 {
-    setTitel(hero().name);
-    if (m_print)
-        m_print->setTitel(hero().name);
-}
-
-void Th_grundwerte::showPage()
-{
-    setTitles();
-    refresh();
-    // Centred on the screen; a page shown before keeps its place (shared position).
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.width() / 2 - kPageWidth / 2, area.height() / 2 - kPageHeight / 2);
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
-void Th_grundwerte::refresh()
-{
-    m_refreshing = true;
     const THeldentyp& h = hero();
-    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
-        if (it.key()->text() != h.*(it->member))
-            it.key()->setText(h.*(it->member));
-    }
-    for (auto it = m_numbers.cbegin(); it != m_numbers.cend(); ++it)
-        it.key()->setText(QString::number(it->get()));
     m_values[u"geburtstag"_qs]->setText(dateText(h.birthDay, h.birthMonth, h.birthYear, false));
     m_values[u"geschlecht"_qs]->setText(h.male ? u"männlich"_qs : u"weiblich"_qs);
     m_values[u"au"_qs]->setText(QString::number(endurance(h)));
@@ -350,43 +307,32 @@ void Th_grundwerte::refresh()
     m_values[u"stufe"_qs]->setText(QString::number(h.level));
     m_values[u"ruf"_qs]->setText(fameOf(h.level));
     m_values[u"tragkraft"_qs]->setText(QString::number(carryingCapacity(h)) + u" Uz"_qs);
-    m_refreshing = false;
-}
 
-void Th_grundwerte::commitNumber(TZapEdit* edit)
-{
-    const auto it = m_numbers.constFind(edit);
-    if (it == m_numbers.cend() || m_refreshing)
-        return;
-    edit->checkOnExit();
-    const int value = TextFile::parseInteger(edit->text()).value_or(it->get());
-    if (value != it->get())
-        it->set(value);
-    refresh();
-}
-
-void Th_grundwerte::commitEdits()
-{
-    if (auto* edit = qobject_cast<TZapEdit*>(focusWidget()))
-        commitNumber(edit);
+    const AdvancementControls shown = advancementControls(h);
+    for (TZapLabel* b : m_raise)
+        b->setVisible(shown.raiseAttribute);
+    for (std::size_t k = 0; k < m_lower.size(); ++k)
+        m_lower[k]->setVisible(shown.lowerBadQuality[k]);
+    m_growLe->setVisible(shown.growLe);
+    m_growAe->setVisible(shown.growAe);
+    m_convert->setVisible(shown.convert);
+    m_forget->setVisible(shown.forget);
 }
 
 bool Th_grundwerte::eventFilter(QObject* watched, QEvent* event)
 {
     auto* edit = qobject_cast<TZapEdit*>(watched);
-    if (edit && event->type() == QEvent::FocusOut) {
-        commitNumber(edit);
-        if (edit->objectName() == u"name")
-            setTitles();
-    } else if (edit && event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert) {
-        const auto text = m_texts.constFind(edit);
-        if (text != m_texts.cend() && text->pick) {
-            showPickMenu(*text->pick);
-            return true;
+    if (edit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert) {
+        const FieldBinder::Text* text = fields().textOf(edit);
+        for (int p = int(Pick::Deity); text && p <= int(Pick::EyeColour); ++p) {
+            if (pickField(Pick(p)) == text->member) {
+                showPickMenu(Pick(p));
+                return true;
+            }
         }
     }
-    return TNeuesFenster::eventFilter(watched, event);
+    return TSheetPage::eventFilter(watched, event);
 }
 
 std::unique_ptr<QMenu> Th_grundwerte::pickMenu(Pick pick)
@@ -398,147 +344,148 @@ std::unique_ptr<QMenu> Th_grundwerte::pickMenu(Pick pick)
     };
     switch (pick) {
     case Pick::Deity:
-        for (const QString& d : kDeities)
+        for (const QString& d : deities())
             add(menu.get(), d);
         break;
     case Pick::Estate:
-        for (const QString& e : kEstates)
+        for (const QString& e : estateChoices(hero()))
             add(menu.get(), e);
-        add(menu.get(), hero().typeName);
         break;
     case Pick::Birthplace:
-        for (const BirthplaceRegion& region : m_state.birthplaces) {
+        for (const BirthplaceRegion& region : state().birthplaces) {
             QMenu* sub = menu->addMenu(region.name);
             for (const QString& town : region.towns)
                 add(sub, town);
         }
         break;
     case Pick::HairColour:
-        for (const auto& [group, colours] : kHairColours) {
-            QMenu* sub = menu->addMenu(group);
-            for (const QString& colour : colours)
+        for (const HairColourGroup& group : hairColourGroups()) {
+            QMenu* sub = menu->addMenu(group.group);
+            for (const QString& colour : group.colours)
                 add(sub, colour);
         }
         break;
-    case Pick::EyeColour:
-        add(menu.get(), kMatching);
+    case Pick::EyeColour: {
+        const QStringList choices = eyeColourChoices();
+        add(menu.get(), choices.first());
         menu->addSeparator();
-        for (const QString& e : kEyeColours)
-            add(menu.get(), e);
+        for (qsizetype i = 1; i < choices.size(); ++i)
+            add(menu.get(), choices[i]);
         break;
+    }
     }
     return menu;
 }
 
 void Th_grundwerte::showPickMenu(Pick pick)
 {
+    commitEdits();
     std::unique_ptr<QMenu> menu = pickMenu(pick);
     TZapEdit* field = nullptr;
-    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
-        if (it->pick == pick)
-            field = it.key();
+    for (TZapEdit* e : fields().fields()) {
+        const FieldBinder::Text* text = fields().textOf(e);
+        if (text && text->member == pickField(pick))
+            field = e;
     }
     menu->exec(field ? field->mapToGlobal(QPoint(0, field->height())) : QCursor::pos());
+    activateWindow();
 }
 
 void Th_grundwerte::choose(Pick pick, const QString& value)
 {
-    THeldentyp& h = hero();
-    QString THeldentyp::*member = nullptr;
-    QString text = value;
-    switch (pick) {
-    case Pick::Deity:
-        member = &THeldentyp::deity;
-        break;
-    case Pick::Estate:
-        member = &THeldentyp::estate;
-        break;
-    case Pick::Birthplace:
-        member = &THeldentyp::birthplace;
-        break;
-    case Pick::HairColour:
-        member = &THeldentyp::hairColour;
-        break;
-    case Pick::EyeColour:
-        member = &THeldentyp::eyeColour;
-        if (value == kMatching)
-            text = eyeColourFor(h.hairColour, m_state.rng);
-        break;
-    }
-    h.*member = text;
-    modified();
-    refresh();
-    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
-        if (it->member == member)
-            it.key()->setFocus(Qt::OtherFocusReason);
+    document().edit([&](THeldentyp& h) { applyPick(h, pick, value, state().rng); });
+    for (TZapEdit* e : fields().fields()) {
+        const FieldBinder::Text* text = fields().textOf(e);
+        if (text && text->member == pickField(pick))
+            e->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void Th_grundwerte::pickBirthday()
 {
     commitEdits();
-    THeldentyp& h = hero();
+    const THeldentyp& h = hero();
     SuiteDate birthday{h.birthDay, h.birthMonth, h.birthYear};
-    if (!m_state.dateCommand.pickDate(birthday))
+    if (!state().dateCommand.pickDate(birthday))
         return;
-    h.birthDay = birthday.day;
-    h.birthMonth = birthday.month;
-    h.birthYear = birthday.year;
-    recomputeAge(h, m_state.settings().date);
-    modified();
-    refresh();
+    document().edit([&](THeldentyp& b) {
+        b.birthDay = birthday.day;
+        b.birthMonth = birthday.month;
+        b.birthYear = birthday.year;
+        recomputeAge(b, state().settings().date);
+    });
 }
 
 void Th_grundwerte::toggleSex()
 {
-    hero().male = !hero().male;
-    modified();
-    refresh();
+    commitEdits();
+    document().edit([](THeldentyp& h) { h.male = !h.male; });
 }
 
-Tprintit& Th_grundwerte::printWindow()
-{
-    if (!m_print)
-        m_print = std::make_unique<Tprintit>(m_state);
-    return *m_print;
-}
-
-void Th_grundwerte::print()
+void Th_grundwerte::raiseAttribute(int attribute)
 {
     commitEdits();
-    printWindow().setTitel(hero().name);
-    printWindow().run();
+    document().edit([attribute](THeldentyp& h) { ::raiseAttribute(h, attribute); });
 }
 
-void Th_grundwerte::loadHero()
+void Th_grundwerte::lowerBadQuality(int badQuality)
 {
     commitEdits();
-    if (!HeroFile::load(m_state, this))
+    document().edit(
+        [this, badQuality](THeldentyp& h) { ::lowerBadQuality(h, badQuality, state().rng); });
+}
+
+void Th_grundwerte::growEnergy()
+{
+    commitEdits();
+    const std::optional<EnergySplit> split =
+        document().edit([this](THeldentyp& h) { return ::growEnergy(h, state().rng); });
+    if (!split)
         return;
-    setTitles();
-    refresh();
+    const std::optional<int> toLe = splitDialog().ask(*split);
+    if (toLe)
+        document().edit([&](THeldentyp& h) { applyEnergySplit(h, *split, *toLe); });
 }
 
-bool Th_grundwerte::saveHero()
+void Th_grundwerte::convert()
 {
     commitEdits();
-    return HeroFile::save(m_state, this);
+    document().edit([this](THeldentyp& h) { convertToAstralEnergy(h, state().rng); });
 }
 
-void Th_grundwerte::showEvent(QShowEvent* event)
-{
-    TNeuesFenster::showEvent(event);
-    highlightLabel(nullptr);
-}
-
-void Th_grundwerte::closeEvent(QCloseEvent* event)
+void Th_grundwerte::forget()
 {
     commitEdits();
-    if (!HeroFile::mayDiscard(m_state, this)) {
-        event->ignore();
+    if (Dialogs::ask(kForgetQuestion, false, this) != Dialogs::Answer::Yes)
         return;
-    }
-    TNeuesFenster::closeEvent(event);
-    if (m_closed)
-        QMetaObject::invokeMethod(this, m_closed, Qt::QueuedConnection);
+    document().edit([](THeldentyp& h) { forgetIncreases(h); });
+}
+
+void Th_grundwerte::offerShift(const std::optional<ShiftOffer>& offer)
+{
+    if (!offer)
+        return;
+    // After the field has been left: the dialog does not open inside the focus change.
+    QMetaObject::invokeMethod(
+        this,
+        [this, offer = *offer] {
+            const std::optional<int> shift = shiftDialog().ask(offer);
+            if (shift && *shift != 0)
+                document().edit([&](THeldentyp& h) { applyShift(h, offer, *shift); });
+        },
+        Qt::QueuedConnection);
+}
+
+Ttawverschiebung& Th_grundwerte::shiftDialog()
+{
+    if (!m_shift)
+        m_shift = std::make_unique<Ttawverschiebung>();
+    return *m_shift;
+}
+
+Tleteilung& Th_grundwerte::splitDialog()
+{
+    if (!m_split)
+        m_split = std::make_unique<Tleteilung>();
+    return *m_split;
 }

@@ -61,6 +61,7 @@ Tmenu::Tmenu(const QString& base, SuiteStart& start, const QStringList& argument
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(14, 8, 14, 10);
     layout->setSpacing(2);
+    QList<TZapLabel*> labels;
     for (const Command& c : commands) {
         auto* label = addButton(new TZapLabel(c.caption, content()));
         label->setObjectName(QString::fromLatin1(c.name));
@@ -73,7 +74,10 @@ Tmenu::Tmenu(const QString& base, SuiteStart& start, const QStringList& argument
             label->setToolTip(kLaterHint);
         }
         layout->addWidget(label);
+        labels << label;
     }
+    addButtonGroup(labels, 1, true);
+    assignAccelerators();
     resize(321, 275 + kTitleHeight);
     adjustSize();
     resize(std::max(width(), 321), std::max(height(), 275 + kTitleHeight));
@@ -194,9 +198,12 @@ void Tmenu::openArgument()
         basicPage().showPage();
     } else if (path.contains(u".p42")) {
         QString error;
-        loadHeroType(*m_state->heroType, path, m_state->catalogs.talents, &error);
-        m_state->currentFileName = QFileInfo(path).fileName();
-        m_state->documentModified = false;
+        TPrototyp type;
+        loadHeroType(type, path, m_state->catalogs.talents, &error);
+        HeroDocument& doc = m_state->document;
+        doc.replaceHeroType(std::move(type));
+        doc.setFileName(QFileInfo(path).fileName());
+        doc.setModified(false);
         Dialogs::inform(kLaterHint, this);
         return;
     } else {

@@ -48,6 +48,7 @@ Tprintit::Tprintit(WiegeState& state, QWidget* parent) : TNeuesFenster(parent), 
         combat->addWidget(line);
     }
     combat->addStretch();
+    addButtonGroup({m_combat.begin(), m_combat.end()});
 
     const auto button = [this, c](const QString& text, const char* name, auto action) {
         auto* label = addButton(new TZapLabel(text, c));
@@ -108,6 +109,8 @@ Tprintit::Tprintit(WiegeState& state, QWidget* parent) : TNeuesFenster(parent), 
     done->setFont(heroGeneratorFont(16, true));
     right->addWidget(done, 0, Qt::AlignRight);
 
+    assignAccelerators();
+
     auto* layout = new QHBoxLayout(c);
     layout->setContentsMargins(12, 6, 12, 10);
     layout->setSpacing(20);
@@ -124,7 +127,7 @@ void Tprintit::run()
 
 void Tprintit::refresh()
 {
-    const THeldentyp& h = *m_state.hero;
+    const THeldentyp& h = m_state.document.hero();
     for (int p = 1; p <= Talents::kLastCombatPosition; ++p) {
         TZapLabel* line = m_combat[std::size_t(p - 1)];
         const TTalent* talent = h.talentAt({Talents::kCombatGroup, p});
@@ -144,9 +147,10 @@ void Tprintit::refresh()
 
 void Tprintit::toggleCombatTalent(int position)
 {
-    bool& flag = m_state.hero->printCombatTalent[std::size_t(position - 1)];
-    flag = !flag;
-    m_state.documentModified = true;
+    m_state.document.edit([position](THeldentyp& h) {
+        bool& flag = h.printCombatTalent[std::size_t(position - 1)];
+        flag = !flag;
+    });
     refresh();
 }
 
@@ -155,12 +159,12 @@ void Tprintit::chooseTemplate()
     const std::optional<QString> path =
         Dialogs::chooseFile({QStringLiteral("Vorlage wählen"), QStringLiteral("RTF-Dateien *.rtf"),
                              Dialogs::FileChoice::Open, m_state.folder(m_state.pfade().vorlagen),
-                             m_state.hero->printTemplate},
+                             m_state.document.hero().printTemplate},
                             this);
     if (!path)
         return;
-    m_state.hero->printTemplate = QFileInfo(*path).fileName();
-    m_state.documentModified = true;
+    m_state.document.edit(
+        [name = QFileInfo(*path).fileName()](THeldentyp& h) { h.printTemplate = name; });
     refresh();
 }
 
@@ -192,7 +196,7 @@ bool Tprintit::makeSheet()
     if (Dialogs::ask(QString::fromUtf16(HeroSheet::kMakeSheetQuestion), false, this) !=
         Dialogs::Answer::Yes)
         return false;
-    const THeldentyp& h = *m_state.hero;
+    const THeldentyp& h = m_state.document.hero();
     m_wait->show();
     m_progress->setValue(0);
     const HeroSheet::WriteResult written = HeroSheet::writeSheet(
@@ -212,30 +216,35 @@ bool Tprintit::makeSheet()
 void Tprintit::view(const QString& sheet)
 {
     QString& viewer = m_state.settings().print.viewerProgram;
-    bool started = false;
-    if (viewer.isEmpty()) {
-        // No viewer chosen: the desktop's application for RTF.
-        started = m_state.openWithDesktop(sheet);
-    } else {
-        if (!QFileInfo(viewer).isExecutable()) {
-            const std::optional<QString> chosen =
-                Dialogs::chooseFile(viewerChoice(kUnknownViewerTitle), this);
-            if (!chosen)
-                return;
-            viewer = *chosen;
+    // No viewer chosen: the desktop's application for RTF, if it has one.
+    if (viewer.isEmpty() && m_state.openWithDesktop(sheet))
+        return;
+    if (!QFileInfo(viewer).isExecutable()) {
+        const std::optional<QString> chosen =
+            Dialogs::chooseFile(viewerChoice(kUnknownViewerTitle), this);
+        if (!chosen) {
+            // The sheet is there all the same: the user may open it himself.
+            Dialogs::inform(sheetWrittenMessage(QDir::toNativeSeparators(sheet)), this);
+            return;
         }
-        // The path is the program's one argument; no shell ever sees it.
-        started = m_state.startProgram(viewer, {QDir::toNativeSeparators(sheet)});
+        viewer = *chosen;
     }
-    if (!started)
+    // The path is the program's one argument; no shell ever sees it.
+    if (!m_state.startProgram(viewer, {QDir::toNativeSeparators(sheet)}))
         Dialogs::inform(QString::fromUtf16(HeroSheet::kSheetFailed), this);
+}
+
+QString Tprintit::sheetWrittenMessage(const QString& sheet)
+{
+    return u"Das Heldendokument steht in \""_qs + sheet +
+           u"\". Ohne Anzeigeprogramm kann ich es nicht zeigen."_qs;
 }
 
 bool Tprintit::makeShortList()
 {
     m_talentsFrom->checkOnExit();
     m_spellsFrom->checkOnExit();
-    const THeldentyp& h = *m_state.hero;
+    const THeldentyp& h = m_state.document.hero();
     const QString file = HeroSheet::shortListFileName(h);
     const bool written =
         HeroSheet::writeShortList(h, TextFile::parseInteger(m_talentsFrom->text()).value_or(-20),

@@ -21,6 +21,9 @@ public:
 
     explicit Tprintit(WiegeState& state, QWidget* parent = nullptr);
 
+    // What the user learns when the sheet was written but no viewer shows it.
+    static QString sheetWrittenMessage(const QString& sheet);
+
     // Shows the hero's combat talents and settings, modal.
     void run();
     void refresh();

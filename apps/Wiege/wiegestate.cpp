@@ -11,8 +11,7 @@
 #include <QUrl>
 
 WiegeState::WiegeState(const QString& base_, SuiteStart& start_, QObject* parent)
-    : QObject(parent), base(base_), start(start_), heroType(std::make_unique<TPrototyp>()),
-      hero(std::make_unique<THeldentyp>()), dateCommand(start_.settings.date, start_.routes)
+    : QObject(parent), base(base_), start(start_), dateCommand(start_.settings.date, start_.routes)
 {
     startProgram = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
@@ -27,10 +26,15 @@ WiegeState::WiegeState(const QString& base_, SuiteStart& start_, QObject* parent
         return;
     }
     startMessages << loaded.notes;
-    resetToDefaultHeroType(*heroType, catalogs.talents);
+    TPrototyp type;
+    resetToDefaultHeroType(type, catalogs.talents);
+    document.replaceHeroType(std::move(type));
     rng.seedFromClock();
     dateCommand.dateChanged = [this](QWidget*) {
-        recomputeAge(*hero, settings().date);
+        // The age follows the suite date; the user changed nothing of the hero.
+        const bool modified = document.isModified();
+        document.edit([this](THeldentyp& h) { recomputeAge(h, settings().date); });
+        document.setModified(modified);
         Q_EMIT dateChanged();
     };
 }
@@ -74,27 +78,26 @@ namespace HeroFile {
 
 bool save(WiegeState& state, QWidget* parent)
 {
+    HeroDocument& doc = state.document;
     const QString proposed =
-        state.currentFileName.isEmpty() ? heroFileName(state.hero->name) : state.currentFileName;
+        doc.currentFileName().isEmpty() ? heroFileName(doc.hero().name) : doc.currentFileName();
     const std::optional<QString> path = Dialogs::chooseFile(
         {QStringLiteral("Helden speichern"), QStringLiteral("Helden *.h42"),
          Dialogs::FileChoice::Save, state.folder(state.pfade().helden), proposed},
         parent);
     if (!path)
         return false;
-    if (!saveHero(*state.hero, *path)) {
-        Dialogs::inform(u'"' + QFileInfo(*path).fileName() +
-                            QStringLiteral("\" konnte NICHT gespeichert werden!"),
-                        parent);
+    const Outcome saved = doc.save(*path);
+    if (!saved) {
+        Dialogs::inform(saved.error().message(), parent);
         return false;
     }
-    state.documentModified = false;
     return true;
 }
 
 bool mayDiscard(WiegeState& state, QWidget* parent)
 {
-    if (!state.documentModified)
+    if (!state.document.isModified())
         return true;
     switch (Dialogs::ask(kSaveQuestion, false, parent)) {
     case Dialogs::Answer::Yes:
@@ -106,14 +109,12 @@ bool mayDiscard(WiegeState& state, QWidget* parent)
     }
 }
 
-void open(WiegeState& state, const QString& path, QWidget* parent)
+bool open(WiegeState& state, const QString& path, QWidget* parent)
 {
-    QString error;
-    const bool complete = loadHero(*state.hero, path, state.catalogs.talents, &error);
-    state.currentFileName = QFileInfo(path).fileName();
-    state.documentModified = false;
-    if (!complete)
-        Dialogs::inform(u'"' + state.currentFileName + QStringLiteral("\": ") + error, parent);
+    const Outcome loaded = state.document.load(path, state.catalogs.talents);
+    for (const QString& message : loaded.messages())
+        Dialogs::inform(message, parent);
+    return loaded.ok();
 }
 
 bool load(WiegeState& state, QWidget* parent)
@@ -126,8 +127,7 @@ bool load(WiegeState& state, QWidget* parent)
                             parent);
     if (!path)
         return false;
-    open(state, *path, parent);
-    return true;
+    return open(state, *path, parent);
 }
 
 } // namespace HeroFile

@@ -6,6 +6,7 @@
 #include "hero/birthplaces.h"
 #include "hero/catalogs.h"
 #include "hero/hero.h"
+#include "hero/herodocument.h"
 #include "names/names.h"
 #include "uikit/datecommand.h"
 
@@ -18,9 +19,9 @@
 class SuiteMessageReceiver;
 class QWidget;
 
-// What all windows of the hero generator share for the whole run: the settings, the catalogs,
-// the one current hero type and the one current hero (loading replaces their contents, never
-// the objects), the file they came from and whether they have unsaved changes.
+// What all windows of the hero generator share for the whole run: the settings, the catalogs
+// (read-only), and the one hero document (the current hero and hero type, the file they came
+// from and whether they have unsaved changes). Windows change the hero only through document.
 class WiegeState : public QObject {
     Q_OBJECT
 public:
@@ -42,11 +43,7 @@ public:
     NameTable names;
     QList<BirthplaceRegion> birthplaces;
     RandomSource rng;
-    // On the heap: they hold their lists by value and live as long as the program.
-    std::unique_ptr<TPrototyp> heroType;
-    std::unique_ptr<THeldentyp> hero;
-    QString currentFileName;
-    bool documentModified = false;
+    HeroDocument document;
     DateCommand dateCommand;
 
     QString startError;        // German; set when the catalogs cannot be read
@@ -55,9 +52,10 @@ public:
     // base + folder (a settings folder such as pfade().helden) as a platform path.
     QString folder(const QString& relative) const;
 
-    // Starts a program with the arguments, without a shell; tests put a recorder here.
+    // Process seams, not dialogs (questions and file choices go through MessageService and
+    // Dialogs): starts a program with the arguments, without a shell; opens a file with the
+    // desktop's application for its type. Tests put recorders here.
     std::function<bool(const QString& program, const QStringList& arguments)> startProgram;
-    // Opens a file with the desktop's application for its type.
     std::function<bool(const QString& file)> openWithDesktop;
 
 Q_SIGNALS:
@@ -81,6 +79,6 @@ bool mayDiscard(WiegeState& state, QWidget* parent);
 // "Helden laden" (after mayDiscard): true when a hero was loaded, even in part.
 bool load(WiegeState& state, QWidget* parent);
 // Loads a hero file into the current hero; a file that reads only in part is kept as far as
-// it was read, and the user is told why.
-void open(WiegeState& state, const QString& path, QWidget* parent);
+// it was read, and the user is told why. A file that cannot be read at all changes nothing.
+bool open(WiegeState& state, const QString& path, QWidget* parent);
 } // namespace HeroFile

@@ -68,6 +68,7 @@ Tkalender::Tkalender(QWidget* parent) : TNeuesFenster(parent)
     m_yearField->setCheck(TZapEdit::tzecorrect);
     m_yearField->setMinimum(kMinYear);
     m_yearField->setMaximum(kMaxYear);
+    m_yearField->setMaxLength(11);
     m_yearField->setLimited(true);
     m_yearField->setFont(heroGeneratorFont(15));
     m_yearField->setFixedWidth(80);
@@ -88,6 +89,13 @@ Tkalender::Tkalender(QWidget* parent) : TNeuesFenster(parent)
     m_cancel->setTextColor(QColor(255, 255, 128));
     connect(m_accept, &TZapLabel::clicked, this, [this] { accept(); });
     connect(m_cancel, &TZapLabel::clicked, this, [this] { done(0); });
+
+    // The keyboard: arrows within the months, the days and the eras; Space picks, Enter picks
+    // and accepts; the buttons by Alt letter.
+    addButtonGroup({m_months.begin(), m_months.end()}, 7);
+    addButtonGroup({m_days.begin(), m_days.end()}, 15);
+    addButtonGroup({m_hal, m_beforeHal}, 2);
+    assignAccelerators();
 
     auto* year = new QHBoxLayout;
     year->addWidget(m_yearField);
@@ -174,6 +182,20 @@ SuiteDate Tkalender::accept()
     m_accepted = true;
     done(1);
     return date();
+}
+
+bool Tkalender::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<TZapLabel*>(watched);
+    if (label && event->type() == QEvent::KeyPress && label != m_accept && label != m_cancel) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Q_EMIT label->clicked();
+            accept();
+            return true;
+        }
+    }
+    return TNeuesFenster::eventFilter(watched, event);
 }
 
 void Tkalender::keyPressEvent(QKeyEvent* event)

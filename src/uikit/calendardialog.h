@@ -4,6 +4,7 @@
 #include "uikit/newwindow.h"
 
 #include <array>
+#include <limits>
 
 class TZapEdit;
 
@@ -13,8 +14,10 @@ class TZapEdit;
 class Tkalender : public TNeuesFenster {
     Q_OBJECT
 public:
-    static constexpr int kMinYear = -10000;
-    static constexpr int kMaxYear = 1000;
+    // Any year of the suite's 32-bit range; the bounds are symmetric so that the era can turn
+    // the sign of every year the field accepts.
+    static constexpr int kMinYear = -std::numeric_limits<int>::max();
+    static constexpr int kMaxYear = std::numeric_limits<int>::max();
 
     explicit Tkalender(QWidget* parent = nullptr);
 
@@ -36,6 +39,7 @@ public:
     SuiteDate accept();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

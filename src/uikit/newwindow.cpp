@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 TNeuesFenster::DateCommandHook& dateCommandHook()
@@ -205,9 +207,90 @@ TZapLabel* TNeuesFenster::addButton(TZapLabel* label, const QColor& textColour)
     label->setTransparent(true);
     label->setTextColor(label->tag() >= kColouredButtonTag ? kGreen : textColour);
     label->setCursor(Qt::PointingHandCursor);
+    // Tab only: a click keeps the focus where it is, so the field being edited is left only
+    // when the button's action asks for it.
+    label->setFocusPolicy(Qt::TabFocus);
     setRaised(label, false);
     label->installEventFilter(this);
+    m_buttons.append(label);
     return label;
+}
+
+void TNeuesFenster::addButtonGroup(const QList<TZapLabel*>& buttons, int columns, bool lettered)
+{
+    ButtonGroup group;
+    group.lettered = lettered;
+    for (TZapLabel* b : buttons)
+        group.buttons.append(b);
+    group.columns = std::max(1, columns);
+    m_groups.append(group);
+}
+
+void TNeuesFenster::assignAccelerators()
+{
+    QString taken;
+    for (const QPointer<TZapLabel>& b : std::as_const(m_buttons)) {
+        if (b && !b->accelerator().isNull())
+            taken += b->accelerator().toLower();
+    }
+    const auto inGroup = [this](const TZapLabel* label) {
+        for (const ButtonGroup& g : std::as_const(m_groups)) {
+            for (const QPointer<TZapLabel>& b : g.buttons) {
+                if (b == label)
+                    return !g.lettered;
+            }
+        }
+        return false;
+    };
+    for (const QPointer<TZapLabel>& b : std::as_const(m_buttons)) {
+        if (!b || !b->accelerator().isNull() || inGroup(b))
+            continue;
+        for (const QChar ch : b->text()) {
+            if (ch.isLetter() && !taken.contains(ch.toLower())) {
+                b->setAccelerator(ch);
+                taken += ch.toLower();
+                break;
+            }
+        }
+    }
+}
+
+bool TNeuesFenster::moveInGroup(TZapLabel* from, int key)
+{
+    for (const ButtonGroup& g : std::as_const(m_groups)) {
+        const qsizetype at = g.buttons.indexOf(from);
+        if (at < 0)
+            continue;
+        int step = 0;
+        switch (key) {
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        case Qt::Key_Up:
+            step = -g.columns;
+            break;
+        case Qt::Key_Down:
+            step = g.columns;
+            break;
+        default:
+            return false;
+        }
+        // A single column moves with every arrow; a grid skips what cannot take the focus.
+        if (g.columns == 1 && (key == Qt::Key_Left || key == Qt::Key_Right))
+            step = key == Qt::Key_Left ? -1 : 1;
+        for (qsizetype i = at + step; i >= 0 && i < g.buttons.size(); i += step) {
+            TZapLabel* next = g.buttons[i];
+            if (next && next->isVisible() && next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return true; // at the edge the focus stays
+    }
+    return false;
 }
 
 void TNeuesFenster::setRaised(TZapLabel* label, bool raised)
@@ -246,7 +329,8 @@ int TNeuesFenster::exec()
         return 0;
     setWindowModality(Qt::ApplicationModal);
     // Over the window the user works in, or in the middle of the screen.
-    const QWidget* over = QApplication::activeWindow();
+    QWidget* over = QApplication::activeWindow();
+    const QPointer<QWidget> previous(over != this ? over : nullptr);
     QRect area;
     if (over && over != this)
         area = over->frameGeometry();
@@ -267,6 +351,9 @@ int TNeuesFenster::exec()
     m_loop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+    // The keyboard goes back to the window the dialog came over.
+    if (previous && previous->isVisible())
+        previous->activateWindow();
     return m_result;
 }
 
@@ -315,9 +402,22 @@ bool TNeuesFenster::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (auto* label = qobject_cast<TZapLabel*>(watched)) {
-        if (event->type() == QEvent::Enter && label->isEnabled())
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+                return moveInGroup(label, key->key());
+            return false;
+        }
+        // Focus that came with the window (not by a key) shows only as the dotted frame.
+        if (event->type() == QEvent::FocusIn && label->isEnabled() &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
             highlightLabel(label);
-        else if (event->type() == QEvent::Leave && label == m_highlighted)
+        else if (event->type() == QEvent::FocusOut && label == m_highlighted &&
+                 !label->underMouse())
+            highlightLabel(nullptr);
+        else if (event->type() == QEvent::Enter && label->isEnabled())
+            highlightLabel(label);
+        else if (event->type() == QEvent::Leave && label == m_highlighted && !label->hasFocus())
             highlightLabel(nullptr);
         else if (event->type() == QEvent::EnabledChange && !label->isEnabled() &&
                  label == m_highlighted)

@@ -59,9 +59,19 @@ public:
     static TZapLabel* caption(const QString& text, QWidget* parent, int pixelSize = 14,
                               bool bold = false, const QColor& colour = Qt::white);
 
-    // Gives the label the look of a button of this window (shadowed text in the colour) and
-    // lets it rise under the pointer. Returns the label.
+    // Gives the label the look of a button of this window (shadowed text in the colour), lets it
+    // rise under the pointer and makes it a control of the keyboard: Tab reaches it, it rises
+    // while it has the focus, Enter and Space press it. Returns the label.
     TZapLabel* addButton(TZapLabel* label, const QColor& textColour = Qt::white);
+    // Buttons that belong together (a menu, the days of a month): the arrow keys move the focus
+    // among them, row by row in a grid of that many columns; hidden and disabled ones are
+    // skipped. A button belongs to one group; lettered groups take part in assignAccelerators.
+    void addButtonGroup(const QList<TZapLabel*>& buttons, int columns = 1, bool lettered = false);
+    // Gives each button of the window that has none and is in no unlettered group an Alt
+    // letter: the
+    // first letter of its caption that no earlier button has taken. Windows call it once
+    // their buttons are made; captions without a free letter go without.
+    void assignAccelerators();
     // Moves the hover highlight to the label (nullptr: to none). The highlighted label's text
     // rises by two pixels over a deeper shadow.
     void highlightLabel(TZapLabel* label);
@@ -90,6 +100,13 @@ protected:
 
 private:
     void setRaised(TZapLabel* label, bool raised);
+    bool moveInGroup(TZapLabel* from, int key);
+
+    struct ButtonGroup {
+        QList<QPointer<TZapLabel>> buttons;
+        int columns = 1;
+        bool lettered = false;
+    };
 
     TZapLabel* m_title = nullptr;
     QWidget* m_strip = nullptr;
@@ -100,6 +117,8 @@ private:
     int m_tag = 0;
     int m_highlightTag = 0;
     QPointer<TZapLabel> m_highlighted;
+    QList<QPointer<TZapLabel>> m_buttons;
+    QList<ButtonGroup> m_groups;
     QPoint m_dragOrigin;
     bool m_dragging = false;
     QEventLoop* m_loop = nullptr;

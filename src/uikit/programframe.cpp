@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLibraryInfo>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -233,12 +234,16 @@ bool ProgramFrame::handleKey(QWidget* receiver, QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Q && modifiers == Qt::ControlModifier) {
         // Not from inside a dialog that is waiting for an answer.
-        if (!QApplication::activeModalWidget())
+        if (!QApplication::activeModalWidget()) {
+            const QScopedValueRollback<bool> quitting(s_quitting, true);
             QApplication::closeAllWindows();
+        }
         return true;
     }
     return false;
 }
+
+bool ProgramFrame::s_quitting = false;
 
 void detachChildren(QObject* window)
 {

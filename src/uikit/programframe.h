@@ -117,6 +117,10 @@ public:
     // False when a settings write failed (the user has been told).
     bool finish();
 
+    // True while Ctrl+Q closes the windows: a window that would hand over to another one on
+    // closing (a work window bringing back its main menu) lets the program end instead.
+    static bool isQuitting() { return s_quitting; }
+
     QWidget* mainWindow() const { return m_window; }
     SuiteStart& suiteStart() { return m_start; }
     const QString& base() const { return m_base; }
@@ -132,6 +136,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    static bool s_quitting;
 
 private:
     void placeMainWindow();

@@ -1,7 +1,9 @@
 #include "uikit/zaplabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -97,6 +99,50 @@ void TZapLabel::setTextColor(const QColor& color)
     setPalette(p);
 }
 
+void TZapLabel::setAccelerator(QChar letter)
+{
+    m_accelerator = letter;
+    delete m_shortcut;
+    m_shortcut = nullptr;
+    if (!letter.isNull()) {
+        m_shortcut =
+            new QShortcut(QKeySequence(int(Qt::ALT) | int(letter.toUpper().unicode())), this);
+        connect(m_shortcut, &QShortcut::activated, this, [this] {
+            if (!isEnabled() || !isVisible() || acceleratorIndex() < 0)
+                return;
+            if (focusPolicy() & Qt::TabFocus)
+                setFocus(Qt::ShortcutFocusReason);
+            Q_EMIT clicked();
+        });
+    }
+    update();
+}
+
+int TZapLabel::acceleratorIndex() const
+{
+    if (m_accelerator.isNull())
+        return -1;
+    return int(text().indexOf(m_accelerator, 0, Qt::CaseInsensitive));
+}
+
+QString TZapLabel::paintedText() const
+{
+    // The accelerator is underlined by the mnemonic mark; an "&" of the caption itself is
+    // doubled so that it shows as it is.
+    const int at = acceleratorIndex();
+    if (at < 0 || !m_showAccelChar)
+        return text();
+    QString t = text();
+    t.insert(at, u'&');
+    QString shown;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == u'&' && i != at)
+            shown += u'&';
+        shown += t[i];
+    }
+    return shown;
+}
+
 TZapLabel::ShadeMargins TZapLabel::shadeMargins() const
 {
     // Room for every shade inside the label, so a label at its size hint shows them whole.
@@ -185,7 +231,7 @@ void TZapLabel::paintEvent(QPaintEvent*)
     int flags = textFlags();
     if (!wordWrap())
         flags &= ~Qt::TextWordWrap;
-    const QString t = text();
+    const QString t = paintedText();
     painter.setFont(font());
 
     auto draw = [&](int dx, int dy, const QColor& color) {
@@ -208,6 +254,45 @@ void TZapLabel::paintEvent(QPaintEvent*)
         break;
     }
     draw(0, 0, isEnabled() ? palette().color(QPalette::WindowText) : kGrayText);
+
+    if (hasFocus()) {
+        // The keyboard's place: a dotted frame in the text colour.
+        QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TZapLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (isEnabled() &&
+            (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)) {
+            event->accept();
+            Q_EMIT clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TZapLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void TZapLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void TZapLabel::mousePressEvent(QMouseEvent* event)

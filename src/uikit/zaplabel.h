@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
+class QShortcut;
+
 // A label that paints its text with a 3D effect. Windows use it as a button as well, so it
 // reports clicks and carries a tag.
 class TZapLabel : public QLabel {
@@ -51,16 +53,28 @@ public:
     // The font colour, kept in the palette's window text role.
     void setTextColor(const QColor& color);
 
+    // The letter that Alt plus it activates, underlined in the caption (its first occurrence,
+    // in any case); a null letter, or one the caption lacks, means none. The caption itself
+    // stays as set.
+    QChar accelerator() const { return m_accelerator; }
+    void setAccelerator(QChar letter);
+    // Where the accelerator stands in the caption now; -1 when it does not occur.
+    int acceleratorIndex() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
 Q_SIGNALS:
+    // A left click, Enter or Space while it has the focus, or its Alt letter.
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -71,6 +85,7 @@ private:
     ShadeMargins shadeMargins() const;
     int textFlags() const;
     QString measuredText() const;
+    QString paintedText() const;
     QSize textSize(int width) const;
     void changed();
 
@@ -85,4 +100,6 @@ private:
     bool m_showAccelChar = true;
     bool m_pressed = false;
     int m_tag = 0;
+    QChar m_accelerator;
+    QShortcut* m_shortcut = nullptr;
 };

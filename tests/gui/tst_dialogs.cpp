@@ -81,6 +81,7 @@ private Q_SLOTS:
     void yearIsCorrectedAndSigned_data();
     void yearIsCorrectedAndSigned();
     void f12InTheCalendarOpensNothing();
+    void calendarByKeysOnly();
 };
 
 void TstDialogs::messageKeys_data()
@@ -471,8 +472,14 @@ void TstDialogs::yearIsCorrectedAndSigned_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("era");
     QTest::addColumn<int>("year");
-    QTest::newRow("1500 is corrected to 1000")
-        << SuiteDate{1, 1, 30} << u"1500"_qs << QString() << 1000;
+    QTest::newRow("years beyond 1000 stay")
+        << SuiteDate{1, 1, 30} << u"1500"_qs << QString() << 1500;
+    QTest::newRow("the last 32-bit year")
+        << SuiteDate{1, 1, 30} << u"2147483647"_qs << QString() << 2147483647;
+    QTest::newRow("the first year before the era")
+        << SuiteDate{1, 1, 30} << u"2147483647"_qs << u"vorHal"_qs << -2147483647;
+    QTest::newRow("a negative entry turns with the era")
+        << SuiteDate{1, 1, 30} << u"-2147483648"_qs << u"vorHal"_qs << 2147483647;
     QTest::newRow("before the era") << SuiteDate{1, 1, 30} << u"12"_qs << u"vorHal"_qs << -12;
     QTest::newRow("an earlier year shown without sign")
         << SuiteDate{1, 1, -40} << QString() << QString() << -40;
@@ -518,6 +525,44 @@ void TstDialogs::f12InTheCalendarOpensNothing()
     QVERIFY(!calendar.pick(date));
     QCOMPARE(runs, 0);
     TNeuesFenster::setDateCommand({});
+}
+
+void TstDialogs::calendarByKeysOnly()
+{
+    Tkalender calendar;
+    SuiteDate date{30, 1, 1015};
+    QTimer::singleShot(0, &calendar, [&calendar] {
+        QVERIFY(QTest::qWaitForWindowActive(&calendar));
+        auto* year = child<TZapEdit>(calendar, "jahr");
+        QVERIFY(year->hasFocus());
+        QTest::keyClicks(year, u"975"_qs);
+        // Back from the year to the last day, up a row, Space picks it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), child<TZapLabel>(calendar, "tag30"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), child<TZapLabel>(calendar, "tag15"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(calendar.date().day, 15);
+        // On to the months; the focused label stands raised.
+        while (QApplication::focusWidget() != child<TZapLabel>(calendar, "monat13"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(calendar.highlightedLabel(), child<TZapLabel>(calendar, "monat13"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), child<TZapLabel>(calendar, "monat5"));
+        // Enter picks and accepts.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QVERIFY(calendar.pick(date));
+    QCOMPARE(date, (SuiteDate{15, 5, 975}));
+
+    // Alt letters: "vor Hal" has none (arrows from "Hal"), "ABBRECHEN" has Alt+A.
+    QTimer::singleShot(0, &calendar, [&calendar] {
+        QVERIFY(QTest::qWaitForWindowActive(&calendar));
+        QTest::keyClick(&calendar, Qt::Key_A, Qt::AltModifier);
+    });
+    QVERIFY(!calendar.pick(date));
+    QCOMPARE(child<TZapLabel>(calendar, "uebernehmen")->accelerator(), QChar(u'Ü'));
 }
 
 QTEST_MAIN(TstDialogs)

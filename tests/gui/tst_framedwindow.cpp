@@ -122,10 +122,11 @@ void TstFramedWindow::highlightMovesFromButtonToButton()
     QApplication::processEvents();
     QCOMPARE(w.first->size(), size);
 
-    // A disabled button does not rise.
+    // A disabled button does not rise (the focus it had moves on to the next button).
     w.first->setEnabled(false);
     enter(w.first);
-    QCOMPARE(w.window.highlightedLabel(), nullptr);
+    QVERIFY(w.window.highlightedLabel() != w.first);
+    QCOMPARE(lookOf(w.first), plain);
 }
 
 void TstFramedWindow::highlightRestriction()

@@ -16,6 +16,7 @@
 
 #include "../testsupport.h"
 #include "guisupport.h"
+#include "wiegesupport.h"
 
 #include <QMenu>
 #include <QProcess>
@@ -27,65 +28,6 @@
 using Dialogs::Answer;
 
 namespace {
-
-const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
-
-using GuiSupport::child;
-
-// A base folder with the shipped data, the suite date and the first-start flag given.
-struct Base {
-    QTemporaryDir dir;
-    QString path;
-    SuiteStart start;
-
-    explicit Base(int year = 1015, bool firstStart = false)
-    {
-        path = dir.path() + u'/';
-        for (const char* folder : {"Daten", "Helden", "Heldentypen", "Namen", "Vorlagen"})
-            TestSupport::copyFolder(kData + QString::fromLatin1(folder),
-                                    path + QString::fromLatin1(folder));
-        // The very first start has no settings file at all.
-        if (!firstStart)
-            TextFile::writeLines(path + u"VelkSuite.ini"_qs,
-                                 {u"[Datum]"_qs, u"Jahr="_qs + QString::number(year),
-                                  u"[Erster]"_qs, u"Start=0"_qs});
-        start = startSuite(path, SettingsScope::HeroGenerator);
-    }
-    QString hero() const { return path + u"Helden/Beispielheld.h42"_qs; }
-};
-
-void click(QWidget& window, const QString& name)
-{
-    QTest::mouseClick(child<TZapLabel>(window, name), Qt::LeftButton);
-}
-
-// Types into a field and leaves it with Tab, as the user does.
-void enter(TZapEdit* field, const QString& text)
-{
-    QWidget* window = field->window();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    field->setFocus();
-    field->selectAll();
-    GuiSupport::type(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-    QVERIFY(!field->hasFocus());
-}
-
-// Runs the action once the window shows: from inside the event loop of a modal window.
-void onceShown(QWidget* window, std::function<void()> action)
-{
-    auto* timer = new QTimer(window);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, window, [timer, window, action] {
-        if (!window->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start();
-}
 
 // Closes the information window once it is shown.
 void closeInfoWhenShown(Tmenu& menu, bool* seen)
@@ -187,7 +129,8 @@ void TstWiegeWindow::mainMenuCommands()
         QTest::keyClick(&calendar, Qt::Key_Return);
     });
     click(menu, u"datum"_qs);
-    QCOMPARE(menu.state().settings().date, (SuiteDate{1, 13, 1000}));
+    // The year of the suite date stays as it is (no bound at 1000).
+    QCOMPARE(menu.state().settings().date, (SuiteDate{1, 13, 1015}));
 
     // Beenden closes the menu.
     click(menu, u"beenden"_qs);
@@ -217,8 +160,8 @@ void TstWiegeWindow::openHeroFromTheMenu()
     QVERIFY(!menu.isVisible());
     QCOMPARE(page.titel(), u"Rondrik Eisenfaust"_qs);
     QCOMPARE(child<TZapEdit>(page, u"name"_qs)->text(), u"Rondrik Eisenfaust"_qs);
-    QCOMPARE(menu.state().currentFileName, u"Beispielheld.h42"_qs);
-    QVERIFY(!menu.state().documentModified);
+    QCOMPARE(menu.state().document.currentFileName(), u"Beispielheld.h42"_qs);
+    QVERIFY(!menu.state().document.isModified());
     // Later pages are there, disabled; "Zauber" for a hero without astral energy too.
     for (const char* name : {"talente", "zauber", "sonstiges", "gepaeck"})
         QVERIFY(!child<TZapLabel>(page, QString::fromLatin1(name))->isEnabled());
@@ -305,7 +248,7 @@ void TstWiegeWindow::openMadeHero()
     for (const auto& [field, key] : values)
         QCOMPARE(child<TZapLabel>(page, QString::fromLatin1(field))->text(),
                  velk.value(QString::fromUtf16(key), u"fehlt"_qs).section(u" ("_qs, 0, 0));
-    QVERIFY(!menu.state().documentModified);
+    QVERIFY(!menu.state().document.isModified());
 }
 
 void TstWiegeWindow::startWithAFile_data()
@@ -343,8 +286,8 @@ void TstWiegeWindow::startWithAFile()
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     if (opensHero) {
         QTRY_VERIFY(menu.basicPage().isVisible());
-        QCOMPARE(menu.state().hero->name, u"Rondrik Eisenfaust"_qs);
-        QCOMPARE(menu.state().currentFileName, u"Beispielheld.h42"_qs);
+        QCOMPARE(menu.state().document.hero().name, u"Rondrik Eisenfaust"_qs);
+        QCOMPARE(menu.state().document.currentFileName(), u"Beispielheld.h42"_qs);
         // What was read is shown, and the user learns why the rest is missing.
         QCOMPARE(MessageService::lastMessage().text.startsWith(u"\"Beispielheld.h42\": "_qs),
                  wordLine > 0);
@@ -354,7 +297,7 @@ void TstWiegeWindow::startWithAFile()
         // The first showing has read the name files; it opens the argument right after, and
         // only an opened page makes the menu hide.
         QTRY_VERIFY(!menu.state().names.lists.isEmpty());
-        QVERIFY(menu.state().hero->name.isEmpty());
+        QVERIFY(menu.state().document.hero().name.isEmpty());
         QVERIFY(!menu.basicPage().isVisible());
         QVERIFY(menu.isVisible());
     }
@@ -407,9 +350,9 @@ void TstWiegeWindow::ageAndBirthYear()
     auto* field = child<TZapEdit>(page, u"alter"_qs);
     enter(field, typed);
     QCOMPARE(field->text(), QString::number(age));
-    QCOMPARE(menu.state().hero->age, age);
-    QCOMPARE(menu.state().hero->birthYear, birthYear);
-    QVERIFY(menu.state().documentModified);
+    QCOMPARE(menu.state().document.hero().age, age);
+    QCOMPARE(menu.state().document.hero().birthYear, birthYear);
+    QVERIFY(menu.state().document.isModified());
     QCOMPARE(child<TZapLabel>(page, u"geburtstag"_qs)->text(),
              u"13. Peraine "_qs + QString::number(birthYear) + u" Hal"_qs);
 }
@@ -435,12 +378,12 @@ void TstWiegeWindow::matchingEyeColour()
     Th_grundwerte& page = menu.basicPage();
     page.showPage();
     enter(child<TZapEdit>(page, u"haarfarbe"_qs), hair);
-    QCOMPARE(menu.state().hero->hairColour, hair);
+    QCOMPARE(menu.state().document.hero().hairColour, hair);
     for (int run = 0; run < 12; ++run) {
         const std::unique_ptr<QMenu> pick = page.pickMenu(Th_grundwerte::Pick::EyeColour);
         QCOMPARE(pick->actions().first()->text(), Th_grundwerte::kMatching);
         pick->actions().first()->trigger();
-        const QString eyes = menu.state().hero->eyeColour;
+        const QString eyes = menu.state().document.hero().eyeColour;
         QVERIFY2(possible.contains(eyes), qPrintable(eyes));
         QCOMPARE(child<TZapEdit>(page, u"augenfarbe"_qs)->text(), eyes);
     }
@@ -460,12 +403,12 @@ void TstWiegeWindow::estateMenuEndsWithTheType()
     QCOMPARE(estates->actions().last()->text(), u"Wegelagerer"_qs);
     QCOMPARE(estates->actions().size(), 7);
     estates->actions().at(4)->trigger();
-    QCOMPARE(menu.state().hero->estate, u"adelig"_qs);
+    QCOMPARE(menu.state().document.hero().estate, u"adelig"_qs);
     QCOMPARE(child<TZapEdit>(page, u"stand"_qs)->text(), u"adelig"_qs);
-    QVERIFY(menu.state().documentModified);
+    QVERIFY(menu.state().document.isModified());
     // Deities and hair colours, one of each.
     page.pickMenu(Th_grundwerte::Pick::Deity)->actions().at(6)->trigger();
-    QCOMPARE(menu.state().hero->deity, u"Firun"_qs);
+    QCOMPARE(menu.state().document.hero().deity, u"Firun"_qs);
     page.pickMenu(Th_grundwerte::Pick::HairColour)
         ->actions()
         .at(2)
@@ -473,7 +416,7 @@ void TstWiegeWindow::estateMenuEndsWithTheType()
         ->actions()
         .last()
         ->trigger();
-    QCOMPARE(menu.state().hero->hairColour, u"nußbraun"_qs);
+    QCOMPARE(menu.state().document.hero().hairColour, u"nußbraun"_qs);
 }
 
 void TstWiegeWindow::closingAsksToSave()
@@ -484,14 +427,14 @@ void TstWiegeWindow::closingAsksToSave()
     Th_grundwerte& page = menu.basicPage();
     page.showPage();
     enter(child<TZapEdit>(page, u"titel"_qs), u"Wachtmeister"_qs);
-    const THeldentyp before = *menu.state().hero;
+    const THeldentyp before = menu.state().document.hero();
 
     MessageService::setNextAnswer(Answer::Cancel);
     page.close();
     QCOMPARE(MessageService::lastMessage().text, HeroFile::kSaveQuestion);
     QVERIFY(page.isVisible());
-    QVERIFY(*menu.state().hero == before);
-    QVERIFY(menu.state().documentModified);
+    QVERIFY(menu.state().document.hero() == before);
+    QVERIFY(menu.state().document.isModified());
 
     // "JA" and the chooser cancelled: the page stays.
     MessageService::setNextAnswer(Answer::Yes);
@@ -523,9 +466,9 @@ void TstWiegeWindow::savingProposesASafeName()
     QCOMPARE(asked.mode, Dialogs::FileChoice::Save);
     QCOMPARE(asked.proposedName, u"Ulf_der_Kühne.h42"_qs);
     QVERIFY(QFile::exists(target));
-    QVERIFY(!menu.state().documentModified);
+    QVERIFY(!menu.state().document.isModified());
     // Saving keeps the file the hero came from (none).
-    QVERIFY(menu.state().currentFileName.isEmpty());
+    QVERIFY(menu.state().document.currentFileName().isEmpty());
 
     // A save that fails says so and keeps the hero changed.
     enter(child<TZapEdit>(page, u"titel"_qs), u"Held"_qs);
@@ -533,7 +476,7 @@ void TstWiegeWindow::savingProposesASafeName()
     QVERIFY(!page.saveHero());
     QCOMPARE(MessageService::lastMessage().text,
              u"\"Ulf.h42\" konnte NICHT gespeichert werden!"_qs);
-    QVERIFY(menu.state().documentModified);
+    QVERIFY(menu.state().document.isModified());
 }
 
 void TstWiegeWindow::loadingAsksFirst()
@@ -547,16 +490,16 @@ void TstWiegeWindow::loadingAsksFirst()
     MessageService::setNextAnswer(Answer::Cancel);
     page.loadHero();
     QVERIFY(Dialogs::fileChoices().isEmpty());
-    QCOMPARE(menu.state().hero->name, u"Neu"_qs);
+    QCOMPARE(menu.state().document.hero().name, u"Neu"_qs);
 
     MessageService::setNextAnswer(Answer::No);
     Dialogs::setNextFile(base.hero());
     page.loadHero();
     QCOMPARE(Dialogs::fileChoices().last().title, u"Helden laden"_qs);
-    QCOMPARE(menu.state().hero->name, u"Rondrik Eisenfaust"_qs);
+    QCOMPARE(menu.state().document.hero().name, u"Rondrik Eisenfaust"_qs);
     QCOMPARE(page.titel(), u"Rondrik Eisenfaust"_qs);
     QCOMPARE(child<TZapEdit>(page, u"mu"_qs)->text(), u"14"_qs);
-    QVERIFY(!menu.state().documentModified);
+    QVERIFY(!menu.state().document.isModified());
 }
 
 void TstWiegeWindow::birthdayAndSex()
@@ -573,7 +516,7 @@ void TstWiegeWindow::birthdayAndSex()
     QCOMPARE(sex->text(), u"männlich"_qs);
     QTest::mouseClick(sex, Qt::LeftButton);
     QCOMPARE(sex->text(), u"weiblich"_qs);
-    QVERIFY(!menu.state().hero->male);
+    QVERIFY(!menu.state().document.hero().male);
 
     Tkalender& calendar = menu.state().dateCommand.calendar();
     SuiteDate shown;
@@ -587,7 +530,7 @@ void TstWiegeWindow::birthdayAndSex()
     });
     QTest::mouseClick(child<TZapLabel>(page, u"geburtstag"_qs), Qt::LeftButton);
     QCOMPARE(shown, (SuiteDate{13, 10, 10}));
-    const THeldentyp& h = *menu.state().hero;
+    const THeldentyp& h = menu.state().document.hero();
     QCOMPARE((SuiteDate{h.birthDay, h.birthMonth, h.birthYear}), (SuiteDate{13, 1, 975}));
     QCOMPARE(h.age, 39); // to day 1 of month 1 of 1015
     QCOMPARE(child<TZapEdit>(page, u"alter"_qs)->text(), u"39"_qs);
@@ -603,7 +546,7 @@ void TstWiegeWindow::attributesMoveTheCombatValues()
     HeroFile::open(menu.state(), base.hero(), &menu);
     Th_grundwerte& page = menu.basicPage();
     page.showPage();
-    THeldentyp& h = *menu.state().hero;
+    const THeldentyp& h = menu.state().document.hero();
     const auto attack = h.attackValues;
     const int base0 = attackBase(h);
     // GE 13 → 16: (14 + 16 + 14) / 5 rounds to 9, one more than before.
@@ -627,12 +570,12 @@ void TstWiegeWindow::dateFromAnotherProgram()
     HeroFile::open(menu.state(), base.hero(), &menu);
     Th_grundwerte& page = menu.basicPage();
     page.showPage();
-    QCOMPARE(menu.state().hero->age, 19); // as the file has it
+    QCOMPARE(menu.state().document.hero().age, 19); // as the file has it
     // velk stands in for Locator or Reise: it sends the date through the routing table.
     QProcess velk;
     velk.start(QStringLiteral(VELK_BASE_DIR "/velk"),
                {u"--basis"_qs, base.path, u"senden"_qs, u"datum"_qs, u"13"_qs, u"10"_qs, u"60"_qs});
-    QTRY_COMPARE(menu.state().hero->age, 50);
+    QTRY_COMPARE(menu.state().document.hero().age, 50);
     // The answer to velk goes out through this test's event loop.
     QTRY_COMPARE_WITH_TIMEOUT(velk.state(), QProcess::NotRunning, 10000);
     QCOMPARE(velk.exitCode(), 0);
@@ -654,9 +597,9 @@ void TstWiegeWindow::printWindow()
              u"Schießen (IN/FF/KK)  [0 / 9 / -]"_qs);
     QCOMPARE(raufen->palette().color(QPalette::WindowText), QColor(0, 255, 0));
     QTest::mouseClick(raufen, Qt::LeftButton);
-    QVERIFY(!menu.state().hero->printCombatTalent[0]);
+    QVERIFY(!menu.state().document.hero().printCombatTalent[0]);
     QCOMPARE(raufen->palette().color(QPalette::WindowText), QColor(Qt::white));
-    QVERIFY(menu.state().documentModified);
+    QVERIFY(menu.state().document.isModified());
 
     // Template chooser: fixed to the templates folder, proposing the current template.
     Dialogs::setNextFile(base.path + u"Vorlagen/Standard.rtf"_qs);
@@ -672,13 +615,15 @@ void TstWiegeWindow::printWindow()
     QVERIFY(!QFile::exists(sheet));
 
     // A template that is missing.
-    menu.state().hero->printTemplate = QStringLiteral("Fehlt.rtf");
+    menu.state().document.edit(
+        [](THeldentyp& h) { h.printTemplate = QStringLiteral("Fehlt.rtf"); });
     MessageService::setNextAnswer(Answer::Yes);
     QVERIFY(!print.makeSheet());
     QCOMPARE(MessageService::lastMessage().text, QString::fromUtf16(HeroSheet::kTemplateMissing));
 
     // The sheet, not shown.
-    menu.state().hero->printTemplate = QStringLiteral("Standard.rtf");
+    menu.state().document.edit(
+        [](THeldentyp& h) { h.printTemplate = QStringLiteral("Standard.rtf"); });
     MessageService::setNextAnswer(Answer::Yes);
     MessageService::setNextAnswer(Answer::No);
     QVERIFY(print.makeSheet());
@@ -754,6 +699,18 @@ void TstWiegeWindow::printWindowViewer()
     MessageService::setNextAnswer(Answer::Yes);
     print.makeSheet();
     QCOMPARE(MessageService::lastMessage().text, QString::fromUtf16(HeroSheet::kSheetFailed));
+
+    // No viewer and nothing on the desktop for RTF: asked for a viewer; without one, told
+    // where the sheet is (it was written all the same).
+    menu.state().settings().print.viewerProgram.clear();
+    menu.state().openWithDesktop = [](const QString&) { return false; };
+    MessageService::setNextAnswer(Answer::Yes);
+    MessageService::setNextAnswer(Answer::Yes);
+    Dialogs::setNextFileCancelled();
+    QVERIFY(print.makeSheet());
+    QCOMPARE(Dialogs::fileChoices().last().title, Tprintit::kUnknownViewerTitle);
+    QCOMPARE(MessageService::lastMessage().text, Tprintit::sheetWrittenMessage(sheet));
+    QVERIFY(MessageService::lastMessage().text.contains(u"Rondrik Eisenfaust.rtf"));
 }
 
 QTEST_MAIN(TstWiegeWindow)
