@@ -74,8 +74,10 @@ void registerSendCommands(CliRegistry& registry)
          kForms,
          QStringLiteral(
              "Schickt eine Nachricht der Suite an jedes laufende Fenster, das die\n"
-             "Nachrichtentabelle Daten\\komm.nr des Basisordners dafür nennt, wartet, bis\n"
-             "jedes sie verarbeitet hat, und meldet, wie viele Fenster sie empfangen haben.\n"
+             "Nachrichtentabelle Daten\\komm.nr des Basisordners dafür nennt, allen\n"
+             "zugleich, wartet höchstens drei Sekunden, bis jedes sie verarbeitet hat, und\n"
+             "meldet, wie viele Fenster sie empfangen haben; ein hängendes Programm zählt\n"
+             "dann nicht mit.\n"
              "  datum   neues Datum der Suite (Nachricht 40000); Monat 1 bis 13, Tag 1 bis 30\n"
              "          (1 bis 5 im Monat 13), ein negatives Jahr liegt vor Hal\n"
              "  region  neue Reiseregion (Nachricht 40001): CODE ist die Reiselandschaft\n"
