@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return catalog;
         },
         [](const ItemCatalog& catalog, const QString&) {
-            return saveItemCatalog(catalog, Fuzz::base());
+            return saveItemCatalog(catalog, Fuzz::base()).ok();
         });
     if (!catalog)
         return 0;

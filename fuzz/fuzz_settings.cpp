@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return std::optional(loadSuiteSettings(Fuzz::base(), SettingsScope::HeroGenerator));
         },
         [](const SuiteSettings& settings, const QString&) {
-            return saveSuiteSettings(settings, SettingsScope::HeroGenerator);
+            return saveSuiteSettings(settings, SettingsScope::HeroGenerator).ok();
         });
 
     const QString caption = QStringLiteral("VelkMetrik");
     const QPoint position = loadWindowPosition(Fuzz::base(), caption);
-    Fuzz::check(saveWindowPosition(Fuzz::base(), caption, position), "save window position");
+    Fuzz::check(saveWindowPosition(Fuzz::base(), caption, position).ok(), "save window position");
     Fuzz::check(loadWindowPosition(Fuzz::base(), caption) == position,
                 "window position read back as written");
     return 0;

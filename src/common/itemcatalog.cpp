@@ -110,7 +110,7 @@ ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool col
     return {ItemFileRead::Read};
 }
 
-bool saveItemCatalog(const ItemCatalog& catalog, const QString& base)
+Outcome saveItemCatalog(const ItemCatalog& catalog, const QString& base)
 {
     LineWriter out;
     for (const QString& category : catalog.categories)

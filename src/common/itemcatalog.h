@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,7 +40,7 @@ struct ItemFileLoad {
 ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool collectValuables,
                              bool import);
 // Writes the local file atomically.
-bool saveItemCatalog(const ItemCatalog& catalog, const QString& base);
+Outcome saveItemCatalog(const ItemCatalog& catalog, const QString& base);
 
 inline constexpr char16_t kItemsImportedMessage[] = u"Die neuen Gegenstände wurden importiert";
 

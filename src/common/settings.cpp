@@ -87,7 +87,7 @@ SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope)
     return s;
 }
 
-bool saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
+Outcome saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
 {
     const QString path = settingsFilePath(s.pfade.basis);
     IniFile ini = IniFile::load(path);
@@ -125,7 +125,7 @@ QPoint loadWindowPosition(const QString& base, const QString& caption)
     return parseWindowPosition(ini.value(kWindows, caption).value_or(QStringLiteral("2 2")));
 }
 
-bool saveWindowPosition(const QString& base, const QString& caption, QPoint position)
+Outcome saveWindowPosition(const QString& base, const QString& caption, QPoint position)
 {
     const QString path = settingsFilePath(base);
     IniFile ini = IniFile::load(path);

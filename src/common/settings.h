@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -61,10 +63,11 @@ QString settingsFilePath(const QString& base);
 // Reads base + "VelkSuite.ini"; a missing file or key, or an unusable integer, gives defaults.
 SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope = SettingsScope::Common);
 // Writes every key in place (creating the file if needed); other lines stay as they are.
-bool saveSuiteSettings(const SuiteSettings& settings, SettingsScope scope = SettingsScope::Common);
+Outcome saveSuiteSettings(const SuiteSettings& settings,
+                          SettingsScope scope = SettingsScope::Common);
 
 // The "Fenster" entry of a main window, keyed by its caption: "left top".
 QPoint loadWindowPosition(const QString& base, const QString& caption);
-bool saveWindowPosition(const QString& base, const QString& caption, QPoint position);
+Outcome saveWindowPosition(const QString& base, const QString& caption, QPoint position);
 // The leading-integer rule applied twice: left, then top.
 QPoint parseWindowPosition(const QString& value);
