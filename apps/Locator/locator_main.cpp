@@ -64,7 +64,7 @@ Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* 
 {
     setWindowTitle(kCaption);
 
-    m_loadMessages << m_geo.load(m_base).faults();
+    m_loadMessages << m_geo.load(m_base).messages();
     if (m_geo.isEmptyWorld())
         m_loadMessages.last() +=
             QStringLiteral("\n\nLocator startet mit einer leeren Welt. Nach der Reparatur der "

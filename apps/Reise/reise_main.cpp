@@ -88,7 +88,7 @@ Treise_haupt::Treise_haupt(const QString& base, SuiteStart& start, QWidget* pare
     setObjectName(kClassName);
     setWindowTitle(kCaption);
 
-    m_loadNotes = m_data.load(m_base);
+    m_loadNotes = m_data.load(m_base).messages();
     m_place = travelPlace(m_data.geo, m_settings.travelLandscape, m_settings.region);
     m_settings.date = calendarDate(m_settings.date);
 

@@ -110,17 +110,13 @@ Twildnis_haupt::Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* 
     setWindowTitle(kCaption);
 
     // The encounter tables first; the program frame places the window once it is built.
-    const BegegnungenLoad encounters = m_encounters.load(m_base);
-    if (!encounters.message.isEmpty())
-        m_loadMessages << encounters.message;
-    m_loadMessages << m_geo.load(m_base).faults();
+    m_loadMessages << m_encounters.load(m_base).messages();
+    m_loadMessages << m_geo.load(m_base).messages();
     if (m_geo.isEmptyWorld())
         m_loadMessages << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften "
                                          "haben keine Namen. Nach der Reparatur der Datei genügt "
                                          "ein Neustart.");
-    const KrautLoad herbs = m_herbs.load(m_base);
-    if (!herbs.message.isEmpty())
-        m_loadMessages << herbs.message;
+    m_loadMessages << m_herbs.load(m_base).messages();
 
     buildUi();
     loadGroup();
@@ -283,8 +279,7 @@ QWidget* Twildnis_haupt::buildHuntPage()
 
 void Twildnis_haupt::loadGroup()
 {
-    const GroupRead read = readGroup(m_base);
-    m_group = read.heroes;
+    const Outcome read = readGroup(m_group, m_base);
     const QSignalBlocker quiet(m_heroes);
     m_heroes->clear();
     int widest = 0;
@@ -297,8 +292,8 @@ void Twildnis_haupt::loadGroup()
     // Every name whole, beside its check box.
     const int box = m_heroes->style()->pixelMetric(QStyle::PM_IndicatorWidth);
     m_heroes->setMinimumWidth(std::max(kPictureSize + 40, widest + box + 32));
-    if (read.cut && !m_shownOnce)
-        m_loadMessages << read.note;
+    if (!m_shownOnce)
+        m_loadMessages << read.messages();
 }
 
 void Twildnis_haupt::showTravelRegion()
