@@ -17,6 +17,14 @@
 
 namespace {
 
+// The group file's heroes; a note of a cut file is the test's own concern.
+QList<theldinfo> groupIn(const QString& base)
+{
+    QList<theldinfo> heroes;
+    static_cast<void>(readGroup(heroes, base));
+    return heroes;
+}
+
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
 // Offscreen child: reads the shipped group, shows its window and ends.
@@ -35,13 +43,14 @@ struct Base {
     explicit Base(int heroes)
     {
         QDir().mkpath(path + u"Daten"_qs);
-        QList<theldinfo> group = readGroup(kData).heroes;
+        QList<theldinfo> group = groupIn(kData);
         for (int i = int(group.size()); i < heroes; ++i) {
             theldinfo hero = group[i % 4];
             hero.name += QStringLiteral(" %1").arg(i);
             group << hero;
         }
-        writeGroup(path, group);
+        if (!writeGroup(path, group).ok())
+            qFatal("cannot write the bench data");
     }
 };
 

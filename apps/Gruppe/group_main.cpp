@@ -67,7 +67,6 @@ QIcon saveIcon()
     return QIcon(pixmap);
 }
 
-
 } // namespace
 
 Tgruppe_haupt::Tgruppe_haupt(const QString& base, QList<MessageRoute> routes, QWidget* parent)
@@ -76,7 +75,7 @@ Tgruppe_haupt::Tgruppe_haupt(const QString& base, QList<MessageRoute> routes, QW
     m_rng.seedFromClock();
     setWindowTitle(kCaption);
     buildUi();
-    m_fileNote = m_group.load(m_base);
+    m_fileNote = m_group.load(m_base).messages().join(u'\n');
     fillSelector(-1);
     m_selector->setFocus();
 }
@@ -395,14 +394,15 @@ void Tgruppe_haupt::importHero()
     const QString path = m_chooseFile(this, suitePath(m_base, QStringLiteral("Helden\\")));
     if (path.isEmpty())
         return;
-    const HeroImport imported = importHeroFile(path);
-    if (!imported.hero) {
+    theldinfo hero;
+    const Outcome imported = importHeroFile(hero, path);
+    if (!imported.ok()) {
         MessageService::error(
             this, QStringLiteral("Der Held aus \"%1\" kann nicht importiert werden:\n%2")
-                      .arg(QFileInfo(path).fileName(), imported.error));
+                      .arg(QFileInfo(path).fileName(), imported.error().text));
         return;
     }
-    addHero(*imported.hero);
+    addHero(hero);
 }
 
 bool Tgruppe_haupt::saveGroup()
