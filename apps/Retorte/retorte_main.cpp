@@ -119,7 +119,7 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, QWidget* parent)
     setObjectName(QStringLiteral("Tretorte_haupt"));
     setWindowTitle(kCaption);
     m_rng.seedFromClock();
-    m_startNotes = loadRetorteData(m_data, base);
+    m_startNotes = loadRetorteData(m_data, base).messages();
 
     auto* layout = new QVBoxLayout(this);
     auto* tabRow = new QHBoxLayout;

@@ -42,7 +42,10 @@ std::optional<int> rangeOption(QStringList& args, const QString& name, const QSt
 // What Retorte reads at start; what is missing is named on stderr.
 struct RetorteSetup {
     RetorteSetup(const RetorteSetup&) = delete;
-    explicit RetorteSetup(CliContext& ctx) { printNotes(loadRetorteData(data, ctx.base), ctx); }
+    explicit RetorteSetup(CliContext& ctx)
+    {
+        printNotes(loadRetorteData(data, ctx.base).messages(), ctx);
+    }
     RetorteData data;
 };
 

@@ -354,22 +354,22 @@ QString personBookTitle(const BookNames& names, RandomSource& rng)
 
 } // namespace
 
-QStringList loadBookData(TBookData& data, const QString& base)
+Outcome loadBookData(TBookData& data, const QString& base)
 {
     data = TBookData{};
-    QStringList notes;
+    Outcome notes;
     const QString folder = QStringLiteral("Daten\\");
 
     QList<Tzauber> spells;
-    QString error;
-    if (!loadSpellFile(spells, suitePath(base, folder, QStringLiteral("zauber.dat")), notes, error))
-        notes << error;
+    notes.mergeAsNotes(
+        loadSpellFile(spells, suitePath(base, folder, QStringLiteral("zauber.dat"))));
     for (const Tzauber& s : spells)
         data.spells << tbzauber{s.name, s.origin, s.domain};
 
     TTalente talents{};
-    error.clear();
-    if (loadTalentFile(talents, suitePath(base, folder, QStringLiteral("talente.dat")), error)) {
+    const Outcome talentLoad =
+        loadTalentFile(talents, suitePath(base, folder, QStringLiteral("talente.dat")));
+    if (talentLoad.ok()) {
         for (int g = 0; g < kTalentGroups; ++g) {
             const TTalentgruppe& group = talents[std::size_t(g)];
             data.talents[g].groupName = group.groupName;
@@ -377,7 +377,9 @@ QStringList loadBookData(TBookData& data, const QString& base)
                 data.talents[g].names << talent.name;
         }
     } else {
-        notes << error + QStringLiteral(" Sachbücher lehren keine Talente.");
+        const Outcome::Finding& why = talentLoad.error();
+        notes.addNote(why.text + QStringLiteral(" Sachbücher lehren keine Talente."), why.file,
+                      why.line);
     }
 
     const QString townPath =
@@ -385,9 +387,11 @@ QStringList loadBookData(TBookData& data, const QString& base)
     if (const auto lines = TextFile::readLines(townPath))
         data.towns = *lines;
     else
-        notes << QStringLiteral("Die Städteliste \"%1\" fehlt oder kann nicht gelesen werden; "
-                                "Stadtchroniken erhalten einen der festen Titel.")
-                     .arg(QDir::toNativeSeparators(townPath));
+        notes.addWordedNote(QStringLiteral("Die Städteliste \"%1\" fehlt oder kann nicht gelesen "
+                                           "werden; Stadtchroniken erhalten einen der festen "
+                                           "Titel.")
+                                .arg(QDir::toNativeSeparators(townPath)),
+                            QDir::toNativeSeparators(townPath));
     return notes;
 }
 
