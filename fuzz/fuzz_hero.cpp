@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 return std::nullopt;
             return hero;
         },
-        [](const THeldentyp& hero, const QString& path) { return saveHero(hero, path); });
+        [](const THeldentyp& hero, const QString& path) { return saveHero(hero, path).ok(); });
     if (hero) {
         RandomSource rng(1);
         levelUp(*hero, 1, rng);

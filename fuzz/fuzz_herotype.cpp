@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 return std::nullopt;
             return type;
         },
-        [](const TPrototyp& type, const QString& path) { return saveHeroType(type, path); });
+        [](const TPrototyp& type, const QString& path) { return saveHeroType(type, path).ok(); });
     if (type) {
         THeldentyp hero;
         RandomSource rng(1);

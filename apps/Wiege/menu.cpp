@@ -193,8 +193,7 @@ void Tmenu::openArgument()
         HeroFile::open(*m_state, path, this);
         basicPage().showPage();
     } else if (path.contains(u".p42")) {
-        QString error;
-        loadHeroType(*m_state->heroType, path, m_state->catalogs.talents, &error);
+        static_cast<void>(loadHeroType(*m_state->heroType, path, m_state->catalogs.talents));
         m_state->currentFileName = QFileInfo(path).fileName();
         m_state->documentModified = false;
         Dialogs::inform(kLaterHint, this);

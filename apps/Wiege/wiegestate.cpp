@@ -21,12 +21,12 @@ WiegeState::WiegeState(const QString& base_, SuiteStart& start_, QObject* parent
         return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     };
 
-    const CatalogLoadResult loaded = loadCatalogs(catalogs, pfade());
-    if (!loaded.ok) {
-        startError = loaded.error;
+    const Outcome loaded = loadCatalogs(catalogs, pfade());
+    if (!loaded.ok()) {
+        startError = loaded.error().message();
         return;
     }
-    startMessages << loaded.notes;
+    startMessages << loaded.messages();
     resetToDefaultHeroType(*heroType, catalogs.talents);
     rng.seedFromClock();
     dateCommand.dateChanged = [this](QWidget*) {
@@ -40,7 +40,7 @@ void WiegeState::completeStart()
     if (m_startCompleted || !startError.isEmpty())
         return;
     m_startCompleted = true;
-    loadNameFiles(names, folder(pfade().namen));
+    startMessages << loadNameFiles(names, folder(pfade().namen)).messages();
     const ItemMergeResult merged = mergeNewItemsAtStart(items, base);
     if (merged.showImportMessage)
         startMessages << QString::fromUtf16(kItemsImportedMessage);
@@ -108,12 +108,12 @@ bool mayDiscard(WiegeState& state, QWidget* parent)
 
 void open(WiegeState& state, const QString& path, QWidget* parent)
 {
-    QString error;
-    const bool complete = loadHero(*state.hero, path, state.catalogs.talents, &error);
+    const Outcome loaded = loadHero(*state.hero, path, state.catalogs.talents);
     state.currentFileName = QFileInfo(path).fileName();
     state.documentModified = false;
-    if (!complete)
-        Dialogs::inform(u'"' + state.currentFileName + QStringLiteral("\": ") + error, parent);
+    if (!loaded.ok())
+        Dialogs::inform(u'"' + state.currentFileName + QStringLiteral("\": ") + loaded.error().text,
+                        parent);
 }
 
 bool load(WiegeState& state, QWidget* parent)

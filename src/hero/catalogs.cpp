@@ -216,59 +216,71 @@ bool readArmours(QList<Truestung>& armours, CatalogFile& file, QStringList& note
 
 // Reads the base file and then the user's own file of one catalog into the list.
 template <typename Read>
-bool readPair(const tpfade& pfade, const QString& baseFile, const QString& ownFile,
-              CatalogLoadResult& result, Read read)
+bool readPair(const tpfade& pfade, const QString& baseFile, const QString& ownFile, QString& error,
+              QStringList& notes, Read read)
 {
     for (const QString& name : {baseFile, ownFile}) {
         const QString path = suitePath(pfade.basis, pfade.daten, name);
-        const auto lines = readOptional(path, result.error);
+        const auto lines = readOptional(path, error);
         if (!lines)
             return false;
         CatalogFile file(path, *lines);
-        if (!read(file, result.notes)) {
-            result.error = file.error();
+        if (!read(file, notes)) {
+            error = file.error();
             return false;
         }
     }
     return true;
 }
 
-} // namespace
-
-CatalogLoadResult loadCatalogs(Catalogs& catalogs, const tpfade& pfade)
+Outcome outcomeOf(bool ok, const QString& error, const QStringList& notes)
 {
-    CatalogLoadResult result;
-    catalogs = Catalogs{};
-    if (!readTalents(catalogs.talents,
-                     suitePath(pfade.basis, pfade.daten, QStringLiteral("talente.dat")),
-                     result.error))
-        return result;
-    const bool ok =
-        readPair(
-            pfade, QStringLiteral("zauber.dat"), QStringLiteral("eigene_zauber.dat"), result,
-            [&](CatalogFile& f, QStringList& n) { return readSpells(catalogs.spells, f, n); }) &&
-        readPair(
-            pfade, QStringLiteral("waffen.dat"), QStringLiteral("eigene_waffen.dat"), result,
-            [&](CatalogFile& f, QStringList& n) { return readWeapons(catalogs.weapons, f, n); }) &&
-        readPair(
-            pfade, QStringLiteral("rüstungen.dat"), QStringLiteral("eigene_rüstungen.dat"), result,
-            [&](CatalogFile& f, QStringList& n) { return readArmours(catalogs.armours, f, n); });
-    result.ok = ok;
+    Outcome result = ok ? Outcome::success() : Outcome::failure(error);
+    for (const QString& note : notes)
+        result.addNote(note);
     return result;
 }
 
-bool loadTalentFile(TTalente& talents, const QString& path, QString& error)
+} // namespace
+
+Outcome loadCatalogs(Catalogs& catalogs, const tpfade& pfade)
 {
-    return readTalents(talents, path, error);
+    catalogs = Catalogs{};
+    QString error;
+    QStringList notes;
+    const bool ok =
+        readTalents(catalogs.talents,
+                    suitePath(pfade.basis, pfade.daten, QStringLiteral("talente.dat")), error) &&
+        readPair(
+            pfade, QStringLiteral("zauber.dat"), QStringLiteral("eigene_zauber.dat"), error, notes,
+            [&](CatalogFile& f, QStringList& n) { return readSpells(catalogs.spells, f, n); }) &&
+        readPair(
+            pfade, QStringLiteral("waffen.dat"), QStringLiteral("eigene_waffen.dat"), error, notes,
+            [&](CatalogFile& f, QStringList& n) { return readWeapons(catalogs.weapons, f, n); }) &&
+        readPair(pfade, QStringLiteral("rüstungen.dat"), QStringLiteral("eigene_rüstungen.dat"),
+                 error, notes, [&](CatalogFile& f, QStringList& n) {
+                     return readArmours(catalogs.armours, f, n);
+                 });
+    return outcomeOf(ok, error, notes);
 }
 
-bool loadSpellFile(QList<Tzauber>& spells, const QString& path, QStringList& notes, QString& error)
+Outcome loadTalentFile(TTalente& talents, const QString& path)
 {
+    QString error;
+    const bool ok = readTalents(talents, path, error);
+    return outcomeOf(ok, error, {});
+}
+
+Outcome loadSpellFile(QList<Tzauber>& spells, const QString& path)
+{
+    QString error;
+    QStringList notes;
     const auto lines = readOptional(path, error);
     if (!lines)
-        return false;
+        return Outcome::failure(error);
     CatalogFile file(path, *lines);
-    return readSpells(spells, file, notes);
+    const bool ok = readSpells(spells, file, notes);
+    return outcomeOf(ok, file.error(), notes);
 }
 
 void sortSpells(QList<Tzauber>& spells, SpellSort mode)
