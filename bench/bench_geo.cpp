@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
                                   : baseFolderOf(QCoreApplication::applicationFilePath()) +
                                         QStringLiteral("../bin/");
     TGeoDat geo;
-    if (!geo.load(base).allOk()) {
+    if (!geo.load(base).messages().isEmpty()) {
         out << "Die Weltdatenbank in " << base << " lässt sich nicht fehlerfrei laden.\n";
         return 2;
     }

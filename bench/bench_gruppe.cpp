@@ -18,6 +18,14 @@
 
 namespace {
 
+// The group file's heroes; a note of a cut file is the test's own concern.
+QList<theldinfo> groupIn(const QString& base)
+{
+    QList<theldinfo> heroes;
+    static_cast<void>(readGroup(heroes, base));
+    return heroes;
+}
+
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
 // Offscreen child: reads the shipped group, shows its window and ends.
@@ -37,13 +45,14 @@ struct Base {
     explicit Base(int heroes)
     {
         QDir().mkpath(path + u"Daten"_qs);
-        QList<theldinfo> group = readGroup(kData).heroes;
+        QList<theldinfo> group = groupIn(kData);
         for (int i = int(group.size()); i < heroes; ++i) {
             theldinfo hero = group[i % 4];
             hero.name += QStringLiteral(" %1").arg(i);
             group << hero;
         }
-        writeGroup(path, group);
+        if (!writeGroup(path, group).ok())
+            qFatal("cannot write the bench data");
     }
 };
 
@@ -85,8 +94,8 @@ bool reactions(QTextStream& out)
             QApplication::processEvents();
         });
         // Most of a save is the disk's: QSaveFile syncs the file before it replaces the old.
-        const double write =
-            medianMicros(31, [&] { writeGroup(base.path, window.group().heroes()); });
+        const double write = medianMicros(
+            31, [&] { static_cast<void>(writeGroup(base.path, window.group().heroes())); });
         out << "Gruppe mit " << heroes << " Helden:\n"
             << "  " << line(u"Helden wählen"_qs, select, limit, ok) << "  "
             << line(u"ganze Gruppe würfeln"_qs, check, limit, ok) << "  "

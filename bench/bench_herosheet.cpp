@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
     auto hero = std::make_unique<THeldentyp>();
-    if (!loadCatalogs(catalogs, pfade).ok ||
+    if (!loadCatalogs(catalogs, pfade).ok() ||
         !loadHero(*hero, pfade.basis + u"Helden/Beispielheld.h42"_qs, catalogs.talents)) {
         out << "Die mitgelieferten Daten fehlen.\n";
         return 1;
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     const QString templateFile = HeroSheet::templatePath(pfade, *hero);
     bool ok = true;
     const double micros = medianMicros(21, [&] {
-        ok = HeroSheet::writeSheet(*hero, templateFile, sheet, [](int, int) {}).ok && ok;
+        ok = HeroSheet::writeSheet(*hero, templateFile, sheet, [](int, int) {}).ok() && ok;
     });
     const double fillOnly =
         medianMicros(21, [&] { HeroSheet::fillSheet(*TextFile::readLines(templateFile), *hero); });

@@ -51,7 +51,8 @@ int measure(QTextStream& out, const ShippedData& shipped)
     const tpfade& pfade = shipped.pfade;
     const Catalogs& catalogs = shipped.catalogs;
     NameTable names;
-    loadNameFiles(names, suitePath(pfade.basis, pfade.namen));
+    if (!loadNameFiles(names, suitePath(pfade.basis, pfade.namen)).messages().isEmpty())
+        qFatal("the shipped name files give notes");
     const SpellChoice typeSpells;
     const SpellChoice allDomains{true, spellDomains(catalogs.spells), 100};
     int failures = 0;
@@ -66,7 +67,7 @@ int measure(QTextStream& out, const ShippedData& shipped)
         for (const SpellChoice* spells : {&typeSpells, &allDomains}) {
             const RunTimes t = measureRuns(kRuns, [&] {
                 auto type = std::make_unique<TPrototyp>();
-                loadHeroType(*type, path, catalogs.talents);
+                static_cast<void>(loadHeroType(*type, path, catalogs.talents));
                 RandomSource rng(++seed);
                 makeHero(*type, catalogs, names, *spells, rng);
             });

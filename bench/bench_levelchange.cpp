@@ -49,7 +49,8 @@ int measure(QTextStream& out, const ShippedData& shipped)
         while (it.hasNext()) {
             const QString path = it.next();
             auto hero = std::make_shared<THeldentyp>();
-            loadHero(*hero, path, catalogs.talents); // what a faulty file gave is used as well
+            // What a faulty file gave is used as well.
+            static_cast<void>(loadHero(*hero, path, catalogs.talents));
             heroes.append({QDir(QStringLiteral(VELK_SOURCE_DIR)).relativeFilePath(path), hero});
         }
     }

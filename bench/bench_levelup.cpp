@@ -74,10 +74,12 @@ int measure(QTextStream& out, const ShippedData& shipped)
     for (const Case& c : cases) {
         auto hero =
             c.file.isEmpty() ? neverRisingHero(catalogs.talents) : std::make_unique<THeldentyp>();
-        QString error;
-        if (!c.file.isEmpty() && !loadHero(*hero, c.file, catalogs.talents, &error)) {
-            out << c.file << ": " << error << '\n';
-            return 1;
+        if (!c.file.isEmpty()) {
+            const Outcome loaded = loadHero(*hero, c.file, catalogs.talents);
+            if (!loaded.ok()) {
+                out << loaded.error().message() << '\n';
+                return 1;
+            }
         }
         const qint64 micros = medianMicros(*hero, c.levels);
         const bool ok = micros <= kLimitMicros;

@@ -34,7 +34,8 @@ QString makeBase(const QTemporaryDir& dir, int times)
     const QString base = dir.path() + u'/';
     QDir().mkpath(base + u"Geodat"_qs);
     QDir().mkpath(base + u"Daten"_qs);
-    TextFile::writeLines(base + u"Daten/komm.nr"_qs, {u"#40001"_qs});
+    if (!TextFile::writeLines(base + u"Daten/komm.nr"_qs, {u"#40001"_qs}).ok())
+        qFatal("cannot write the bench data");
     const QString shipped = kBuiltBase + u"Geodat/"_qs;
     for (const QString& name : QDir(shipped).entryList(QDir::Files)) {
         if (!name.endsWith(u".dat") || name == u"index.dat" || times == 1) {
@@ -45,7 +46,8 @@ QString makeBase(const QTemporaryDir& dir, int times)
         QStringList repeated;
         for (int i = 0; i < times; ++i)
             repeated << lines;
-        TextFile::writeLines(base + u"Geodat/"_qs + name, repeated);
+        if (!TextFile::writeLines(base + u"Geodat/"_qs + name, repeated).ok())
+            qFatal("cannot write the bench data");
     }
     return base;
 }

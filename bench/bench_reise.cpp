@@ -79,9 +79,10 @@ bool reactions(QTextStream& out)
 
     // Ten times the lists: the same day and log as the window makes them.
     TReisedaten data;
-    data.load(kBase);
+    if (!data.load(kBase).messages().isEmpty())
+        qFatal("the shipped travel data give notes");
     const auto lines = TextFile::readLines(TBegegnungen::filePath(kBase)).value_or(QStringList());
-    data.encounters.loadLines(tenTimes(lines));
+    static_cast<void>(data.encounters.loadLines(tenTimes(lines)));
     data.holidays = tenTimes(data.holidays);
     data.appointments = tenTimes(data.appointments);
     data.townEvents = tenTimes(data.townEvents);

@@ -49,9 +49,10 @@ int main(int argc, char* argv[])
     for (const auto& [label, source, limit] :
          {std::tuple{u"geliefert"_qs, *lines, 4000}, std::tuple{u"zehnfach"_qs, tenfold, 16000}}) {
         TReisedaten d;
-        d.load(base);
+        ok &= d.load(base).messages().isEmpty();
         ok &= report(out, u"Begegnungen laden (%1)"_qs.arg(label),
-                     medianMicros(21, [&] { d.encounters.loadLines(source); }), limit);
+                     medianMicros(21, [&] { static_cast<void>(d.encounters.loadLines(source)); }),
+                     limit);
         const TravelPlace forest = travelPlace(d.geo, 4, u"GA"_qs);
         TWetter previous;
         ok &= report(out, u"ein Tag (%1)"_qs.arg(label),

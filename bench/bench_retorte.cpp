@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     const QString base = QStringLiteral(VELK_SOURCE_DIR "/data/");
     TBookData data;
-    for (const QString& note : loadBookData(data, base))
+    for (const QString& note : loadBookData(data, base).messages())
         out << "Hinweis: " << note << '\n';
     ItemCatalog items;
     loadItemCatalog(items, base, true, false);

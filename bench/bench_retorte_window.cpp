@@ -117,7 +117,8 @@ bool reactions(QTextStream& out)
 
     // Ten times the lists and names, the same "Los" as the window does it.
     RetorteData data;
-    loadRetorteData(data, kBase);
+    for (const QString& note : loadRetorteData(data, kBase).messages())
+        qWarning("%s", qPrintable(note));
     tenfold(data);
     QTextEdit output;
     RandomSource rng;

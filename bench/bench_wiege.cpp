@@ -52,7 +52,8 @@ int main(int argc, char* argv[])
     for (const char* folder : {"Daten", "Helden", "Heldentypen", "Namen", "Vorlagen", "Geodat"})
         TestSupport::copyFolder(kData + QString::fromLatin1(folder),
                                 base + QString::fromLatin1(folder));
-    TextFile::writeLines(base + u"VelkSuite.ini"_qs, {u"[Erster]"_qs, u"Start=0"_qs});
+    if (!TextFile::writeLines(base + u"VelkSuite.ini"_qs, {u"[Erster]"_qs, u"Start=0"_qs}).ok())
+        qFatal("cannot write the bench data");
 
     SuiteStart start = startSuite(base, SettingsScope::HeroGenerator);
     Tmenu menu(base, start, {});

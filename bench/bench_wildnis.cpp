@@ -23,6 +23,14 @@
 
 namespace {
 
+// The group file's heroes; a note of a cut file is the test's own concern.
+QList<theldinfo> groupIn(const QString& base)
+{
+    QList<theldinfo> heroes;
+    static_cast<void>(readGroup(heroes, base));
+    return heroes;
+}
+
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
 // Offscreen child: reads the shipped data, shows its window and ends.
@@ -58,14 +66,16 @@ struct Base {
                 QFile::copy(kData + folder + u'/' + name, path + folder + u'/' + name);
         }
         for (const QString& name : {u"Daten/kraut.dat"_qs, u"Daten/begegnungen.dat"_qs})
-            TextFile::writeLines(path + name, multiplied(kData + name, times));
-        QList<theldinfo> group = readGroup(kData).heroes;
+            if (!TextFile::writeLines(path + name, multiplied(kData + name, times)).ok())
+                qFatal("cannot write the bench data");
+        QList<theldinfo> group = groupIn(kData);
         for (qsizetype i = group.size(); times > 1 && i < kGroupCapacity; ++i) {
             theldinfo hero = group[i % 4];
             hero.name += QStringLiteral(" %1").arg(i);
             group << hero;
         }
-        writeGroup(path, group);
+        if (!writeGroup(path, group).ok())
+            qFatal("cannot write the bench data");
     }
 };
 

@@ -25,7 +25,7 @@ inline int heroBenchMain(int argc, char* argv[],
     QTextStream out(stdout);
     ShippedData shipped;
     shipped.pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
-    if (!loadCatalogs(shipped.catalogs, shipped.pfade).ok) {
+    if (!loadCatalogs(shipped.catalogs, shipped.pfade).ok()) {
         out << "Die Kataloge in data/ fehlen.\n";
         return 1;
     }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     TBegegnungen tables;
-    tables.loadLines(TextFile::splitLines(TextFile::decode(bytes)));
+    (void)tables.loadLines(TextFile::splitLines(TextFile::decode(bytes)));
     RandomSource rng(static_cast<std::uint32_t>(size));
     const Hunter hunter{QStringLiteral("Alrik"),
                         [](int, RandomSource& r) { return r.draw(2) == 0; }};

@@ -12,11 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const GroupRead read = parseGroup(TextFile::splitLines(TextFile::decode(bytes)));
-    if (read.heroes.size() > kGroupCapacity || read.cut == read.note.isEmpty())
+    QList<theldinfo> heroes;
+    const Outcome read = parseGroup(heroes, TextFile::splitLines(TextFile::decode(bytes)));
+    if (heroes.size() > kGroupCapacity || !read.ok())
         __builtin_trap();
-    const GroupRead again = parseGroup(groupLines(read.heroes));
-    if (again.cut || again.heroes.size() != read.heroes.size())
+    QList<theldinfo> again;
+    if (parseGroup(again, groupLines(heroes)).hasNotes() || again.size() != heroes.size())
         __builtin_trap();
     return 0;
 }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     TKraut herbs;
-    herbs.loadLines(TextFile::splitLines(TextFile::decode(bytes)));
+    (void)herbs.loadLines(TextFile::splitLines(TextFile::decode(bytes)));
     for (int t = 0; t < kTerrainFlagCount; ++t)
         herbs.setTerrain(t, (size >> (t % 8)) & 1);
     theldinfo hero;

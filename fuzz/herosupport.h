@@ -12,7 +12,7 @@ inline const TTalente& shippedTalents()
         Catalogs c;
         tpfade pfade;
         pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
-        check(loadCatalogs(c, pfade).ok, "shipped catalogs");
+        check(loadCatalogs(c, pfade).ok(), "shipped catalogs");
         return c;
     }();
     return catalogs.talents;

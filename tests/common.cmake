@@ -1,4 +1,5 @@
 add_suite_test(tst_textfile LABEL core SOURCES tst_textfile.cpp LIBS velk_common)
+add_suite_test(tst_outcome LABEL core SOURCES tst_outcome.cpp LIBS velk_common)
 add_suite_test(tst_settings LABEL core SOURCES tst_settings.cpp LIBS velk_common)
 add_suite_test(tst_dice LABEL core SOURCES tst_dice.cpp LIBS velk_common)
 add_suite_test(tst_calendar LABEL core SOURCES tst_calendar.cpp LIBS velk_common)

@@ -8,14 +8,20 @@ Q_DECLARE_METATYPE(EncounterKind)
 
 namespace {
 
+// Everything a load tells, as a program shows it.
+QString shown(const Outcome& load)
+{
+    return load.messages().join(u'\n');
+}
+
 const QString kFixtures = QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/begegnungen/");
 
 TBegegnungen tablesOf(const QStringList& lines)
 {
     TBegegnungen t;
-    const BegegnungenLoad load = t.loadLines(lines);
-    if (load.faultCount != 0)
-        qWarning() << load.message;
+    const Outcome load = t.loadLines(lines);
+    if (load.hasNotes())
+        qWarning() << shown(load);
     return t;
 }
 
@@ -156,13 +162,13 @@ void TstBegegnungen::nameForms()
 void TstBegegnungen::loaderNamesTheFirstBadLine()
 {
     TBegegnungen t;
-    const BegegnungenLoad load = t.load(kFixtures + u"faulty"_qs);
-    QVERIFY(load.read);
-    QCOMPARE(load.faultLine, 3);
-    QCOMPARE(load.faultCount, 2);
-    QVERIFY2(load.message.contains(u"Zeile 3: Die Landschaft 31 gibt es nicht"_qs),
-             qPrintable(load.message));
-    QVERIFY2(load.message.contains(u"Weitere fehlerhafte Zeilen: 1"_qs), qPrintable(load.message));
+    const Outcome load = t.load(kFixtures + u"faulty"_qs);
+    QVERIFY(load.ok());
+    QCOMPARE(load.notes().value(0).line, 3);
+    QVERIFY(shown(load).contains(u"(Weitere fehlerhafte Zeilen: 1.)"_qs));
+    QVERIFY2(shown(load).contains(u"Zeile 3: Die Landschaft 31 gibt es nicht"_qs),
+             qPrintable(shown(load)));
+    QVERIFY2(shown(load).contains(u"Weitere fehlerhafte Zeilen: 1"_qs), qPrintable(shown(load)));
     // The good lines around the bad ones, and the blank line, leave both landscapes whole.
     QCOMPARE(t.landscape(5).entryCount(), 2);
     QCOMPARE(t.landscape(5).totalWeight, 5);
@@ -177,16 +183,16 @@ void TstBegegnungen::loaderCapsEachLandscape()
     for (int i = 1; i <= kEncountersPerLandscape + 2; ++i)
         lines << QStringLiteral("Tier%1 1 -:051 %2").arg(i).arg(i == 103 ? u"062"_qs : u"071"_qs);
     TBegegnungen t;
-    const BegegnungenLoad load = t.loadLines(lines);
+    const Outcome load = t.loadLines(lines);
     QCOMPARE(t.landscape(5).entryCount(), kEncountersPerLandscape);
     QCOMPARE(t.landscape(5).totalWeight, kEncountersPerLandscape);
     QCOMPARE(t.landscape(5).entries.last().name, u"Tier101"_qs);
     QCOMPARE(t.landscape(7).entryCount(), kEncountersPerLandscape);
     // Line 102 and 103 lose their landscape-5 group; line 103 still reaches landscape 6.
     QCOMPARE(t.landscape(6).entryCount(), 1);
-    QCOMPARE(load.faultLine, 102);
-    QCOMPARE(load.faultCount, 2);
-    QVERIFY2(load.message.contains(u"Landschaft 5 hat schon 101"_qs), qPrintable(load.message));
+    QCOMPARE(load.notes().value(0).line, 102);
+    QVERIFY(shown(load).contains(u"(Weitere fehlerhafte Zeilen: 1.)"_qs));
+    QVERIFY2(shown(load).contains(u"Landschaft 5 hat schon 101"_qs), qPrintable(shown(load)));
     QVERIFY(t.landscape(27).entries.isEmpty());
     QVERIFY(t.landscape(-1).entries.isEmpty());
 }
@@ -194,10 +200,10 @@ void TstBegegnungen::loaderCapsEachLandscape()
 void TstBegegnungen::missingFile()
 {
     TBegegnungen t = tablesOf({u"Wolf 1 -:051"_qs});
-    const BegegnungenLoad load = t.load(kFixtures + u"nothing-here"_qs);
-    QVERIFY(!load.read);
-    QVERIFY2(load.message.contains(u"fehlt oder kann nicht gelesen werden"_qs),
-             qPrintable(load.message));
+    const Outcome load = t.load(kFixtures + u"nothing-here"_qs);
+    QVERIFY(!load.ok());
+    QVERIFY2(shown(load).contains(u"fehlt oder kann nicht gelesen werden"_qs),
+             qPrintable(shown(load)));
     QVERIFY(t.landscape(5).entries.isEmpty());
 }
 
@@ -407,9 +413,9 @@ void TstBegegnungen::huntPassesTheGroundsModifier()
 void TstBegegnungen::shippedTables()
 {
     TBegegnungen t;
-    const BegegnungenLoad load = t.load(QStringLiteral(VELK_SOURCE_DIR "/data/"));
-    QVERIFY(load.read);
-    QVERIFY2(load.message.isEmpty(), qPrintable(load.message));
+    const Outcome load = t.load(QStringLiteral(VELK_SOURCE_DIR "/data/"));
+    QVERIFY(load.ok());
+    QVERIFY2(load.messages().isEmpty(), qPrintable(shown(load)));
     for (int l = 0; l < kLandscapeCount; ++l) {
         const Tbegegnung& table = t.landscape(l);
         bool kinds[3] = {};

@@ -38,7 +38,8 @@ TTalente shippedTalents()
     tpfade pfade;
     pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
-    loadCatalogs(catalogs, pfade);
+    if (!loadCatalogs(catalogs, pfade).ok())
+        qFatal("the shipped catalogs do not load");
     return catalogs.talents;
 }
 

@@ -124,7 +124,7 @@ void TstBookgen::loadsBookData()
     QFETCH(QStringList, notes);
     TBookData data;
     data.towns << u"left over"_qs;
-    const QStringList got = loadBookData(data, base);
+    const QStringList got = loadBookData(data, base).messages();
     QCOMPARE(data.spells.size(), spells);
     QCOMPARE(data.talents[2].names.size(), societyTalents);
     QCOMPARE(data.towns.size(), towns);
@@ -363,7 +363,7 @@ void TstBookgen::library()
 void TstBookgen::learningListsOnShippedData()
 {
     TBookData data;
-    loadBookData(data, QStringLiteral(VELK_SOURCE_DIR "/data/"));
+    QVERIFY(loadBookData(data, QStringLiteral(VELK_SOURCE_DIR "/data/")).messages().isEmpty());
     QVERIFY(!data.spells.isEmpty());
     const BookNames names;
     int lists = 0;

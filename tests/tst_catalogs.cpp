@@ -60,9 +60,9 @@ void TstCatalogs::fileGroupsAndFixedGroups()
 {
     QFETCH(QString, folder);
     Catalogs c;
-    const CatalogLoadResult r = loadCatalogs(c, fixture(folder));
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QVERIFY(r.notes.isEmpty());
+    const Outcome r = loadCatalogs(c, fixture(folder));
+    QVERIFY2(r.ok(), qPrintable(r.error().message()));
+    QVERIFY(!r.hasNotes());
 
     const QStringList names = {u"Kampf"_qs,  u"Körper"_qs,   u"Gesellschaft"_qs, u"Natur"_qs,
                                u"Wissen"_qs, u"Handwerk"_qs, u"Intuitiv"_qs};
@@ -92,8 +92,8 @@ void TstCatalogs::fileGroupsAndFixedGroups()
 void TstCatalogs::weaponLayoutDependsOnTalent()
 {
     Catalogs c;
-    const CatalogLoadResult r = loadCatalogs(c, fixture(u"weapons"_qs));
-    QVERIFY2(r.ok, qPrintable(r.error));
+    const Outcome r = loadCatalogs(c, fixture(u"weapons"_qs));
+    QVERIFY2(r.ok(), qPrintable(r.error().message()));
     QCOMPARE(c.weapons.size(), 3);
 
     Twaffe bow = weapon(17, u"Bogen"_qs, u"W6+4"_qs);
@@ -120,8 +120,8 @@ void TstCatalogs::weaponLayoutDependsOnTalent()
 void TstCatalogs::ownSpellsAlone()
 {
     Catalogs c;
-    const CatalogLoadResult r = loadCatalogs(c, fixture(u"own-spells"_qs));
-    QVERIFY2(r.ok, qPrintable(r.error));
+    const Outcome r = loadCatalogs(c, fixture(u"own-spells"_qs));
+    QVERIFY2(r.ok(), qPrintable(r.error().message()));
     const QList<Tzauber> expected = {
         spell(u"Erster"_qs, u"elfisch"_qs, u"Heilung"_qs),
         spell(u"Zweiter"_qs, u"gildenmagisch"_qs, u"Kampf"_qs),
@@ -152,10 +152,11 @@ void TstCatalogs::faultsStopTheLoad()
     QFETCH(QString, file);
     QFETCH(QString, detail);
     Catalogs c;
-    const CatalogLoadResult r = loadCatalogs(c, fixture(folder));
-    QVERIFY(!r.ok);
-    QVERIFY2(r.error.contains(QDir::toNativeSeparators(u"Daten/"_qs + file)), qPrintable(r.error));
-    QVERIFY2(r.error.contains(detail), qPrintable(r.error));
+    const Outcome r = loadCatalogs(c, fixture(folder));
+    QVERIFY(!r.ok());
+    QVERIFY2(r.error().message().contains(QDir::toNativeSeparators(u"Daten/"_qs + file)),
+             qPrintable(r.error().message()));
+    QVERIFY2(r.error().message().contains(detail), qPrintable(r.error().message()));
 }
 
 void TstCatalogs::spellsBeyondCapacityAreNoted()
@@ -175,12 +176,13 @@ void TstCatalogs::spellsBeyondCapacityAreNoted()
     tpfade pfade;
     pfade.basis = dir.path() + u'/';
     Catalogs c;
-    const CatalogLoadResult r = loadCatalogs(c, pfade);
-    QVERIFY2(r.ok, qPrintable(r.error));
+    const Outcome r = loadCatalogs(c, pfade);
+    QVERIFY2(r.ok(), qPrintable(r.error().message()));
     QCOMPARE(c.spells.size(), kCatalogSpellCapacity);
     QCOMPARE(c.spells.last().name, u"Eigener 0"_qs);
-    QCOMPARE(r.notes.size(), 1);
-    QVERIFY2(r.notes[0].startsWith(u"eigene_zauber.dat: 2 Zauber"_qs), qPrintable(r.notes[0]));
+    QCOMPARE(r.messages().size(), 1);
+    QVERIFY2(r.messages()[0].startsWith(u"eigene_zauber.dat: 2 Zauber"_qs),
+             qPrintable(r.messages()[0]));
 }
 
 void TstCatalogs::sortSpells_data()

@@ -35,10 +35,10 @@ QString polys(const QList<TPoly>& polygons)
 }
 
 // The database as text, one line per file report and per item.
-QStringList dump(const TGeoDat& geo, const GeoLoadResult& result)
+QStringList dump(const TGeoDat& geo)
 {
     QStringList lines;
-    for (const GeoFileReport& f : result.files) {
+    for (const GeoFileReport& f : geo.fileReports()) {
         QString line = QStringLiteral("Datei %1: %2").arg(geoFileName(f.file)).arg(f.count);
         if (!f.ok)
             line += QStringLiteral(" | ") + f.message + QStringLiteral(" | ") + f.detail;
@@ -87,7 +87,7 @@ QStringList dump(const TGeoDat& geo, const GeoLoadResult& result)
 TGeoDat loaded(const QString& fixture)
 {
     TGeoDat geo;
-    geo.load(kFixtures + fixture + u'/');
+    static_cast<void>(geo.load(kFixtures + fixture + u'/')); // the tests look at what was read
     return geo;
 }
 
@@ -230,13 +230,13 @@ void TstGeoDat::fixtureFolders()
 {
     QFETCH(QString, folder);
     TGeoDat geo;
-    const GeoLoadResult result = geo.load(kFixtures + folder + u'/');
+    const Outcome result = geo.load(kFixtures + folder + u'/');
     const auto expected = TextFile::readLines(kFixtures + folder + QStringLiteral("/expected.txt"));
     QVERIFY(expected);
     QStringList want = *expected;
     while (!want.isEmpty() && want.last().isEmpty())
         want.removeLast();
-    QCOMPARE(dump(geo, result), want);
+    QCOMPARE(dump(geo), want);
     QCOMPARE(result.ok(), !geo.isEmptyWorld());
 }
 
@@ -317,7 +317,7 @@ void TstGeoDat::emptyWorldFindsNothing()
     geo.search({15, QString()}, QString());
     QCOMPARE(geo.hitCount(), 0);
     // Loading again with the town file back gives the world.
-    geo.load(kFixtures + u"world/"_qs);
+    QVERIFY(geo.load(kFixtures + u"world/"_qs).ok());
     QVERIFY(!geo.isEmptyWorld());
     geo.search({15, QString()}, QString());
     QCOMPARE(geo.hitCount(), 38);

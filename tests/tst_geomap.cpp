@@ -16,7 +16,8 @@ const QRgb kRed = qRgb(255, 0, 0), kLime = qRgb(0, 255, 0), kWhite = qRgb(255, 2
 TGeoDat world()
 {
     TGeoDat geo;
-    geo.load(kFixtures + u"world/"_qs);
+    if (!geo.load(kFixtures + u"world/"_qs).ok())
+        qFatal("the world fixture does not load");
     return geo;
 }
 
@@ -110,7 +111,7 @@ void TstGeoMap::absurdCoordinatesDrawClipped()
 {
     // A town far outside the world and outlines at the ends of the number range.
     TGeoDat far;
-    far.load(kFixtures + u"unreadable-points/"_qs);
+    QVERIFY(far.load(kFixtures + u"unreadable-points/"_qs).ok());
     MapLayer layer;
     layer.hit = GeoHit{GeoKind::Town, 2};
     layer.regions = {0};
@@ -135,8 +136,8 @@ void TstGeoMap::missingPictureShowsTheOutlines()
 void TstGeoMap::shippedPictureIsRenderedFromTheWorld()
 {
     TGeoDat geo;
-    const GeoLoadResult result = geo.load(QStringLiteral(VELK_SOURCE_DIR "/data/"));
-    QVERIFY(result.allOk());
+    const Outcome result = geo.load(QStringLiteral(VELK_SOURCE_DIR "/data/"));
+    QVERIFY(result.ok() && !result.hasNotes());
     const QString path = QStringLiteral(VELK_BASE_DIR "/Geodat/bunt.bmp");
     const QByteArray bytes = TestSupport::readBytes(path);
     QVERIFY(bytes.size() > 54);

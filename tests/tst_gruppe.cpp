@@ -214,7 +214,9 @@ void TstGruppe::groupFileGolden()
     QTemporaryDir dir;
     const QString base = dir.path() + u'/';
     QVERIFY(QDir(base).mkdir(u"Daten"_qs));
-    QVERIFY(writeGroup(base, readGroup(folder + u'/').heroes));
+    QList<theldinfo> heroes;
+    QVERIFY(readGroup(heroes, folder + u'/').ok());
+    QVERIFY(writeGroup(base, heroes).ok());
     const QByteArray written = TestSupport::readBytes(base + u"Daten/gruppe.dat"_qs);
     QCOMPARE(written, TestSupport::readBytes(folder + u"/erwartet.dat"_qs));
 }
@@ -225,27 +227,32 @@ void TstGruppe::groupFile()
     QFETCH(QStringList, names);
     QFETCH(QString, note);
 
-    const GroupRead read = readGroup(kFixtures + u"gruppe/"_qs + fixture);
+    QList<theldinfo> heroes;
+    const Outcome read = readGroup(heroes, kFixtures + u"gruppe/"_qs + fixture);
+    QVERIFY(read.ok());
+    const QString shown = read.messages().join(u'\n');
     QStringList readNames;
-    for (const theldinfo& hero : read.heroes) {
+    for (const theldinfo& hero : heroes) {
         readNames << hero.name;
         QVERIFY(hasFixtureValues(hero));
         QVERIFY(!hero.selected);
     }
     QCOMPARE(readNames, names);
-    QCOMPARE(read.cut, !note.isEmpty());
-    QVERIFY2(read.note.contains(note), qPrintable(read.note));
-    if (read.cut)
-        QVERIFY(read.note.contains(u"Beim Speichern entfällt"_qs));
+    QCOMPARE(read.hasNotes(), !note.isEmpty());
+    QVERIFY2(shown.contains(note), qPrintable(shown));
+    if (read.hasNotes())
+        QVERIFY(shown.contains(u"Beim Speichern entfällt"_qs));
 }
 
 void TstGruppe::moreHeroesThanTheGroupHolds()
 {
     for (int count : {kGroupCapacity, kGroupCapacity + 1, 500}) {
-        const GroupRead read = parseGroup(groupLines(numberedHeroes(count)));
-        QCOMPARE(read.heroes, numberedHeroes(std::min(count, kGroupCapacity)));
-        QCOMPARE(read.cut, count > kGroupCapacity);
-        QCOMPARE(read.note.contains(u"mehr als 11 Helden"_qs), count > kGroupCapacity);
+        QList<theldinfo> heroes;
+        const Outcome read = parseGroup(heroes, groupLines(numberedHeroes(count)));
+        QCOMPARE(heroes, numberedHeroes(std::min(count, kGroupCapacity)));
+        QCOMPARE(read.hasNotes(), count > kGroupCapacity);
+        QCOMPARE(read.messages().join(u'\n').contains(u"mehr als 11 Helden"_qs),
+                 count > kGroupCapacity);
     }
     // Room for a twelfth hero only where it replaces one of the same name.
     const QList<theldinfo> full = numberedHeroes(kGroupCapacity);
@@ -272,12 +279,12 @@ void TstGruppe::writeAndReadBack()
     QVERIFY(bytes.startsWith("Marbo Flinkfu\xDF\r\n-2147483648\r\n2147483647\r\n0\r\n"));
     QCOMPARE(bytes.count("\r\n"), 3 * 28);
 
-    const GroupRead read = readGroup(dir.path());
-    QVERIFY(!read.cut);
+    QList<theldinfo> heroes;
+    QVERIFY(readGroup(heroes, dir.path()).messages().isEmpty());
     theldinfo oneLine = twoLines;
     oneLine.name = u"Zwei Zeilen"_qs;
     oneLine.selected = false;
-    QCOMPARE(read.heroes, (QList<theldinfo>{marbo, oneLine, marbo}));
+    QCOMPARE(heroes, (QList<theldinfo>{marbo, oneLine, marbo}));
 }
 
 void TstGruppe::failedWriteKeepsTheOldFile()
@@ -307,13 +314,14 @@ void TstGruppe::importFindsTheTalentsByPosition()
 {
     QFETCH(QString, file);
     const QString path = kData + u"Helden/"_qs + file;
-    const HeroImport imported = importHeroFile(path);
-    QVERIFY2(imported.hero, qPrintable(imported.error));
+    theldinfo imported;
+    const Outcome read = importHeroFile(imported, path);
+    QVERIFY2(read.ok(), qPrintable(read.error().message()));
 
     auto hero = std::make_unique<THeldentyp>();
     QVERIFY(loadHero(*hero, path, TTalente{}));
-    QCOMPARE(imported.hero->name, hero->name);
-    QCOMPARE(imported.hero->attributes, hero->attributes);
+    QCOMPARE(imported.name, hero->name);
+    QCOMPARE(imported.attributes, hero->attributes);
     int nonZero = 0;
     for (int i = 0; i < kCheckTalentCount; ++i) {
         const QString& text = checkTalents()[std::size_t(i)];
@@ -321,13 +329,13 @@ void TstGruppe::importFindsTheTalentsByPosition()
         for (const TTalentgruppe& g : hero->talentGroups) {
             for (const TTalent& talent : g.talents) {
                 if (talent.name == text) {
-                    QCOMPARE(imported.hero->talents[std::size_t(i)], talent.value);
+                    QCOMPARE(imported.talents[std::size_t(i)], talent.value);
                     ++found;
                 }
             }
         }
         QVERIFY2(found == 1, qPrintable(text));
-        nonZero += imported.hero->talents[std::size_t(i)] != 0;
+        nonZero += imported.talents[std::size_t(i)] != 0;
     }
     QVERIFY(nonZero > 0);
 }
@@ -345,12 +353,14 @@ void TstGruppe::importOfAShortOrBrokenHero()
         QCOMPARE(info.talents[std::size_t(i)], firstEntry ? 9 : 0);
     }
 
-    const HeroImport broken = importHeroFile(kFixtures + u"hero/malformed-weapon/held.h42"_qs);
-    QVERIFY(!broken.hero);
-    QVERIFY2(broken.error.startsWith(u"Zeile "_qs), qPrintable(broken.error));
-    const HeroImport missing = importHeroFile(kFixtures + u"hero/nothing-here.h42"_qs);
-    QVERIFY(!missing.hero);
-    QCOMPARE(missing.error, u"Die Datei kann nicht gelesen werden."_qs);
+    theldinfo none;
+    const Outcome broken = importHeroFile(none, kFixtures + u"hero/malformed-weapon/held.h42"_qs);
+    QVERIFY(!broken.ok());
+    QVERIFY2(broken.error().text.startsWith(u"Zeile "_qs), qPrintable(broken.error().text));
+    const Outcome missing = importHeroFile(none, kFixtures + u"hero/nothing-here.h42"_qs);
+    QVERIFY(!missing.ok());
+    QCOMPARE(missing.error().text, u"Die Datei kann nicht gelesen werden."_qs);
+    QVERIFY(none.name.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstGruppe)

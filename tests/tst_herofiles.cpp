@@ -52,7 +52,8 @@ QString catalogNameOfFirstCombatTalent()
     tpfade pfade;
     pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
-    loadCatalogs(catalogs, pfade);
+    if (!loadCatalogs(catalogs, pfade).ok())
+        qFatal("the shipped catalogs do not load");
     return catalogs.talents[0].talents[0].name;
 }
 
@@ -87,8 +88,8 @@ void TstHeroFiles::defaultHeroTypeRoundTrips()
     verifyWindowsText(TestSupport::readBytes(path), "mittelst\xe4ndisch");
 
     TPrototyp loaded;
-    QString error;
-    QVERIFY2(loadHeroType(loaded, path, cat, &error), qPrintable(error));
+    const Outcome read = loadHeroType(loaded, path, cat);
+    QVERIFY2(read.ok(), qPrintable(read.error().text));
     QVERIFY(loaded == type);
     QCOMPARE(loaded.hairColours[19], u"albino"_qs);
     QCOMPARE(loaded.group(9).kind, 2);
@@ -104,8 +105,8 @@ void TstHeroFiles::fullHeroRoundTrips()
     verifyWindowsText(TestSupport::readBytes(path), "Zunderk\xe4stchen");
 
     THeldentyp loaded;
-    QString error;
-    QVERIFY2(loadHero(loaded, path, cat, &error), qPrintable(error));
+    const Outcome read = loadHero(loaded, path, cat);
+    QVERIFY2(read.ok(), qPrintable(read.error().text));
     QCOMPARE(heroToJson(loaded), heroToJson(hero)); // readable difference first
     QVERIFY(loaded == hero);
 
@@ -141,15 +142,16 @@ void TstHeroFiles::writtenLinesKeepTheLayout()
     expected[8] = cat[0].talents[1].name;
     expected[13] = cat[1].talents[0].name;
 
-    QString error;
     QStringList written;
     if (file.endsWith(u".p42")) {
         auto type = std::make_unique<TPrototyp>();
-        QVERIFY2(readHeroType(*type, *fileLines, cat, &error), qPrintable(error));
+        const Outcome read = readHeroType(*type, *fileLines, cat);
+        QVERIFY2(read.ok(), qPrintable(read.error().text));
         written = heroTypeLines(*type);
     } else {
         auto hero = std::make_unique<THeldentyp>();
-        QVERIFY2(readHero(*hero, *fileLines, cat, &error), qPrintable(error));
+        const Outcome read = readHero(*hero, *fileLines, cat);
+        QVERIFY2(read.ok(), qPrintable(read.error().text));
         written = heroLines(*hero);
     }
     QCOMPARE(written, expected);
@@ -269,17 +271,19 @@ void TstHeroFiles::fixtures()
     QFETCH(QVariant, expected);
 
     const TTalente cat = catalog();
-    QString error;
+    Outcome read;
     QJsonObject json;
     if (file.endsWith(u".p42")) {
         TPrototyp type = usedType(cat);
-        QCOMPARE(loadHeroType(type, kFixtures + file, cat, &error), loads);
+        read = loadHeroType(type, kFixtures + file, cat);
         json = heroTypeToJson(type);
     } else {
         THeldentyp hero = fullHero(cat);
-        QCOMPARE(loadHero(hero, kFixtures + file, cat, &error), loads);
+        read = loadHero(hero, kFixtures + file, cat);
         json = heroToJson(hero);
     }
+    QCOMPARE(read.ok(), loads);
+    const QString error = read.error().text;
     QCOMPARE(error.isEmpty(), loads);
     QVERIFY2(error.contains(errorPart), qPrintable(error));
     QCOMPARE(fieldAt(json, field), QJsonValue::fromVariant(expected));
@@ -312,15 +316,16 @@ void TstHeroFiles::golden()
     const TTalente cat = catalog();
     QTemporaryDir dir;
     const QString written = dir.filePath(QFileInfo(input).fileName());
-    QString error;
     if (input.endsWith(u".p42")) {
         auto type = std::make_unique<TPrototyp>();
-        QVERIFY2(loadHeroType(*type, input, cat, &error), qPrintable(error));
-        QVERIFY(saveHeroType(*type, written));
+        const Outcome read = loadHeroType(*type, input, cat);
+        QVERIFY2(read.ok(), qPrintable(read.error().message()));
+        QVERIFY(saveHeroType(*type, written).ok());
     } else {
         auto hero = std::make_unique<THeldentyp>();
-        QVERIFY2(loadHero(*hero, input, cat, &error), qPrintable(error));
-        QVERIFY(saveHero(*hero, written));
+        const Outcome read = loadHero(*hero, input, cat);
+        QVERIFY2(read.ok(), qPrintable(read.error().message()));
+        QVERIFY(saveHero(*hero, written).ok());
     }
     const QByteArray bytes = TestSupport::readBytes(written);
     QCOMPARE(bytes, TestSupport::readBytes(expected));
@@ -332,12 +337,17 @@ void TstHeroFiles::unreadableAndUnwritableFiles()
     QTemporaryDir dir;
     THeldentyp hero = fullHero(cat);
     const THeldentyp before = hero;
-    QString error;
-    QVERIFY(!loadHero(hero, dir.filePath(u"fehlt.h42"_qs), cat, &error));
-    QVERIFY(error.contains(u"kann nicht gelesen werden"));
+    const Outcome read = loadHero(hero, dir.filePath(u"fehlt.h42"_qs), cat);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.error().message(), QDir::toNativeSeparators(dir.filePath(u"fehlt.h42"_qs)) +
+                                         u": Die Datei kann nicht gelesen werden."_qs);
     QVERIFY(hero == before);
 
-    QVERIFY(!saveHero(hero, dir.filePath(u"kein/Ordner.h42"_qs)));
+    const Outcome saved = saveHero(hero, dir.filePath(u"kein/Ordner.h42"_qs));
+    QVERIFY(!saved.ok());
+    // The cause names the file that stayed unwritten.
+    QVERIFY2(saved.error().message().contains(u"Ordner.h42\" kann nicht geschrieben werden"_qs),
+             qPrintable(saved.error().message()));
     // The longest name the file-name rule lets through saves over its own file again.
     hero.name = QString(300, u'ß');
     const QString longPath = dir.filePath(heroFileName(hero.name));
@@ -407,8 +417,8 @@ void TstHeroFiles::shippedFilesLoad()
     tpfade pfade;
     pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
-    const CatalogLoadResult result = loadCatalogs(catalogs, pfade);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    const Outcome result = loadCatalogs(catalogs, pfade);
+    QVERIFY2(result.ok(), qPrintable(result.error().message()));
 
     const QDir types(suitePath(pfade.basis, pfade.heldentypen));
     const QStringList typeFiles = types.entryList({u"*.p42"_qs}, QDir::Files);
@@ -417,9 +427,8 @@ void TstHeroFiles::shippedFilesLoad()
     QSet<int> codeForms;
     for (const QString& name : typeFiles) {
         TPrototyp type;
-        QString error;
-        QVERIFY2(loadHeroType(type, types.filePath(name), catalogs.talents, &error),
-                 qPrintable(name + u": "_qs + error));
+        const Outcome read = loadHeroType(type, types.filePath(name), catalogs.talents);
+        QVERIFY2(read.ok(), qPrintable(name + u": "_qs + read.error().text));
         // Names are taken by position, so the groups must match the catalog's.
         for (int g = 0; g < 7; ++g) {
             QCOMPARE(type.talentGroups[std::size_t(g)].count(),
@@ -449,9 +458,8 @@ void TstHeroFiles::shippedFilesLoad()
     const QDir heroes(suitePath(pfade.basis, pfade.helden));
     for (const QString& name : heroes.entryList({u"*.h42"_qs}, QDir::Files)) {
         THeldentyp hero;
-        QString error;
-        QVERIFY2(loadHero(hero, heroes.filePath(name), catalogs.talents, &error),
-                 qPrintable(name + u": "_qs + error));
+        const Outcome read = loadHero(hero, heroes.filePath(name), catalogs.talents);
+        QVERIFY2(read.ok(), qPrintable(name + u": "_qs + read.error().text));
     }
 }
 

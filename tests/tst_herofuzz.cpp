@@ -103,18 +103,16 @@ void TstHeroFuzz::initTestCase()
 
 void TstHeroFuzz::loadHeroLines(const QStringList& lines)
 {
-    QString error;
-    const bool ok = readHero(*m_hero, lines, m_catalog, &error);
-    QVERIFY(ok == error.isEmpty());
+    const Outcome read = readHero(*m_hero, lines, m_catalog);
+    QVERIFY(read.ok() == read.error().text.isEmpty());
     QVERIFY(countsInRange(*m_hero));
     useHero(*m_hero, m_rng);
 }
 
 void TstHeroFuzz::loadTypeLines(const QStringList& lines)
 {
-    QString error;
-    const bool ok = readHeroType(*m_type, lines, m_catalog, &error);
-    QVERIFY(ok == error.isEmpty());
+    const Outcome read = readHeroType(*m_type, lines, m_catalog);
+    QVERIFY(read.ok() == read.error().text.isEmpty());
     QVERIFY(countsInRange(*m_type));
     heroTypeLines(*m_type);
     // A hero made from whatever was read levels up as well.
@@ -225,8 +223,7 @@ void TstHeroFuzz::damagedFileOnDisk()
     const qsizetype abilities = lines.indexOf(u"Linkshand"_qs) - 1;
     lines[abilities] = QStringLiteral("2147483647");
     QVERIFY(TextFile::writeLines(path, lines.mid(0, abilities + 3)));
-    QString error;
-    QVERIFY(loadHero(*m_hero, path, m_catalog, &error));
+    QVERIFY(loadHero(*m_hero, path, m_catalog).ok());
     QCOMPARE(m_hero->acquiredAbilities.size(), 2);
     QVERIFY(countsInRange(*m_hero));
 }

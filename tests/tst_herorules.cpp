@@ -682,8 +682,8 @@ void TstHeroRules::levelUpOfHostileFiles()
 
     const TTalente cat = HeroTestData::catalog();
     auto h = std::make_unique<THeldentyp>();
-    QString error;
-    QVERIFY2(loadHero(*h, kFixtures + file, cat, &error), qPrintable(error));
+    const Outcome read = loadHero(*h, kFixtures + file, cat);
+    QVERIFY2(read.ok(), qPrintable(read.error().text));
     // A level-up of any file stays far below two million draws.
     DrawLimit rng(2'000'000, ones);
     try {

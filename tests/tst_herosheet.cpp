@@ -227,17 +227,17 @@ void TstHeroSheet::golden()
     tpfade pfade;
     pfade.basis = base;
     Catalogs catalogs;
-    QVERIFY(loadCatalogs(catalogs, pfade).ok);
+    QVERIFY(loadCatalogs(catalogs, pfade).ok());
     THeldentyp hero;
     const QString heroPath = suitePath(base, pfade.helden, heroFile);
     QVERIFY(loadHero(hero, heroPath, catalogs.talents));
 
     QList<int> steps;
     const QString sheet = HeroSheet::sheetPath(pfade, hero);
-    const HeroSheet::WriteResult result =
+    const Outcome result =
         HeroSheet::writeSheet(hero, HeroSheet::templatePath(pfade, hero), sheet,
                               [&steps](int done, int total) { steps << done * 100 / total; });
-    QVERIFY2(result.ok, qPrintable(result.message));
+    QVERIFY2(result.ok(), qPrintable(result.error().text));
     QCOMPARE(TestSupport::readBytes(sheet), expected);
     QCOMPARE(steps.last(), 100);
     QVERIFY(std::is_sorted(steps.cbegin(), steps.cend()));
@@ -266,7 +266,7 @@ void TstHeroSheet::shippedTemplateShowsAFullHero()
     tpfade pfade;
     pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
     Catalogs catalogs;
-    QVERIFY(loadCatalogs(catalogs, pfade).ok);
+    QVERIFY(loadCatalogs(catalogs, pfade).ok());
     THeldentyp hero;
     QVERIFY(loadHero(hero, pfade.basis + u"Helden/Beispielheld.h42"_qs, catalogs.talents));
     for (int group : {8, 9}) {
@@ -307,22 +307,21 @@ void TstHeroSheet::failures()
     // A template name from the hero file never leads out of the templates folder.
     hero.printTemplate = QStringLiteral("../Vorlagen/Bogen.rtf");
     QVERIFY(HeroSheet::templatePath(pfade, hero).isEmpty());
-    HeroSheet::WriteResult result =
-        HeroSheet::writeSheet(hero, HeroSheet::templatePath(pfade, hero), sheet);
-    QVERIFY(!result.ok);
-    QCOMPARE(result.message, QString::fromUtf16(HeroSheet::kTemplateMissing));
+    Outcome result = HeroSheet::writeSheet(hero, HeroSheet::templatePath(pfade, hero), sheet);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error().text, QString::fromUtf16(HeroSheet::kTemplateMissing));
 
     hero.printTemplate = QStringLiteral("Fehlt.rtf");
     result = HeroSheet::writeSheet(hero, HeroSheet::templatePath(pfade, hero), sheet);
-    QCOMPARE(result.message, QString::fromUtf16(HeroSheet::kTemplateMissing));
+    QCOMPARE(result.error().text, QString::fromUtf16(HeroSheet::kTemplateMissing));
     QVERIFY(!QFile::exists(sheet));
 
     // An output that cannot be written: a folder stands where the sheet should go.
     hero.printTemplate = QStringLiteral("Bogen.rtf");
     QVERIFY(QDir().mkpath(sheet));
     result = HeroSheet::writeSheet(hero, HeroSheet::templatePath(pfade, hero), sheet);
-    QVERIFY(!result.ok);
-    QCOMPARE(result.message, QString::fromUtf16(HeroSheet::kSheetFailed));
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error().text, QString::fromUtf16(HeroSheet::kSheetFailed));
     QVERIFY(QFileInfo(sheet).isDir());
 }
 

@@ -24,8 +24,8 @@ private Q_SLOTS:
 void TstNames::loadsSectionsInFixedOrder()
 {
     NameTable table;
-    const NameLoadResult customs = loadNameFiles(table, kFixtures + u"customs"_qs);
-    QCOMPARE(customs.loaded, 8);
+    QVERIFY(!loadNameFiles(table, kFixtures + u"customs"_qs).hasNotes());
+    QCOMPARE(table.lists.size(), 8);
     const tnamlist& land = table.lists[findRegion(table, u"land"_qs)];
     QCOMPARE(land.kind, NamingCustom::Standard);
     // Lines before the first marker are ignored, a repeated section appends, an empty line is
@@ -36,9 +36,9 @@ void TstNames::loadsSectionsInFixedOrder()
     QVERIFY(land.nobleNames.isEmpty());
 
     // Loading again empties the table first. Names that differ in letter case are two regions.
-    const NameLoadResult sparse = loadNameFiles(table, kFixtures + u"sparse"_qs);
-    QCOMPARE(sparse.loaded, 5);
-    QVERIFY(sparse.notes.isEmpty());
+    const Outcome sparse = loadNameFiles(table, kFixtures + u"sparse"_qs);
+    QCOMPARE(table.lists.size(), 5);
+    QVERIFY(sparse.messages().isEmpty());
     QStringList regions;
     QList<NamingCustom> kinds;
     for (const tnamlist& slot : table.lists) {
@@ -54,7 +54,7 @@ void TstNames::loadsSectionsInFixedOrder()
     QCOMPARE(findRegion(table, u"leer"_qs), 2);
     QCOMPARE(findRegion(table, u"LEER"_qs), -1);
 
-    QCOMPARE(loadNameFiles(table, kFixtures + u"fehlt"_qs).loaded, 0);
+    QVERIFY(loadNameFiles(table, kFixtures + u"fehlt"_qs).ok());
     QVERIFY(table.lists.isEmpty());
 }
 
@@ -70,11 +70,11 @@ void TstNames::keepsTheFirstFiftyOneFiles()
     QVERIFY(other.open(QIODevice::WriteOnly));
 
     NameTable table;
-    const NameLoadResult r = loadNameFiles(table, dir.path());
-    QCOMPARE(r.loaded, 51);
+    const QStringList notes = loadNameFiles(table, dir.path()).messages();
+    QCOMPARE(table.lists.size(), 51);
     QCOMPARE(table.lists.last().region, u"r50"_qs);
-    QCOMPARE(r.notes.size(), 1);
-    QVERIFY2(r.notes[0].contains(u"\"r51.DAT\" und 1 weitere"_qs), qPrintable(r.notes[0]));
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes[0].contains(u"\"r51.DAT\" und 1 weitere"_qs), qPrintable(notes[0]));
 }
 
 // Each row scripts the draws in the order the custom asks for them; drawsUsed shows that
@@ -151,7 +151,7 @@ void TstNames::customs()
     QFETCH(int, drawsUsed);
 
     NameTable table;
-    loadNameFiles(table, kFixtures + fixture);
+    QVERIFY(loadNameFiles(table, kFixtures + fixture).ok());
     ScriptedRandom rng(draws, 99);
     QCOMPARE(fullName(table, rng, region, male, noble), expected);
     QCOMPARE(rng.drawsUsed(), drawsUsed);

@@ -50,7 +50,8 @@ TPersonenGenerator bareType(int minAge, int maxAge, int adultAge = 0)
 TPersonenGenerator dorfType()
 {
     QList<TPersonenGenerator> types;
-    loadPersonTypes(types, kFixtures + u"full"_qs);
+    if (!loadPersonTypes(types, kFixtures + u"full"_qs).messages().isEmpty())
+        qWarning("the person type fixtures give notes");
     return types.value(1);
 }
 
@@ -83,9 +84,8 @@ private Q_SLOTS:
 void TstPersonGen::readsTypeFiles()
 {
     QList<TPersonenGenerator> types;
-    QStringList notes;
-    QCOMPARE(loadPersonTypes(types, kFixtures + u"full"_qs, &notes), 2);
-    QVERIFY(notes.isEmpty());
+    QVERIFY(loadPersonTypes(types, kFixtures + u"full"_qs).messages().isEmpty());
+    QCOMPARE(types.size(), 2);
     QCOMPARE(types[0].typeName, u"alt"_qs); // up to the first '.', in the fixed order
     QCOMPARE(types[0].typeIndex, 0);
     QCOMPARE(types[0].manWord, u"Mann"_qs);
@@ -111,14 +111,15 @@ void TstPersonGen::readsTypeFiles()
     QVERIFY(t.baldAllowed);
     QCOMPARE(t.hairAdditionChance, 30);
 
-    QCOMPARE(loadPersonTypes(types, kFixtures + u"fehlt"_qs), 0);
+    QVERIFY(loadPersonTypes(types, kFixtures + u"fehlt"_qs).ok());
     QVERIFY(types.isEmpty());
 }
 
 void TstPersonGen::readingStopsAtAFault()
 {
     QList<TPersonenGenerator> types;
-    QCOMPARE(loadPersonTypes(types, kFixtures + u"truncated"_qs), 1);
+    QVERIFY(loadPersonTypes(types, kFixtures + u"truncated"_qs).ok());
+    QCOMPARE(types.size(), 1);
     const TPersonenGenerator& cut = types[0];
     QCOMPARE(cut.professionList.entries.size(), 4);
     QCOMPARE(cut.professionMinAge, (QList<int>{14, 20, 0, 0}));
@@ -126,7 +127,8 @@ void TstPersonGen::readingStopsAtAFault()
     QVERIFY(cut.characterList.entries.isEmpty());
     QVERIFY(!cut.baldAllowed);
 
-    QCOMPARE(loadPersonTypes(types, kFixtures + u"notanumber"_qs), 1);
+    QVERIFY(loadPersonTypes(types, kFixtures + u"notanumber"_qs).ok());
+    QCOMPARE(types.size(), 1);
     const TPersonenGenerator& bad = types[0];
     QCOMPARE(bad.typeName, u"Falsch"_qs);
     QCOMPARE(bad.minAge, 10);
@@ -431,7 +433,8 @@ void TstPersonGen::names()
     QFETCH(QList<int>, draws);
     QFETCH(QString, name);
     NameTable table;
-    loadNameFiles(table, QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/names/customs"));
+    QVERIFY(
+        loadNameFiles(table, QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/names/customs")).ok());
     TPersonenGenerator t = bareType(30, 30);
     t.nameFile = nameFile;
     ScriptedRandom rng(draws + QList<int>(20, 0), 0);

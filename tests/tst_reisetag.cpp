@@ -47,7 +47,8 @@ TReisedaten smallWorld()
     town.name = u"Erzhafen"_qs;
     d.geo.towns = {town, town};
     d.geo.towns[1].name = u"Kalmfurt"_qs;
-    d.encounters.loadLines({u"Räuber 2 -:031"_qs});
+    if (d.encounters.loadLines({u"Räuber 2 -:031"_qs}).hasNotes())
+        qFatal("the encounter line does not read");
     return d;
 }
 
@@ -365,7 +366,7 @@ void TstReisetag::missingFilesGiveAnEmptyButWorkingDay()
     QTemporaryDir dir;
     const QString base = dir.path() + u'/';
     TReisedaten d;
-    const QStringList notes = d.load(base);
+    const QStringList notes = d.load(base).messages();
     QVERIFY(!notes.isEmpty()); // the world is missing: the user hears of it
     QVERIFY(d.holidays.isEmpty() && d.townEvents.isEmpty() && d.heroNames.isEmpty());
     RandomSource rng;
@@ -386,7 +387,7 @@ void TstReisetag::missingFilesGiveAnEmptyButWorkingDay()
 void TstReisetag::shippedDataLoadsWhole()
 {
     TReisedaten d;
-    const QStringList notes = d.load(QStringLiteral(VELK_SOURCE_DIR "/data/"));
+    const QStringList notes = d.load(QStringLiteral(VELK_SOURCE_DIR "/data/")).messages();
     QVERIFY2(notes.isEmpty(), qPrintable(notes.join(u'\n')));
     QVERIFY(!d.holidays.isEmpty() && !d.appointments.isEmpty() && !d.heroNames.isEmpty());
     for (const QStringList* events : {&d.townEvents, &d.wildEvents}) {

@@ -28,7 +28,7 @@ private:
 void TstShippedCreation::initTestCase()
 {
     m_pfade.basis = QStringLiteral(VELK_SOURCE_DIR "/data/");
-    QVERIFY(loadCatalogs(m_catalogs, m_pfade).ok);
+    QVERIFY(loadCatalogs(m_catalogs, m_pfade).ok());
     m_hero->talentGroups = m_catalogs.talents;
 }
 

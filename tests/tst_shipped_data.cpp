@@ -36,9 +36,9 @@ void TstShippedData::initTestCase()
 {
     tpfade pfade;
     pfade.basis = kData;
-    const CatalogLoadResult r = loadCatalogs(m_catalogs, pfade);
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QVERIFY2(r.notes.isEmpty(), qPrintable(r.notes.join(u'\n')));
+    const Outcome r = loadCatalogs(m_catalogs, pfade);
+    QVERIFY2(r.ok(), qPrintable(r.error().message()));
+    QVERIFY2(!r.hasNotes(), qPrintable(r.messages().join(u'\n')));
     const ItemFileLoad items = loadItemCatalog(m_items, kData, true, false);
     QCOMPARE(items.state, ItemFileRead::Read);
     QCOMPARE(items.faultLine, 0);
@@ -228,9 +228,10 @@ void TstShippedData::itemsCoverTreasureAndLaboratory()
 
 void TstShippedData::groupFileReadsWhole()
 {
-    const GroupRead group = readGroup(kData);
-    QVERIFY2(!group.cut, qPrintable(group.note));
-    QCOMPARE(group.heroes.size(), 4);
+    QList<theldinfo> group;
+    const Outcome read = readGroup(group, kData);
+    QVERIFY2(read.messages().isEmpty(), qPrintable(read.messages().join(u'\n')));
+    QCOMPARE(group.size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TstShippedData)

@@ -31,11 +31,11 @@ private:
 
 void TstShippedNames::initTestCase()
 {
-    const NameLoadResult r = loadNameFiles(m_names, suitePath(kData, u"namen\\"_qs));
-    QVERIFY2(r.notes.isEmpty(), qPrintable(r.notes.join(u'\n')));
-    QVERIFY(r.loaded >= 12);
-    QStringList notes;
-    QVERIFY(loadPersonTypes(m_types, kData, &notes) >= 8);
+    const Outcome r = loadNameFiles(m_names, suitePath(kData, u"namen\\"_qs));
+    QVERIFY2(r.messages().isEmpty(), qPrintable(r.messages().join(u'\n')));
+    QVERIFY(m_names.lists.size() >= 12);
+    const QStringList notes = loadPersonTypes(m_types, kData).messages();
+    QVERIFY(m_types.size() >= 8);
     QVERIFY2(notes.isEmpty(), qPrintable(notes.join(u'\n')));
 }
 
@@ -111,7 +111,7 @@ void TstShippedNames::personsGetRealNames()
 void TstShippedNames::retorteStartsWithoutNotes()
 {
     RetorteData data;
-    const QStringList notes = loadRetorteData(data, kData);
+    const QStringList notes = loadRetorteData(data, kData).messages();
     QVERIFY2(notes.isEmpty(), qPrintable(notes.join(u'\n')));
     QVERIFY(data.books.towns.size() > 20);
 }

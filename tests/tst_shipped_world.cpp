@@ -44,10 +44,9 @@ private:
 
 void TstShippedWorld::initTestCase()
 {
-    const GeoLoadResult result = m_geo.load(kData);
-    for (const GeoFileReport& f : result.files)
-        QVERIFY2(f.ok, qPrintable(geoFileName(f.file) + QStringLiteral(": ") + f.text()));
-    QCOMPARE(result.files.size(), 5);
+    const Outcome result = m_geo.load(kData);
+    QVERIFY2(result.messages().isEmpty(), qPrintable(result.messages().join(u'\n')));
+    QCOMPARE(m_geo.fileReports().size(), 5);
 }
 
 void TstShippedWorld::regionsAndCodes()

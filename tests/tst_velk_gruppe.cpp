@@ -15,6 +15,14 @@ using TestSupport::VelkRun;
 
 namespace {
 
+// The group file's heroes; a note of a cut file is the test's own concern.
+QList<theldinfo> groupIn(const QString& base)
+{
+    QList<theldinfo> heroes;
+    static_cast<void>(readGroup(heroes, base));
+    return heroes;
+}
+
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data");
 const QString kFixtures = QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/");
 const QString kNoBase = kFixtures + u"gruppe/no-such-base"_qs;
@@ -132,7 +140,7 @@ void TstVelkGruppe::importAppendsReplacesOrRefuses()
     VelkRun r = velk({kHero});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, u"Aufgenommen: Rondrik Eisenfaust (1 von 11 Helden)\n"_qs);
-    QCOMPARE(readGroup(dir.path()).heroes.size(), 1);
+    QCOMPARE(groupIn(dir.path()).size(), 1);
     const QByteArray one = readBytes(file);
 
     r = velk({kHero});
@@ -141,13 +149,13 @@ void TstVelkGruppe::importAppendsReplacesOrRefuses()
     QCOMPARE(readBytes(file), one);
 
     // The replaced hero leaves its place; the new one comes last.
-    QList<theldinfo> heroes = readGroup(dir.path()).heroes;
+    QList<theldinfo> heroes = groupIn(dir.path());
     heroes << theldinfo{u"Alrik"_qs, {}, {}, false};
     QVERIFY(writeGroup(dir.path(), heroes));
     r = velk({kHero, u"--ueberschreiben"_qs});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, u"Ersetzt: Rondrik Eisenfaust (2 von 11 Helden)\n"_qs);
-    heroes = readGroup(dir.path()).heroes;
+    heroes = groupIn(dir.path());
     QCOMPARE(heroes.size(), 2);
     QCOMPARE(heroes[0].name, u"Alrik"_qs);
 

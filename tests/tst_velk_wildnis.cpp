@@ -13,6 +13,14 @@ using TestSupport::VelkRun;
 
 namespace {
 
+// The group file's heroes; a note of a cut file is the test's own concern.
+QList<theldinfo> groupIn(const QString& base)
+{
+    QList<theldinfo> heroes;
+    static_cast<void>(readGroup(heroes, base));
+    return heroes;
+}
+
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 constexpr std::uint32_t kSeed = 31;
 
@@ -24,7 +32,7 @@ QStringList onData(const QStringList& args)
 // The shipped group with the named heroes selected (all when names is empty).
 QList<theldinfo> groupWith(const QStringList& names)
 {
-    QList<theldinfo> group = readGroup(kData).heroes;
+    QList<theldinfo> group = groupIn(kData);
     for (theldinfo& hero : group)
         hero.selected = names.isEmpty() || names.contains(hero.name);
     return group;
@@ -91,7 +99,7 @@ void TstVelkWildnis::herbSearch()
     QCOMPARE(run.status, 0);
 
     TKraut herbs;
-    QVERIFY(herbs.load(kData).read);
+    QVERIFY(herbs.load(kData).ok());
     for (const int t : terrains)
         herbs.setTerrain(t, true);
     RandomSource rng(kSeed);
@@ -139,7 +147,7 @@ void TstVelkWildnis::hunt()
     QCOMPARE(run.status, 0);
 
     TBegegnungen tables;
-    QVERIFY(tables.load(kData).read);
+    QVERIFY(tables.load(kData).ok());
     RandomSource rng(kSeed);
     QCOMPARE(run.out, plain(tables.hunt(code, hours, modifier, huntersOf(groupWith(heroes)), rng)));
 }
@@ -153,7 +161,7 @@ void TstVelkWildnis::occurrence()
     run = runVelk(onData({u"jagd"_qs, u"4"_qs, u"--vorkommen"_qs}));
     QCOMPARE(run.status, 0);
     TBegegnungen tables;
-    tables.load(kData);
+    QVERIFY(tables.load(kData).ok());
     QCOMPARE(run.out, sortedGameList(tables, 4).join(u'\n') + u'\n');
     QCOMPARE(runVelk(onData({u"jagd"_qs, u"1204"_qs, u"--vorkommen"_qs})).out, QString());
 }

@@ -10,14 +10,20 @@ using StyledTextFormat::toPlainLines;
 
 namespace {
 
+// Everything a load tells, as a program shows it.
+QString shown(const Outcome& load)
+{
+    return load.messages().join(u'\n');
+}
+
 const QString kFixtures = QStringLiteral(VELK_SOURCE_DIR "/tests/fixtures/kraut/");
 
 TKraut catalogOf(const QStringList& lines)
 {
     TKraut k;
-    const KrautLoad load = k.loadLines(lines);
-    if (load.faultCount != 0)
-        qWarning() << load.message;
+    const Outcome load = k.loadLines(lines);
+    if (load.hasNotes())
+        qWarning() << shown(load);
     return k;
 }
 
@@ -133,13 +139,13 @@ void TstWildnis::badHerbLine()
 void TstWildnis::loaderNamesTheFirstBadLine()
 {
     TKraut k;
-    const KrautLoad load = k.load(kFixtures + u"fehlerhaft/"_qs);
-    QVERIFY(load.read);
-    QCOMPARE(load.faultLine, 4);
-    QCOMPARE(load.faultCount, 2);
-    QCOMPARE(load.message, u"\"Daten\\kraut.dat\", Zeile 4: Die Landschaft 31 gibt es nicht "
-                           "(0 bis 26). Die Zeile wird übergangen. (Weitere fehlerhafte "
-                           "Zeilen: 1.)"_qs);
+    const Outcome load = k.load(kFixtures + u"fehlerhaft/"_qs);
+    QVERIFY(load.ok());
+    QCOMPARE(load.notes().value(0).line, 4);
+    QVERIFY(shown(load).contains(u"(Weitere fehlerhafte Zeilen: 1.)"_qs));
+    QCOMPARE(shown(load), u"\"Daten\\kraut.dat\", Zeile 4: Die Landschaft 31 gibt es nicht "
+                          "(0 bis 26). Die Zeile wird übergangen. (Weitere fehlerhafte "
+                          "Zeilen: 1.)"_qs);
     QCOMPARE(k.landscape(3).herbs.size(), 2);
     QCOMPARE(k.landscape(3).herbs[0].name, u"Wundklee"_qs);
     QCOMPARE(k.landscape(3).herbs[1].name, u"Bärentraube"_qs);
@@ -152,23 +158,23 @@ void TstWildnis::loaderCapsEachLandscape()
         lines << u"Kraut %1;2;3[4];;"_qs.arg(i);
     lines << u"Zuviel;2;3[4]1[5];;"_qs << u"Nochmal;2;3[4];;"_qs;
     TKraut k;
-    const KrautLoad load = k.loadLines(lines);
+    const Outcome load = k.loadLines(lines);
     QCOMPARE(k.landscape(4).herbs.size(), kHerbsPerLandscape);
     QCOMPARE(k.landscape(4).herbs.last().name, u"Kraut 100"_qs);
     // The line past the cap still gives its other landscape.
     QCOMPARE(k.landscape(5).herbs.size(), 1);
-    QCOMPARE(load.faultLine, kHerbsPerLandscape + 1);
-    QCOMPARE(load.faultCount, 2);
-    QVERIFY2(load.message.contains(u"Zeile 102: Die Landschaft 4 hat schon 101 Kräuter"_qs),
-             qPrintable(load.message));
+    QCOMPARE(load.notes().value(0).line, kHerbsPerLandscape + 1);
+    QVERIFY(shown(load).contains(u"(Weitere fehlerhafte Zeilen: 1.)"_qs));
+    QVERIFY2(shown(load).contains(u"Zeile 102: Die Landschaft 4 hat schon 101 Kräuter"_qs),
+             qPrintable(shown(load)));
 }
 
 void TstWildnis::missingCatalog()
 {
     TKraut k = catalogOf({u"A;2;2[5];;"_qs});
-    const KrautLoad load = k.load(kFixtures + u"gibt-es-nicht/"_qs);
-    QVERIFY(!load.read);
-    QVERIFY2(load.message.contains(u"\"Daten\\kraut.dat\" fehlt"_qs), qPrintable(load.message));
+    const Outcome load = k.load(kFixtures + u"gibt-es-nicht/"_qs);
+    QVERIFY(!load.ok());
+    QVERIFY2(shown(load).contains(u"\"Daten\\kraut.dat\" fehlt"_qs), qPrintable(shown(load)));
     QVERIFY(k.landscape(5).herbs.isEmpty());
 }
 
@@ -352,7 +358,7 @@ void TstWildnis::huntWithTheGroup()
     QFETCH(int, ground);
     QFETCH(QList<int>, draws);
     TBegegnungen tables;
-    tables.loadLines({u"*Reh| e 1 -:041"_qs});
+    QVERIFY(!tables.loadLines({u"*Reh| e 1 -:041"_qs}).hasNotes());
     const QList<theldinfo> group{hero(u"Alrik"_qs, true, 0, ground == -5 ? 0 : 3),
                                  hero(u"Cella"_qs, false, 0, 20), hero(u"Bosper"_qs, true, 0, 8)};
     const QList<Hunter> hunters = huntersOf(group);
@@ -365,8 +371,10 @@ void TstWildnis::huntWithTheGroup()
 void TstWildnis::gameListIsSorted()
 {
     TBegegnungen tables;
-    tables.loadLines({u"*Ur| e 1 -:041"_qs, u"Räuber 1 -:041"_qs, u"*Elch| e 1 -:041"_qs,
-                      u"*Äsling| e 1 -:041"_qs, u"*auer|hahn hähne 1 -:041"_qs});
+    QVERIFY(!tables
+                 .loadLines({u"*Ur| e 1 -:041"_qs, u"Räuber 1 -:041"_qs, u"*Elch| e 1 -:041"_qs,
+                             u"*Äsling| e 1 -:041"_qs, u"*auer|hahn hähne 1 -:041"_qs})
+                 .hasNotes());
     QCOMPARE(sortedGameList(tables, 4),
              (QStringList{u"Äslinge"_qs, u"auerhähne"_qs, u"Elche"_qs, u"Ure"_qs}));
     QCOMPARE(sortedGameList(tables, 404), QStringList());
@@ -375,9 +383,9 @@ void TstWildnis::gameListIsSorted()
 void TstWildnis::shippedCatalog()
 {
     TKraut k;
-    const KrautLoad load = k.load(QStringLiteral(VELK_SOURCE_DIR "/data/"));
-    QVERIFY(load.read);
-    QVERIFY2(load.message.isEmpty(), qPrintable(load.message));
+    const Outcome load = k.load(QStringLiteral(VELK_SOURCE_DIR "/data/"));
+    QVERIFY(load.ok());
+    QVERIFY2(load.messages().isEmpty(), qPrintable(shown(load)));
     QSet<QString> names;
     QSet<int> rarities;
     QSet<QString> boxNumbers;

@@ -582,7 +582,7 @@ bool writeSampleHero(const HeroRecipe& r, const TPrototyp& type, const Catalogs&
         hero->items << item;
     }
     recomputeAge(*hero, settings.date);
-    return saveHero(*hero, QDir(folder).filePath(r.fileName));
+    return saveHero(*hero, QDir(folder).filePath(r.fileName)).ok();
 }
 
 } // namespace
@@ -598,9 +598,9 @@ int main(int argc, char* argv[])
     tpfade pfade;
     pfade.basis = normalizedFolder(args[1]);
     Catalogs catalogs;
-    const CatalogLoadResult loaded = loadCatalogs(catalogs, pfade);
-    if (!loaded.ok) {
-        err << loaded.error << Qt::endl;
+    const Outcome loaded = loadCatalogs(catalogs, pfade);
+    if (!loaded.ok()) {
+        err << loaded.error().message() << Qt::endl;
         return 1;
     }
     const QString typeFolder = suitePath(pfade.basis, pfade.heldentypen);

@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     TGeoDat geo;
-    const GeoLoadResult result = geo.load(normalizedFolder(args[0]));
-    for (const GeoFileReport& file : result.files) {
+    static_cast<void>(geo.load(normalizedFolder(args[0]))); // each file's report tells
+    for (const GeoFileReport& file : geo.fileReports()) {
         if (!file.ok) {
             std::fprintf(stderr, "render_map: %s: %s\n", qPrintable(geoFileName(file.file)),
                          qPrintable(file.text()));

@@ -56,7 +56,7 @@ Tgruppe_haupt::Tgruppe_haupt(const QString& base, SuiteStart& start, QWidget* pa
     m_rng.seedFromClock();
     setWindowTitle(kCaption);
     buildUi();
-    if (const QString note = m_group.load(m_base); !note.isEmpty())
+    if (const QString note = m_group.load(m_base).messages().join(u'\n'); !note.isEmpty())
         start.note(StartNote::Severity::Warning, note);
     fillSelector(-1);
     m_selector->setFocus();
@@ -382,14 +382,15 @@ void Tgruppe_haupt::importHero()
     if (!chosen)
         return;
     const QString path = *chosen;
-    const HeroImport imported = importHeroFile(path);
-    if (!imported.hero) {
+    theldinfo hero;
+    const Outcome imported = importHeroFile(hero, path);
+    if (!imported.ok()) {
         MessageService::error(
             this, QStringLiteral("Der Held aus \"%1\" kann nicht importiert werden:\n%2")
-                      .arg(QFileInfo(path).fileName(), imported.error));
+                      .arg(QFileInfo(path).fileName(), imported.error().text));
         return;
     }
-    addHero(*imported.hero);
+    addHero(hero);
 }
 
 bool Tgruppe_haupt::saveGroup()

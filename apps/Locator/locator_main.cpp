@@ -69,7 +69,7 @@ Tlocator_haupt::Tlocator_haupt(const QString& base, SuiteStart& start, QWidget* 
     // The world and its map picture load beside the first control, which loads the fonts.
     bool missingPicture = false;
     auto world = std::async(std::launch::async, [this, &missingPicture] {
-        const QStringList faults = m_geo.load(m_base).faults();
+        QStringList faults = m_geo.load(m_base).messages();
         return std::pair(faults, MapDrawing::loadMapPicture(m_base, m_geo, &missingPicture));
     });
     m_date = new TReisedatum(u"."_qs);

@@ -72,7 +72,7 @@ Treise_haupt::Treise_haupt(const QString& base, SuiteStart& start, QWidget* pare
     setWindowTitle(kCaption);
 
     // The data load beside the controls, which load the fonts.
-    auto data = std::async(std::launch::async, [this] { return m_data.load(m_base); });
+    auto data = std::async(std::launch::async, [this] { return m_data.load(m_base).messages(); });
     buildUi();
     for (const QString& note : data.get())
         start.note(StartNote::Severity::Error, note);

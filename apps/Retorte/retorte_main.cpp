@@ -114,8 +114,8 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, SuiteStart& start, QWidget* 
     setWindowTitle(kCaption);
     m_rng.seedFromClock();
     // The data load beside the first pages, whose controls load the fonts.
-    auto data =
-        std::async(std::launch::async, [this, &base] { return loadRetorteData(m_data, base); });
+    auto data = std::async(std::launch::async,
+                           [this, &base] { return loadRetorteData(m_data, base).messages(); });
 
     auto* layout = new QVBoxLayout(this);
     auto* tabRow = new QHBoxLayout;

@@ -197,9 +197,8 @@ void Tmenu::openArgument()
         HeroFile::open(*m_state, path, this);
         basicPage().showPage();
     } else if (path.contains(u".p42")) {
-        QString error;
         TPrototyp type;
-        loadHeroType(type, path, m_state->catalogs.talents, &error);
+        static_cast<void>(loadHeroType(type, path, m_state->catalogs.talents));
         HeroDocument& doc = m_state->document;
         doc.replaceHeroType(std::move(type));
         doc.setFileName(QFileInfo(path).fileName());

@@ -199,12 +199,12 @@ bool Tprintit::makeSheet()
     const THeldentyp& h = m_state.document.hero();
     m_wait->show();
     m_progress->setValue(0);
-    const HeroSheet::WriteResult written = HeroSheet::writeSheet(
+    const Outcome written = HeroSheet::writeSheet(
         h, HeroSheet::templatePath(m_state.pfade(), h), HeroSheet::sheetPath(m_state.pfade(), h),
         [this](int done, int total) { m_progress->setValue(total ? done * 100 / total : 100); });
     m_wait->hide();
-    if (!written.ok) {
-        Dialogs::inform(written.message, this);
+    if (!written.ok()) {
+        Dialogs::inform(written.error().text, this);
         return false;
     }
     if (Dialogs::ask(HeroSheet::sheetCreatedQuestion(HeroSheet::sheetFileName(h)), false, this) ==
@@ -249,7 +249,8 @@ bool Tprintit::makeShortList()
     const bool written =
         HeroSheet::writeShortList(h, TextFile::parseInteger(m_talentsFrom->text()).value_or(-20),
                                   TextFile::parseInteger(m_spellsFrom->text()).value_or(-20),
-                                  HeroSheet::shortListPath(m_state.pfade(), h));
+                                  HeroSheet::shortListPath(m_state.pfade(), h))
+            .ok();
     Dialogs::inform(HeroSheet::shortListMessage(file, written), this);
     return written;
 }

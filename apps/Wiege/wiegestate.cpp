@@ -20,12 +20,12 @@ WiegeState::WiegeState(const QString& base_, SuiteStart& start_, QObject* parent
         return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     };
 
-    const CatalogLoadResult loaded = loadCatalogs(catalogs, pfade());
-    if (!loaded.ok) {
-        startError = loaded.error;
+    const Outcome loaded = loadCatalogs(catalogs, pfade());
+    if (!loaded.ok()) {
+        startError = loaded.error().message();
         return;
     }
-    startMessages << loaded.notes;
+    startMessages << loaded.messages();
     TPrototyp type;
     resetToDefaultHeroType(type, catalogs.talents);
     document.replaceHeroType(std::move(type));
@@ -44,7 +44,7 @@ void WiegeState::completeStart()
     if (m_startCompleted || !startError.isEmpty())
         return;
     m_startCompleted = true;
-    loadNameFiles(names, folder(pfade().namen));
+    startMessages << loadNameFiles(names, folder(pfade().namen)).messages();
     const ItemMergeResult merged = mergeNewItemsAtStart(items, base);
     if (merged.showImportMessage)
         startMessages << QString::fromUtf16(kItemsImportedMessage);

@@ -112,17 +112,13 @@ Twildnis_haupt::Twildnis_haupt(const QString& base, SuiteStart& start, QWidget* 
     // load beside the controls, which load the fonts.
     auto data = std::async(std::launch::async, [this] {
         QStringList messages;
-        const BegegnungenLoad encounters = m_encounters.load(m_base);
-        if (!encounters.message.isEmpty())
-            messages << encounters.message;
-        messages << m_geo.load(m_base).faults();
+        messages << m_encounters.load(m_base).messages();
+        messages << m_geo.load(m_base).messages();
         if (m_geo.isEmptyWorld())
             messages << QStringLiteral("Wildnis startet mit einer leeren Welt: die Landschaften "
                                        "haben keine Namen. Nach der Reparatur der Datei genügt "
                                        "ein Neustart.");
-        const KrautLoad herbs = m_herbs.load(m_base);
-        if (!herbs.message.isEmpty())
-            messages << herbs.message;
+        messages << m_herbs.load(m_base).messages();
         return messages;
     });
     buildUi();
@@ -286,8 +282,7 @@ QWidget* Twildnis_haupt::buildHuntPage()
 
 QString Twildnis_haupt::loadGroup()
 {
-    const GroupRead read = readGroup(m_base);
-    m_group = read.heroes;
+    const Outcome read = readGroup(m_group, m_base);
     const QSignalBlocker quiet(m_heroes);
     m_heroes->clear();
     int widest = 0;
@@ -300,7 +295,7 @@ QString Twildnis_haupt::loadGroup()
     // Every name whole, beside its check box.
     const int box = m_heroes->style()->pixelMetric(QStyle::PM_IndicatorWidth);
     m_heroes->setMinimumWidth(std::max(kPictureSize + 40, widest + box + 32));
-    return read.cut ? read.note : QString();
+    return read.messages().join(u'\n');
 }
 
 void Twildnis_haupt::showTravelRegion()

@@ -19,13 +19,11 @@ int runEncounters(const CliArgs& args, CliContext& ctx)
     const auto code = args.number(u"CODE");
 
     TBegegnungen tables;
-    const BegegnungenLoad load = tables.load(ctx.base);
-    if (!load.read) {
-        ctx.err << "velk: " << load.message << Qt::endl;
+    const Outcome load = tables.load(ctx.base);
+    for (const QString& message : load.messages())
+        ctx.err << "velk: " << message << Qt::endl;
+    if (!load.ok())
         return CliFailed;
-    }
-    if (!load.message.isEmpty())
-        ctx.err << "velk: " << load.message << Qt::endl;
     StyledText lines;
     for (int day = 1; day <= days; ++day) {
         if (days > 1)

@@ -45,9 +45,9 @@ int runSheet(const CliArgs& args, CliContext& ctx)
 
     const QString from = templateFile.value_or(HeroSheet::templatePath(pfade, hero));
     const QString to = output.value_or(HeroSheet::sheetPath(pfade, hero));
-    const HeroSheet::WriteResult result = HeroSheet::writeSheet(hero, from, to);
-    if (!result.ok) {
-        ctx.err << "velk: " << result.message << '\n';
+    const Outcome result = HeroSheet::writeSheet(hero, from, to);
+    if (!result.ok()) {
+        ctx.err << "velk: " << result.error().text << '\n';
         return CliFailed;
     }
     ctx.out << "Heldenbogen geschrieben: " << QDir::toNativeSeparators(to) << '\n';
@@ -72,7 +72,7 @@ int runShortList(const CliArgs& args, CliContext& ctx)
             ctx.out << line << '\n';
         return CliOk;
     }
-    const bool written = HeroSheet::writeShortList(*hero, talents, spells, *output);
+    const bool written = HeroSheet::writeShortList(*hero, talents, spells, *output).ok();
     const QString message = HeroSheet::shortListMessage(QFileInfo(*output).fileName(), written);
     (written ? ctx.out : ctx.err) << (written ? "" : "velk: ") << message << '\n';
     return written ? CliOk : CliFailed;

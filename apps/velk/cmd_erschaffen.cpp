@@ -82,7 +82,7 @@ bool loadCreationData(const QString& typePath, CreationData& data, CliContext& c
     if (!loadHeroCatalogs(data.settings, data.catalogs, ctx) ||
         !loadHeroTypeFile(typePath, data.catalogs, *data.type, ctx))
         return false;
-    printNotes(loadNameFiles(data.names, suitePath(ctx.base, data.settings.pfade.namen)).notes,
+    printNotes(loadNameFiles(data.names, suitePath(ctx.base, data.settings.pfade.namen)).messages(),
                ctx);
     return true;
 }

@@ -63,8 +63,8 @@ QString reportLine(const GeoFileReport& report)
 std::optional<TGeoDat> loadWorld(CliContext& ctx)
 {
     TGeoDat geo;
-    const GeoLoadResult result = geo.load(ctx.base);
-    for (const GeoFileReport& f : result.files) {
+    const Outcome result = geo.load(ctx.base);
+    for (const GeoFileReport& f : geo.fileReports()) {
         if (!f.ok)
             ctx.err << "velk: " << reportLine(f) << Qt::endl;
     }
@@ -206,10 +206,10 @@ int runMap(const CliArgs& args, CliContext& ctx)
 int runWorld(const CliArgs&, CliContext& ctx)
 {
     TGeoDat geo;
-    const GeoLoadResult result = geo.load(ctx.base);
+    const Outcome result = geo.load(ctx.base);
     const QStringList things{u"Regionen"_qs, u"Landschaften"_qs, u"Städte"_qs, u"Orte"_qs,
                              u"Flüsse"_qs};
-    for (const GeoFileReport& f : result.files) {
+    for (const GeoFileReport& f : geo.fileReports()) {
         ctx.out << geoFileName(f.file) << ": " << f.count << ' ' << things[int(f.file)];
         if (!f.ok)
             ctx.out << " - " << f.message << (f.detail.isEmpty() ? QString() : u' ' + f.detail);
@@ -217,7 +217,7 @@ int runWorld(const CliArgs&, CliContext& ctx)
     }
     if (geo.isEmptyWorld())
         ctx.out << "Ohne Städtedatei bleibt die Welt leer; Orte und Flüsse werden nicht gelesen.\n";
-    return result.allOk() ? CliOk : CliFailed;
+    return result.ok() && !result.hasNotes() ? CliOk : CliFailed;
 }
 
 } // namespace

@@ -56,23 +56,23 @@ void printHero(QTextStream& out, const theldinfo& hero)
 int showGroup(const CliArgs& args, CliContext& ctx)
 {
     const bool json = args.flag(u"--json");
-    const GroupRead group = readGroup(ctx.base);
-    if (group.cut)
-        ctx.err << "velk: " << groupFileName(ctx) << ": " << group.note << '\n';
+    QList<theldinfo> group;
+    for (const QString& note : readGroup(group, ctx.base).messages())
+        ctx.err << "velk: " << groupFileName(ctx) << ": " << note << '\n';
     if (json) {
         QJsonArray heroes;
-        for (const theldinfo& hero : group.heroes)
+        for (const theldinfo& hero : group)
             heroes.append(heroToJson(hero));
         ctx.out << QString::fromUtf8(
             QJsonDocument(QJsonObject{{QStringLiteral("heroes"), heroes}}).toJson());
         return CliOk;
     }
-    if (group.heroes.isEmpty())
+    if (group.isEmpty())
         ctx.out << "Die Gruppe ist leer.\n";
-    for (qsizetype i = 0; i < group.heroes.size(); ++i) {
+    for (qsizetype i = 0; i < group.size(); ++i) {
         if (i > 0)
             ctx.out << '\n';
-        printHero(ctx.out, group.heroes[i]);
+        printHero(ctx.out, group[i]);
     }
     return CliOk;
 }
@@ -82,39 +82,40 @@ int importHero(const CliArgs& args, CliContext& ctx)
     const bool overwrite = args.flag(u"--ueberschreiben");
     const QString path = *args.text(u"DATEI.h42");
 
-    GroupRead group = readGroup(ctx.base);
+    QList<theldinfo> group;
+    const Outcome read = readGroup(group, ctx.base);
     // Writing a cut group would drop the heroes the file holds beyond what was read.
-    if (group.cut) {
-        ctx.err << "velk: " << groupFileName(ctx) << ": " << group.note
+    if (read.hasNotes()) {
+        ctx.err << "velk: " << groupFileName(ctx) << ": " << read.messages().join(u'\n')
                 << "\nvelk: Die Gruppendatei wird nicht überschrieben; bitte erst in "
                    "VelkGruppe prüfen und speichern.\n";
         return CliFailed;
     }
-    const HeroImport imported = importHeroFile(path);
-    if (!imported.hero) {
-        ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << imported.error << '\n';
+    theldinfo hero;
+    const Outcome imported = importHeroFile(hero, path);
+    if (!imported.ok()) {
+        ctx.err << "velk: " << imported.error().message() << '\n';
         return CliFailed;
     }
-    const theldinfo& hero = *imported.hero;
-    const int existing = lastHeroNamed(group.heroes, hero.name);
+    const int existing = lastHeroNamed(group, hero.name);
     if (existing >= 0 && !overwrite)
         return usageError(ctx, QStringLiteral("Einen Helden namens \"%1\" gibt es bereits in der "
                                               "Gruppe; --ueberschreiben ersetzt ihn.")
                                    .arg(hero.name));
-    if (!groupHasRoomFor(group.heroes, hero.name)) {
+    if (!groupHasRoomFor(group, hero.name)) {
         ctx.err << "velk: Die Gruppe ist voll: sie hat Platz für " << kGroupCapacity
                 << " Helden.\n";
         return CliFailed;
     }
     if (existing >= 0)
-        group.heroes.removeAt(existing);
-    group.heroes << hero;
-    if (!writeGroup(ctx.base, group.heroes)) {
+        group.removeAt(existing);
+    group << hero;
+    if (!writeGroup(ctx.base, group)) {
         ctx.err << "velk: \"" << groupFileName(ctx) << "\" konnte NICHT gespeichert werden!\n";
         return CliFailed;
     }
-    ctx.out << (existing >= 0 ? "Ersetzt: " : "Aufgenommen: ") << hero.name << " ("
-            << group.heroes.size() << " von " << kGroupCapacity << " Helden)\n";
+    ctx.out << (existing >= 0 ? "Ersetzt: " : "Aufgenommen: ") << hero.name << " (" << group.size()
+            << " von " << kGroupCapacity << " Helden)\n";
     return CliOk;
 }
 
@@ -151,10 +152,9 @@ int runProbe(const CliArgs& args, CliContext& ctx)
                                    .arg(talentText)
                                    .arg(kCheckTalentCount - 1));
 
-    const GroupRead group = readGroup(ctx.base);
-    if (group.cut)
-        ctx.err << "velk: " << groupFileName(ctx) << ": " << group.note << '\n';
-    QList<theldinfo> heroes = group.heroes;
+    QList<theldinfo> heroes;
+    for (const QString& note : readGroup(heroes, ctx.base).messages())
+        ctx.err << "velk: " << groupFileName(ctx) << ": " << note << '\n';
     if (heroName) {
         const int at = lastHeroNamed(heroes, *heroName);
         if (at < 0)

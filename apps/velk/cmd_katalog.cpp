@@ -119,12 +119,12 @@ int runCatalog(const CliArgs& args, CliContext& ctx)
         return printItems(ctx);
 
     Catalogs catalogs;
-    const CatalogLoadResult loaded = loadCatalogs(catalogs, loadSuiteSettings(ctx.base).pfade);
-    if (!loaded.ok) {
-        ctx.err << "velk: " << loaded.error << '\n';
+    const Outcome loaded = loadCatalogs(catalogs, loadSuiteSettings(ctx.base).pfade);
+    if (!loaded.ok()) {
+        ctx.err << "velk: " << loaded.error().message() << '\n';
         return CliFailed;
     }
-    printNotes(loaded.notes, ctx);
+    printNotes(loaded.messages(), ctx);
     if (what == u"talente")
         return printTalents(catalogs, ctx.out);
     if (what == u"zauber")

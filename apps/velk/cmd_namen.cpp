@@ -34,8 +34,7 @@ const std::vector<CliSyntax> kPersons{
 std::optional<NameTable> loadNames(const QString& folder, CliContext& ctx)
 {
     NameTable table;
-    const NameLoadResult r = loadNameFiles(table, folder);
-    printNotes(r.notes, ctx);
+    printNotes(loadNameFiles(table, folder).messages(), ctx);
     if (table.lists.isEmpty()) {
         ctx.err << "velk: Im Ordner " << folder << " liegen keine Namensdateien (*.dat)." << '\n';
         return std::nullopt;
@@ -90,9 +89,7 @@ int runPersons(const CliArgs& args, CliContext& ctx)
     const int gender = args.number(u"--geschlecht").value_or(0);
     const QString typeName = *args.text(u"TYP");
     QList<TPersonenGenerator> types;
-    QStringList notes;
-    loadPersonTypes(types, ctx.base, &notes);
-    printNotes(notes, ctx);
+    printNotes(loadPersonTypes(types, ctx.base).messages(), ctx);
     if (types.isEmpty()) {
         ctx.err << "velk: Im Ordner " << suitePath(ctx.base, QStringLiteral("Daten\\"))
                 << " liegen keine Personentypen (*.prs)." << '\n';
@@ -109,7 +106,8 @@ int runPersons(const CliArgs& args, CliContext& ctx)
     }
     // Like Retorte: the names come from the fixed folder "namen" below the base folder.
     NameTable names;
-    printNotes(loadNameFiles(names, suitePath(ctx.base, QStringLiteral("namen\\"))).notes, ctx);
+    printNotes(loadNameFiles(names, suitePath(ctx.base, QStringLiteral("namen\\"))).messages(),
+               ctx);
 
     StyledText lines;
     for (int i = 0; i < count; ++i) {

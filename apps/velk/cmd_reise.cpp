@@ -85,7 +85,7 @@ std::optional<TravelPlace> resolvePlace(const PlaceOptions& options, const TGeoD
 std::optional<TravelPlace> loadTravelData(TReisedaten& data, const PlaceOptions& options,
                                           CliContext& ctx)
 {
-    for (const QString& note : data.load(ctx.base))
+    for (const QString& note : data.load(ctx.base).messages())
         ctx.err << note << '\n';
     return resolvePlace(options, data.geo, ctx);
 }
@@ -98,7 +98,7 @@ int runWeather(const CliArgs& args, CliContext& ctx)
         return CliUsage;
     const auto date = args.date(u"DATUM");
     TGeoDat geo;
-    for (const QString& fault : geo.load(ctx.base).faults())
+    for (const QString& fault : geo.load(ctx.base).messages())
         ctx.err << fault << '\n';
     const auto place = resolvePlace(*options, geo, ctx);
     if (!place)

@@ -35,7 +35,10 @@ const std::vector<CliSyntax> kDecipher{{u"entschluesseln"_qs, {textArg(u"SCHLUES
 // What Retorte reads at start; what is missing is named on stderr.
 struct RetorteSetup {
     RetorteSetup(const RetorteSetup&) = delete;
-    explicit RetorteSetup(CliContext& ctx) { printNotes(loadRetorteData(data, ctx.base), ctx); }
+    explicit RetorteSetup(CliContext& ctx)
+    {
+        printNotes(loadRetorteData(data, ctx.base).messages(), ctx);
+    }
     RetorteData data;
 };
 

@@ -77,14 +77,12 @@ std::optional<SearchArguments> searchArguments(const CliArgs& args, CliContext& 
     result.code = *args.number(u"CODE");
     const auto heroes = args.text(u"--helden");
 
-    const GroupRead group = readGroup(ctx.base);
-    if (group.cut)
-        ctx.err << "velk: " << QDir::toNativeSeparators(groupFilePath(ctx.base)) << ": "
-                << group.note << '\n';
-    result.group = group.heroes;
+    for (const QString& note : readGroup(result.group, ctx.base).messages())
+        ctx.err << "velk: " << QDir::toNativeSeparators(groupFilePath(ctx.base)) << ": " << note
+                << '\n';
     const QString chosen = heroes.value_or(QStringLiteral("alle"));
     // Without heroes nothing is ever recognised or tracked; say why.
-    if (group.heroes.isEmpty() && chosen != u"keine")
+    if (result.group.isEmpty() && chosen != u"keine")
         ctx.err << "velk: Die Gruppe ist leer ("
                 << QDir::toNativeSeparators(groupFilePath(ctx.base)) << "): niemand sucht mit.\n";
     if (!selectHeroes(result.group, chosen, ctx))
@@ -93,11 +91,11 @@ std::optional<SearchArguments> searchArguments(const CliArgs& args, CliContext& 
 }
 
 // A file the command cannot do without; its faulty lines are told and passed over.
-bool reportLoad(const DataFileLoad& load, CliContext& ctx)
+bool reportLoad(const Outcome& load, CliContext& ctx)
 {
-    if (!load.message.isEmpty())
-        ctx.err << "velk: " << load.message << Qt::endl;
-    return load.read;
+    for (const QString& message : load.messages())
+        ctx.err << "velk: " << message << Qt::endl;
+    return load.ok();
 }
 
 void print(const StyledText& text, bool html, CliContext& ctx)

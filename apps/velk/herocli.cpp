@@ -149,29 +149,28 @@ void printHero(QTextStream& out, const THeldentyp& h)
 
 bool loadHeroCatalogs(const SuiteSettings& settings, Catalogs& catalogs, CliContext& ctx)
 {
-    const CatalogLoadResult result = loadCatalogs(catalogs, settings.pfade);
-    if (!result.ok)
-        ctx.err << "velk: Die Regelkataloge konnten nicht geladen werden: " << result.error << '\n';
-    return result.ok;
+    const Outcome result = loadCatalogs(catalogs, settings.pfade);
+    if (!result.ok())
+        ctx.err << "velk: Die Regelkataloge konnten nicht geladen werden: "
+                << result.error().message() << '\n';
+    return result.ok();
 }
 
 bool loadHeroFile(const QString& path, const Catalogs& catalogs, THeldentyp& hero, CliContext& ctx)
 {
-    QString error;
-    if (loadHero(hero, path, catalogs.talents, &error))
-        return true;
-    ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
-    return false;
+    const Outcome loaded = loadHero(hero, path, catalogs.talents);
+    if (!loaded.ok())
+        ctx.err << "velk: " << loaded.error().message() << '\n';
+    return loaded.ok();
 }
 
 bool loadHeroTypeFile(const QString& path, const Catalogs& catalogs, TPrototyp& type,
                       CliContext& ctx)
 {
-    QString error;
-    if (loadHeroType(type, path, catalogs.talents, &error))
-        return true;
-    ctx.err << "velk: " << QDir::toNativeSeparators(path) << ": " << error << '\n';
-    return false;
+    const Outcome loaded = loadHeroType(type, path, catalogs.talents);
+    if (!loaded.ok())
+        ctx.err << "velk: " << loaded.error().message() << '\n';
+    return loaded.ok();
 }
 
 bool saveHeroFile(const THeldentyp& hero, const QString& path, CliContext& ctx)

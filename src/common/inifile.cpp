@@ -89,7 +89,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     m_lines.insert(at, entry);
 }
 
-bool IniFile::save(const QString& path) const
+Outcome IniFile::save(const QString& path) const
 {
     return TextFile::writeLines(path, m_lines);
 }

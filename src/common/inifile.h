@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,7 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
     // Written atomically in Windows-1252 with CR LF; the file is created when missing.
-    bool save(const QString& path) const;
+    Outcome save(const QString& path) const;
 
     const QStringList& lines() const { return m_lines; }
 

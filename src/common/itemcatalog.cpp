@@ -133,7 +133,7 @@ ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, boo
     return {ItemFileRead::Read};
 }
 
-bool saveItemCatalog(const ItemCatalog& catalog, const QString& base)
+Outcome saveItemCatalog(const ItemCatalog& catalog, const QString& base)
 {
     return TextFile::writeLines(localItemFilePath(base), itemCatalogLines(catalog));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,7 +50,7 @@ ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool col
 ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, bool collectValuables,
                              bool import);
 // Writes the local file atomically.
-bool saveItemCatalog(const ItemCatalog& catalog, const QString& base);
+Outcome saveItemCatalog(const ItemCatalog& catalog, const QString& base);
 // The lines saveItemCatalog writes.
 QStringList itemCatalogLines(const ItemCatalog& catalog);
 

@@ -19,7 +19,10 @@ QString LineFaults::message(const QString& shownPath) const
     return text;
 }
 
-DataFileLoad LineFaults::result(const QString& shownPath) const
+Outcome LineFaults::outcome(const QString& shownPath) const
 {
-    return {true, m_firstLine, m_count, message(shownPath)};
+    Outcome result;
+    if (m_count > 0)
+        result.addWordedNote(message(shownPath), shownPath, m_firstLine);
+    return result;
 }

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QString>
 #include <QStringList>
-
-// What loading a line-oriented data file gave.
-struct DataFileLoad {
-    bool read = false;  // false: the file is missing or cannot be read
-    int faultLine = 0;  // 1-based number of the first line skipped or cut short; 0 for none
-    int faultCount = 0; // lines skipped or cut short
-    QString message;    // German, for the program to show once; empty when all is well
-};
 
 // The lines of a data file that a loader skipped or cut short. The program tells the first one,
 // with its line number, once; the others are only counted.
@@ -21,8 +15,9 @@ public:
     int firstLine() const { return m_firstLine; }
     // "\"Daten\\kraut.dat\", Zeile 3: ... (Weitere fehlerhafte Zeilen: 2.)"; empty when none.
     QString message(const QString& shownPath) const;
-    // A file that was read, with these faults.
-    DataFileLoad result(const QString& shownPath) const;
+    // A file that was read, with these faults: one note at the first faulty line, worded
+    // as message() words it.
+    Outcome outcome(const QString& shownPath) const;
 
 private:
     int m_count = 0;
@@ -33,7 +28,7 @@ private:
 // Hands every line that is not blank to readLine, which takes what it can from it and returns
 // in German what was wrong (empty when nothing was); the faults are told as LineFaults tells them.
 template <typename ReadLine>
-DataFileLoad readDataLines(const QStringList& lines, const QString& shownPath, ReadLine readLine)
+Outcome readDataLines(const QStringList& lines, const QString& shownPath, ReadLine readLine)
 {
     LineFaults faults;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -43,5 +38,5 @@ DataFileLoad readDataLines(const QStringList& lines, const QString& shownPath, R
         if (!fault.isEmpty())
             faults.add(static_cast<int>(i + 1), fault);
     }
-    return faults.result(shownPath);
+    return faults.outcome(shownPath);
 }

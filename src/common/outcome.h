@@ -18,11 +18,14 @@ public:
         QString text; // German
         QString file; // as shown to the user ("Daten\kraut.dat"); may be empty
         int line = 0; // 1-based; 0 when the finding concerns the whole file
+        // The text names file and line in its own words already (a message users know as it
+        // stands), so message() shows it unchanged; file and line are kept for listing.
+        bool worded = false;
 
         // "Daten\kraut.dat, Zeile 3: text", or less where file or line are unknown.
         QString message() const
         {
-            if (file.isEmpty())
+            if (file.isEmpty() || worded)
                 return text;
             if (line <= 0)
                 return QStringLiteral("%1: %2").arg(file, text);
@@ -40,6 +43,14 @@ public:
         return o;
     }
 
+    // An error whose text already names the file (and line) in its own words.
+    static Outcome wordedFailure(QString message, QString file, int line = 0)
+    {
+        Outcome o = failure(std::move(message), std::move(file), line);
+        o.m_error.worded = true;
+        return o;
+    }
+
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }
 
@@ -53,6 +64,12 @@ public:
         m_notes.append(Finding{std::move(text), std::move(file), line});
         return *this;
     }
+    // A note whose text already names the file (and line) in its own words.
+    Outcome& addWordedNote(QString message, QString file, int line = 0)
+    {
+        m_notes.append(Finding{std::move(message), std::move(file), line, true});
+        return *this;
+    }
     // Takes the other's notes, and its error when this has none yet.
     Outcome& merge(const Outcome& other)
     {
@@ -61,6 +78,16 @@ public:
             m_failed = true;
             m_error = other.m_error;
         }
+        return *this;
+    }
+
+    // Takes the other's error and notes as notes, in the order messages() shows them: for a
+    // part that may fail while the whole still loads (a program that starts without it).
+    Outcome& mergeAsNotes(const Outcome& other)
+    {
+        if (other.m_failed)
+            m_notes.append(other.m_error);
+        m_notes.append(other.m_notes);
         return *this;
     }
 
@@ -83,8 +110,7 @@ private:
 
 // A value read from a file together with how the reading went. The value is usable when
 // outcome.ok(); it holds what was read before a fault.
-template <typename T>
-struct [[nodiscard]] Loaded {
+template <typename T> struct [[nodiscard]] Loaded {
     T value{};
     Outcome outcome;
 };

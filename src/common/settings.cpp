@@ -95,7 +95,7 @@ SuiteSettings suiteSettingsFromLines(const QStringList& lines, const QString& ba
     return s;
 }
 
-bool saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
+Outcome saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
 {
     const QString path = settingsFilePath(s.pfade.basis);
     return TextFile::writeLines(path, suiteSettingsLines(IniFile::load(path).lines(), s, scope));
@@ -144,7 +144,7 @@ QPoint windowPositionFromLines(const QStringList& lines, const QString& caption)
     return parseWindowPosition(ini.value(kWindows, caption).value_or(QStringLiteral("2 2")));
 }
 
-bool saveWindowPosition(const QString& base, const QString& caption, QPoint position)
+Outcome saveWindowPosition(const QString& base, const QString& caption, QPoint position)
 {
     const QString path = settingsFilePath(base);
     return TextFile::writeLines(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -65,14 +67,15 @@ SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope = Setti
 SuiteSettings suiteSettingsFromLines(const QStringList& lines, const QString& base,
                                      SettingsScope scope = SettingsScope::Common);
 // Writes every key in place (creating the file if needed); other lines stay as they are.
-bool saveSuiteSettings(const SuiteSettings& settings, SettingsScope scope = SettingsScope::Common);
+Outcome saveSuiteSettings(const SuiteSettings& settings,
+                          SettingsScope scope = SettingsScope::Common);
 // The file's lines with every key set in place, as saveSuiteSettings writes them.
 QStringList suiteSettingsLines(const QStringList& lines, const SuiteSettings& settings,
                                SettingsScope scope = SettingsScope::Common);
 
 // The "Fenster" entry of a main window, keyed by its caption: "left top".
 QPoint loadWindowPosition(const QString& base, const QString& caption);
-bool saveWindowPosition(const QString& base, const QString& caption, QPoint position);
+Outcome saveWindowPosition(const QString& base, const QString& caption, QPoint position);
 QPoint windowPositionFromLines(const QStringList& lines, const QString& caption);
 QStringList windowPositionLines(const QStringList& lines, const QString& caption, QPoint position);
 // The leading-integer rule applied twice: left, then top.

@@ -124,7 +124,7 @@ QString toPlainText(const StyledText& text)
     return toPlainLines(text).join(u'\n');
 }
 
-bool saveToFile(const QString& path, const StyledText& text)
+Outcome saveToFile(const QString& path, const StyledText& text)
 {
     return path.endsWith(QStringLiteral(".txt")) ? TextFile::writeLines(path, toPlainLines(text))
                                                  : TextFile::writeBytes(path, toRtf(text));

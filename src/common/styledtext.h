@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -47,8 +49,8 @@ QStringList toPlainLines(const StyledText& text);
 QString toPlainText(const StyledText& text);
 
 // Writes the lines into a file, atomically: plain text (Windows-1252, CR LF) when the name ends
-// in ".txt" exactly, RTF for every other name (".TXT" too). False when the file could not be
+// in ".txt" exactly, RTF for every other name (".TXT" too). An error when the file could not be
 // written; an old file of that name then stays as it was.
-bool saveToFile(const QString& path, const StyledText& text);
+Outcome saveToFile(const QString& path, const StyledText& text);
 
 } // namespace StyledTextFormat

@@ -1,5 +1,6 @@
 #include "common/textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -132,17 +133,27 @@ std::optional<QStringList> readLines(const QString& path)
     return splitLines(decode(file.readAll()));
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
+Outcome writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
+    const auto failed = [&] {
+        const QString shown = QDir::toNativeSeparators(path);
+        return Outcome::wordedFailure(
+            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                .arg(shown, file.errorString()),
+            shown);
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return failed();
     // QSaveFile commits even when the flush inside commit() fails (a full disk): flush first.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const Outcome result = failed();
         file.cancelWriting();
-        return false;
+        return result;
     }
-    return file.commit();
+    if (!file.commit())
+        return failed();
+    return Outcome::success();
 }
 
 QByteArray encodeLines(const QStringList& lines)
@@ -159,7 +170,7 @@ QByteArray encodeLines(const QStringList& lines)
     return kBom + decodeWindows1252(bytes).toUtf8();
 }
 
-bool writeLines(const QString& path, const QStringList& lines)
+Outcome writeLines(const QString& path, const QStringList& lines)
 {
     return writeBytes(path, encodeLines(lines));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,9 +28,9 @@ std::optional<QStringList> readLines(const QString& path);
 // would read back as UTF-8 (rare text such as "Ã¤"), UTF-8 with a byte-order mark instead,
 // so every written file reads back exactly as written.
 QByteArray encodeLines(const QStringList& lines);
-// encodeLines written atomically: on failure the old file stays.
-bool writeLines(const QString& path, const QStringList& lines);
-bool writeBytes(const QString& path, const QByteArray& bytes);
+// encodeLines written atomically: on failure the old file stays, and the error says why.
+Outcome writeLines(const QString& path, const QStringList& lines);
+Outcome writeBytes(const QString& path, const QByteArray& bytes);
 
 // Leading-number rule: the longest prefix of '-' and digits is converted (0 if it is no valid
 // 32-bit integer); the prefix and the one character after it are removed from text.
@@ -91,7 +93,7 @@ public:
         m_lines << TextFile::numberListLine(values, trailingBlank);
     }
     const QStringList& lines() const { return m_lines; }
-    bool save(const QString& path) const { return TextFile::writeLines(path, m_lines); }
+    Outcome save(const QString& path) const { return TextFile::writeLines(path, m_lines); }
 
 private:
     QStringList m_lines;

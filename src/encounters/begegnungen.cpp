@@ -199,19 +199,20 @@ QString TBegegnungen::filePath(const QString& base)
     return suitePath(base, QStringLiteral("Daten\\"), kFileName);
 }
 
-BegegnungenLoad TBegegnungen::load(const QString& base)
+Outcome TBegegnungen::load(const QString& base)
 {
     const auto lines = TextFile::readLines(filePath(base));
     if (!lines) {
         m_landscapes = {};
-        return {false, 0, 0,
-                QStringLiteral("Die Begegnungstabelle \"%1\" fehlt oder kann nicht gelesen werden.")
-                    .arg(kShownPath)};
+        return Outcome::wordedFailure(
+            QStringLiteral("Die Begegnungstabelle \"%1\" fehlt oder kann nicht gelesen werden.")
+                .arg(kShownPath),
+            kShownPath);
     }
     return loadLines(*lines);
 }
 
-BegegnungenLoad TBegegnungen::loadLines(const QStringList& lines)
+Outcome TBegegnungen::loadLines(const QStringList& lines)
 {
     m_landscapes = {};
     return readDataLines(lines, kShownPath, [this](const QString& line) {

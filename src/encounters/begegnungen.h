@@ -2,6 +2,7 @@
 
 #include "common/constants.h"
 #include "common/linefaults.h"
+#include "common/outcome.h"
 #include "common/random.h"
 #include "common/styledtext.h"
 
@@ -53,8 +54,6 @@ std::optional<EncounterLine> parseEncounterLine(const QString& line, QString* fa
 // serves both.
 QString nameForm(const QString& nameField, bool singular);
 
-using BegegnungenLoad = DataFileLoad;
-
 // A herb search or a hunt lasts at most a day.
 inline constexpr int kMaxSearchHours = 24;
 
@@ -85,8 +84,8 @@ public:
 
     // Replaces the tables. Lines of another shape are skipped and entries beyond a landscape's
     // capacity dropped; the result names the first such line.
-    BegegnungenLoad load(const QString& base);
-    BegegnungenLoad loadLines(const QStringList& lines);
+    Outcome load(const QString& base);
+    Outcome loadLines(const QStringList& lines);
 
     // An empty table for a number outside 0..26.
     const Tbegegnung& landscape(int number) const;

@@ -120,31 +120,6 @@ QString GeoFileReport::text() const
     return detail.isEmpty() ? message : message + u'\n' + detail;
 }
 
-bool GeoLoadResult::ok() const
-{
-    for (const auto& f : files) {
-        if (f.file == GeoFile::Staedte)
-            return f.ok;
-    }
-    return false;
-}
-
-bool GeoLoadResult::allOk() const
-{
-    return files.size() == 5 &&
-           std::all_of(files.begin(), files.end(), [](const GeoFileReport& f) { return f.ok; });
-}
-
-QStringList GeoLoadResult::faults() const
-{
-    QStringList texts;
-    for (const GeoFileReport& f : files) {
-        if (!f.ok)
-            texts << f.text();
-    }
-    return texts;
-}
-
 QString geoFileName(GeoFile file)
 {
     return QString::fromUtf16(infoOf(file).name);
@@ -167,10 +142,11 @@ void TGeoDat::clear()
     m_emptyWorld = false;
 }
 
-GeoLoadResult TGeoDat::load(const QString& base)
+Outcome TGeoDat::load(const QString& base)
 {
     clear();
-    GeoLoadResult result;
+    m_reports.clear();
+    Outcome result;
     using Reader = GeoFileReport (TGeoDat::*)(const QStringList&);
     const std::array<std::pair<GeoFile, Reader>, 5> order = {{
         {GeoFile::Regionen, &TGeoDat::readRegions},
@@ -189,12 +165,17 @@ GeoLoadResult TGeoDat::load(const QString& base)
                                 .arg(geoFileName(file)));
         else
             report = (this->*reader)(*lines);
-        result.files.append(report);
-        if (file == GeoFile::Staedte && !report.ok) {
+        m_reports.append(report);
+        if (report.ok)
+            continue;
+        const QString shown = QStringLiteral("Geodat\\") + geoFileName(file);
+        if (file == GeoFile::Staedte) {
             clear();
             m_emptyWorld = true;
+            result.merge(Outcome::wordedFailure(report.text(), shown, report.line));
             break;
         }
+        result.addWordedNote(report.text(), shown, report.line);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/constants.h"
+#include "common/outcome.h"
 
 #include <QList>
 #include <QPointF>
@@ -56,15 +57,6 @@ struct GeoFileReport {
     QString text() const;
 };
 
-struct GeoLoadResult {
-    QList<GeoFileReport> files; // in load order; none after a failed town file
-    // False when the town file failed: the database then holds an empty world.
-    bool ok() const;
-    bool allOk() const;
-    // The texts of the files that failed, in load order, as a program shows them.
-    QStringList faults() const;
-};
-
 QString geoFileName(GeoFile file);
 // Base folder + "Geodat\" + the file's name.
 QString geoFilePath(const QString& base, GeoFile file);
@@ -83,9 +75,12 @@ public:
     QList<TRegion> towns;
 
     // Replaces the contents with the five files below base. When the town file is missing or
-    // cannot be read the database holds an empty world and finds nothing.
-    GeoLoadResult load(const QString& base);
+    // cannot be read the database holds an empty world and finds nothing: that is the error.
+    // Every other file that failed gives a note (its GeoFileReport::text()).
+    Outcome load(const QString& base);
     bool isEmptyWorld() const { return m_emptyWorld; }
+    // What each file gave at the last load, in load order; none after a failed town file.
+    const QList<GeoFileReport>& fileReports() const { return m_reports; }
 
     // The readers of each file, on its lines; each appends to or fills its own part.
     GeoFileReport readRegions(const QStringList& lines);
@@ -115,4 +110,5 @@ private:
     QList<GeoHit> m_hits;
     bool m_truncated = false;
     bool m_emptyWorld = false;
+    QList<GeoFileReport> m_reports;
 };

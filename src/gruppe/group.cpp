@@ -10,6 +10,7 @@ namespace {
 constexpr int kHeroNumbers = kGroupAttributeCount + kCheckTalentCount;
 
 const QString kDropNote = QStringLiteral(" Beim Speichern entfällt der Rest der Datei.");
+const QString kShownGroupFile = QStringLiteral("Daten\\gruppe.dat");
 
 } // namespace
 
@@ -62,17 +63,18 @@ QString groupFilePath(const QString& base)
     return suitePath(base, QStringLiteral("Daten\\"), QStringLiteral("gruppe.dat"));
 }
 
-GroupRead parseGroup(const QStringList& lines)
+Outcome parseGroup(QList<theldinfo>& heroes, const QStringList& lines)
 {
-    GroupRead result;
+    heroes.clear();
+    Outcome result;
     LineReader in(lines);
     while (!in.onlyBlankLeft()) {
-        if (result.heroes.size() == kGroupCapacity) {
-            result.cut = true;
-            result.note = QStringLiteral("Die Gruppendatei enthält mehr als %1 Helden; gelesen "
-                                         "wurden die ersten %1.")
-                              .arg(kGroupCapacity) +
-                          kDropNote;
+        if (heroes.size() == kGroupCapacity) {
+            result.addWordedNote(QStringLiteral("Die Gruppendatei enthält mehr als %1 Helden; "
+                                                "gelesen wurden die ersten %1.")
+                                         .arg(kGroupCapacity) +
+                                     kDropNote,
+                                 kShownGroupFile);
             break;
         }
         theldinfo hero;
@@ -82,8 +84,7 @@ GroupRead parseGroup(const QStringList& lines)
             // The integer-line rule reads past the end as 0; here that is a hero cut short.
             const auto value = in.onlyBlankLeft() ? std::nullopt : in.intLine();
             if (!value) {
-                result.cut = true;
-                result.note =
+                const QString note =
                     (in.atEnd() ? QStringLiteral("Die Gruppendatei endet mitten im Helden \"%1\".")
                                       .arg(hero.name)
                                 : QStringLiteral("Zeile %1 der Gruppendatei enthält keine ganze "
@@ -91,24 +92,27 @@ GroupRead parseGroup(const QStringList& lines)
                                       .arg(in.position())
                                       .arg(hero.name)) +
                     QStringLiteral(" Die Gruppe enthält nur die Helden davor (%1).")
-                        .arg(result.heroes.size()) +
+                        .arg(heroes.size()) +
                     kDropNote;
-                return result;
+                return result.addWordedNote(note, kShownGroupFile, in.position());
             }
             number = *value;
         }
         std::copy_n(numbers.begin(), kGroupAttributeCount, hero.attributes.begin());
         std::copy_n(numbers.begin() + kGroupAttributeCount, kCheckTalentCount,
                     hero.talents.begin());
-        result.heroes << hero;
+        heroes << hero;
     }
     return result;
 }
 
-GroupRead readGroup(const QString& base)
+Outcome readGroup(QList<theldinfo>& heroes, const QString& base)
 {
     const auto lines = TextFile::readLines(groupFilePath(base));
-    return lines ? parseGroup(*lines) : GroupRead{};
+    if (lines)
+        return parseGroup(heroes, *lines);
+    heroes.clear();
+    return Outcome::success();
 }
 
 QStringList groupLines(const QList<theldinfo>& group)
@@ -125,7 +129,7 @@ QStringList groupLines(const QList<theldinfo>& group)
     return out.lines();
 }
 
-bool writeGroup(const QString& base, const QList<theldinfo>& group)
+Outcome writeGroup(const QString& base, const QList<theldinfo>& group)
 {
     return TextFile::writeLines(groupFilePath(base), groupLines(group));
 }

@@ -4,6 +4,7 @@
 // each with a name, seven attributes and the values of twenty journey talents. Gruppe edits
 // and writes the group file; Wildnis and Reise read it. QtCore only.
 
+#include "common/outcome.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,20 +43,15 @@ bool groupHasRoomFor(const QList<theldinfo>& group, const QString& name);
 // "Daten\gruppe.dat" below the base folder (a fixed folder, whatever the settings say).
 QString groupFilePath(const QString& base);
 
-// What reading the group file gave.
-struct GroupRead {
-    QList<theldinfo> heroes; // at most kGroupCapacity, every one with selected = false
-    bool cut = false;        // the file held more than was read
-    QString note;            // German; set when cut, for the one program that should tell
-};
-
 // Per hero 28 lines: the name, the seven attributes, the twenty talent values. Reading stops
 // at the first hero that is not complete (a line that is no 32-bit integer, or the end of the
 // lines in the middle of a hero): the group is the heroes before it. More than
-// kGroupCapacity heroes give the first kGroupCapacity.
-GroupRead parseGroup(const QStringList& lines);
+// kGroupCapacity heroes give the first kGroupCapacity. heroes is replaced (every one with
+// selected = false); a file that held more than was read gives a note, for the one program
+// that should tell.
+Outcome parseGroup(QList<theldinfo>& heroes, const QStringList& lines);
 // A missing or unreadable file gives an empty group.
-GroupRead readGroup(const QString& base);
+Outcome readGroup(QList<theldinfo>& heroes, const QString& base);
 QStringList groupLines(const QList<theldinfo>& group);
-// Rewrites the file atomically; on failure (false) the old file stays as it was.
-bool writeGroup(const QString& base, const QList<theldinfo>& group);
+// Rewrites the file atomically; on failure the old file stays as it was.
+Outcome writeGroup(const QString& base, const QList<theldinfo>& group);

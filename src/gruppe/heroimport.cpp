@@ -48,15 +48,14 @@ theldinfo fromHero(const THeldentyp& hero)
     return info;
 }
 
-HeroImport importHeroFile(const QString& path)
+Outcome importHeroFile(theldinfo& imported, const QString& path)
 {
     // Only values are taken, so the talent names of the file need no catalog.
     const TTalente noCatalog{};
     // On the heap: a hero holds its spells and items by value.
     auto hero = std::make_unique<THeldentyp>();
-    HeroImport result;
-    if (!loadHero(*hero, path, noCatalog, &result.error))
-        return result;
-    result.hero = fromHero(*hero);
+    Outcome result = loadHero(*hero, path, noCatalog);
+    if (result.ok())
+        imported = fromHero(*hero);
     return result;
 }

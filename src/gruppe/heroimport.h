@@ -21,9 +21,5 @@ const std::array<TalentPosition, kCheckTalentCount>& importTalentPositions();
 // The mapping itself. A position the hero does not have gives 0.
 theldinfo fromHero(const THeldentyp& hero);
 
-struct HeroImport {
-    std::optional<theldinfo> hero;
-    QString error; // German, the hero reader's reason; set when hero is empty
-};
-// Reads a *.h42 file with the hero reader and maps it.
-HeroImport importHeroFile(const QString& path);
+// Reads a *.h42 file with the hero reader and maps it; the error is the hero reader's.
+Outcome importHeroFile(theldinfo& hero, const QString& path);

@@ -7,23 +7,22 @@ int fieldValue(const QString& text)
     return TextFile::parseInteger(text).value_or(0);
 }
 
-QString THeldengruppe::load(const QString& base)
+Outcome THeldengruppe::load(const QString& base)
 {
-    GroupRead read = readGroup(base);
-    m_heroes = std::move(read.heroes);
+    const Outcome read = readGroup(m_heroes, base);
     m_ids.clear();
     for (qsizetype i = 0; i < m_heroes.size(); ++i)
         m_ids << m_nextId++;
     m_modified = false;
-    return read.note;
+    return read;
 }
 
-bool THeldengruppe::save(const QString& base)
+Outcome THeldengruppe::save(const QString& base)
 {
-    if (!writeGroup(base, m_heroes))
-        return false;
-    m_modified = false;
-    return true;
+    Outcome written = writeGroup(base, m_heroes);
+    if (written.ok())
+        m_modified = false;
+    return written;
 }
 
 THeldengruppe::AddCheck THeldengruppe::checkAdd(const QString& name, int* duplicateIndex) const

@@ -14,10 +14,10 @@ int fieldValue(const QString& text);
 
 class THeldengruppe {
 public:
-    // Reads the group file. Returns the note of a cut file (German), empty otherwise.
-    QString load(const QString& base);
+    // Reads the group file; a cut file gives a note.
+    Outcome load(const QString& base);
     // Writes the group file; modified becomes false on success only.
-    bool save(const QString& base);
+    Outcome save(const QString& base);
 
     const QList<theldinfo>& heroes() const { return m_heroes; }
     int size() const { return int(m_heroes.size()); }

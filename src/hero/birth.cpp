@@ -101,7 +101,7 @@ TypeEntries loadTypeEntries(const tpfade& pfade, const TTalente& catalog, int ca
         }
         // A type that loads only in part is listed as far as it was read.
         auto type = std::make_unique<TPrototyp>();
-        readHeroType(*type, *lines, catalog);
+        static_cast<void>(readHeroType(*type, *lines, catalog));
         result.entries << typeEntryOf(*type, path);
     }
     return result;

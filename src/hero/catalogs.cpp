@@ -218,20 +218,28 @@ bool readArmours(QList<Truestung>& armours, CatalogFile& file, QStringList& note
 // Reads the base file and then the user's own file of one catalog into the list.
 template <typename Read>
 bool readPair(const tpfade& pfade, const QString& baseFile, const QString& ownFile,
-              const CatalogTextSource& source, CatalogLoadResult& result, Read read)
+              const CatalogTextSource& source, QString& error, QStringList& notes, Read read)
 {
     for (const QString& name : {baseFile, ownFile}) {
         const QString path = suitePath(pfade.basis, pfade.daten, name);
-        const auto lines = readOptional(path, source(path), result.error);
+        const auto lines = readOptional(path, source(path), error);
         if (!lines)
             return false;
         CatalogFile file(path, *lines);
-        if (!read(file, result.notes)) {
-            result.error = file.error();
+        if (!read(file, notes)) {
+            error = file.error();
             return false;
         }
     }
     return true;
+}
+
+Outcome outcomeOf(bool ok, const QString& error, const QStringList& notes)
+{
+    Outcome result = ok ? Outcome::success() : Outcome::failure(error);
+    for (const QString& note : notes)
+        result.addNote(note);
+    return result;
 }
 
 } // namespace
@@ -246,59 +254,61 @@ CatalogText readCatalogText(const QString& path)
     return {CatalogText::Read, std::move(*lines)};
 }
 
-CatalogLoadResult loadCatalogs(Catalogs& catalogs, const tpfade& pfade)
+Outcome loadCatalogs(Catalogs& catalogs, const tpfade& pfade)
 {
     return readCatalogs(catalogs, pfade, readCatalogText);
 }
 
-CatalogLoadResult readCatalogs(Catalogs& catalogs, const tpfade& pfade,
-                               const CatalogTextSource& source)
+Outcome readCatalogs(Catalogs& catalogs, const tpfade& pfade, const CatalogTextSource& source)
 {
-    CatalogLoadResult result;
     catalogs = Catalogs{};
+    QString error;
+    QStringList notes;
     const QString talentPath = suitePath(pfade.basis, pfade.daten, QStringLiteral("talente.dat"));
-    if (!readTalents(catalogs.talents, talentPath, source(talentPath), result.error))
-        return result;
     const bool ok =
+        readTalents(catalogs.talents, talentPath, source(talentPath), error) &&
         readPair(
-            pfade, QStringLiteral("zauber.dat"), QStringLiteral("eigene_zauber.dat"), source,
-            result,
+            pfade, QStringLiteral("zauber.dat"), QStringLiteral("eigene_zauber.dat"), source, error,
+            notes,
             [&](CatalogFile& f, QStringList& n) { return readSpells(catalogs.spells, f, n); }) &&
         readPair(
-            pfade, QStringLiteral("waffen.dat"), QStringLiteral("eigene_waffen.dat"), source,
-            result,
+            pfade, QStringLiteral("waffen.dat"), QStringLiteral("eigene_waffen.dat"), source, error,
+            notes,
             [&](CatalogFile& f, QStringList& n) { return readWeapons(catalogs.weapons, f, n); }) &&
         readPair(pfade, QStringLiteral("rüstungen.dat"), QStringLiteral("eigene_rüstungen.dat"),
-                 source, result, [&](CatalogFile& f, QStringList& n) {
+                 source, error, notes, [&](CatalogFile& f, QStringList& n) {
                      return readArmours(catalogs.armours, f, n);
                  });
-    result.ok = ok;
-    return result;
+    return outcomeOf(ok, error, notes);
 }
 
-bool loadTalentFile(TTalente& talents, const QString& path, QString& error)
+Outcome loadTalentFile(TTalente& talents, const QString& path)
 {
-    return readTalents(talents, path, readCatalogText(path), error);
+    return readTalentFile(talents, path, readCatalogText(path));
 }
 
-bool readTalentFile(TTalente& talents, const QString& path, const CatalogText& text, QString& error)
+Outcome readTalentFile(TTalente& talents, const QString& path, const CatalogText& text)
 {
-    return readTalents(talents, path, text, error);
+    QString error;
+    const bool ok = readTalents(talents, path, text, error);
+    return outcomeOf(ok, error, {});
 }
 
-bool loadSpellFile(QList<Tzauber>& spells, const QString& path, QStringList& notes, QString& error)
+Outcome loadSpellFile(QList<Tzauber>& spells, const QString& path)
 {
-    return readSpellFile(spells, path, readCatalogText(path), notes, error);
+    return readSpellFile(spells, path, readCatalogText(path));
 }
 
-bool readSpellFile(QList<Tzauber>& spells, const QString& path, const CatalogText& text,
-                   QStringList& notes, QString& error)
+Outcome readSpellFile(QList<Tzauber>& spells, const QString& path, const CatalogText& text)
 {
+    QString error;
+    QStringList notes;
     const auto lines = readOptional(path, text, error);
     if (!lines)
-        return false;
+        return Outcome::failure(error);
     CatalogFile file(path, *lines);
-    return readSpells(spells, file, notes);
+    const bool ok = readSpells(spells, file, notes);
+    return outcomeOf(ok, file.error(), notes);
 }
 
 void sortSpells(QList<Tzauber>& spells, SpellSort mode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "common/settings.h"
 
 #include <QList>
@@ -119,14 +120,10 @@ struct Catalogs {
     QList<Truestung> armours;
 };
 
-struct CatalogLoadResult {
-    bool ok = false;
-    QString error;     // German; set when the start must stop
-    QStringList notes; // German; what was read but not kept (entries beyond a capacity)
-};
-
 // Reads talente.dat, then the spell, weapon and armour files (base file, then the user's own).
-CatalogLoadResult loadCatalogs(Catalogs& catalogs, const tpfade& pfade);
+// An error means the start must stop; notes tell what was read but not kept (entries beyond
+// a capacity).
+Outcome loadCatalogs(Catalogs& catalogs, const tpfade& pfade);
 
 // A catalog file's text as the readers take it.
 struct CatalogText {
@@ -138,20 +135,17 @@ struct CatalogText {
 using CatalogTextSource = std::function<CatalogText(const QString& path)>;
 CatalogText readCatalogText(const QString& path);
 // loadCatalogs with the files' texts from a source.
-CatalogLoadResult readCatalogs(Catalogs& catalogs, const tpfade& pfade,
-                               const CatalogTextSource& source);
+Outcome readCatalogs(Catalogs& catalogs, const tpfade& pfade, const CatalogTextSource& source);
 
 // Single files for readers that look elsewhere than the configured data folder (Retorte's
 // book data). A talent file must exist; it fills groups 1 to 7 and sets the fixed groups 8
 // and 9. A missing spell file adds nothing; spells beyond the capacity are left out with a
-// note. Both return false with a German error for a file that cannot be read or is faulty.
-bool loadTalentFile(TTalente& talents, const QString& path, QString& error);
-bool loadSpellFile(QList<Tzauber>& spells, const QString& path, QStringList& notes, QString& error);
+// note. Both fail with a German error for a file that cannot be read or is faulty.
+Outcome loadTalentFile(TTalente& talents, const QString& path);
+Outcome loadSpellFile(QList<Tzauber>& spells, const QString& path);
 // The same from a file's text; path names the file in the messages.
-bool readTalentFile(TTalente& talents, const QString& path, const CatalogText& text,
-                    QString& error);
-bool readSpellFile(QList<Tzauber>& spells, const QString& path, const CatalogText& text,
-                   QStringList& notes, QString& error);
+Outcome readTalentFile(TTalente& talents, const QString& path, const CatalogText& text);
+Outcome readSpellFile(QList<Tzauber>& spells, const QString& path, const CatalogText& text);
 
 enum class SpellSort { ByName = 0, ByDomain = 1, ByOrigin = 2 };
 // Exchange sort, so entries with equal keys end where this procedure puts them. Sorts the

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/textfile.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -284,25 +285,29 @@ QStringList heroLines(const THeldentyp& hero)
     return out.lines();
 }
 
-bool saveHero(const THeldentyp& hero, const QString& path)
+Outcome saveHero(const THeldentyp& hero, const QString& path)
 {
     return TextFile::writeLines(path, heroLines(hero));
 }
 
-bool readHero(THeldentyp& hero, const QStringList& lines, const TTalente& catalog, QString* error)
+Outcome readHero(THeldentyp& hero, const QStringList& lines, const TTalente& catalog)
 {
     LineReader in(lines);
-    return readBasisSection(hero, in, catalog, error) && readHeroSections(in, hero, error);
+    QString error;
+    if (readBasisSection(hero, in, catalog, &error) && readHeroSections(in, hero, &error))
+        return Outcome::success();
+    return Outcome::failure(error);
 }
 
-bool loadHero(THeldentyp& hero, const QString& path, const TTalente& catalog, QString* error)
+Outcome loadHero(THeldentyp& hero, const QString& path, const TTalente& catalog)
 {
     const auto lines = TextFile::readLines(path);
-    if (!lines) {
-        R::setError(error, QStringLiteral("Die Datei kann nicht gelesen werden."));
-        return false;
-    }
-    return readHero(hero, *lines, catalog, error);
+    const Outcome read =
+        lines ? readHero(hero, *lines, catalog)
+              : Outcome::failure(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    if (read.ok())
+        return read;
+    return Outcome::failure(read.error().text, QDir::toNativeSeparators(path));
 }
 
 void newHeroFromType(THeldentyp& hero, const TPrototyp& type, const SuiteSettings& settings,

@@ -64,15 +64,14 @@ bool appendItem(THeldentyp& hero, const tgegenstand& item);
 
 // The hero file (*.h42).
 QStringList heroLines(const THeldentyp& hero);
-bool saveHero(const THeldentyp& hero, const QString& path);
-// Reads into the existing object. False when the file cannot be read, an integer line before
-// the item section is malformed or a count exceeds what the hero holds; the fields read until
-// then stay changed, no list ever holds more than its capacity. error (German) says why.
+Outcome saveHero(const THeldentyp& hero, const QString& path);
+// Reads into the existing object. An error when the file cannot be read, an integer line
+// before the item section is malformed or a count exceeds what the hero holds; the fields read
+// until then stay changed, no list ever holds more than its capacity. The error's text says
+// why (German); loadHero names the file as its place.
 // The item section may be missing; a fault inside it keeps the items read completely.
-bool loadHero(THeldentyp& hero, const QString& path, const TTalente& catalog,
-              QString* error = nullptr);
-bool readHero(THeldentyp& hero, const QStringList& lines, const TTalente& catalog,
-              QString* error = nullptr);
+Outcome loadHero(THeldentyp& hero, const QString& path, const TTalente& catalog);
+Outcome readHero(THeldentyp& hero, const QStringList& lines, const TTalente& catalog);
 
 // Starts a new hero from a hero type: rolls hair, eyes, estate, height and birth date and
 // copies the type's talents, spells, energies and abilities.

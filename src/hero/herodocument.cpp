@@ -64,14 +64,13 @@ Outcome HeroDocument::load(const QString& path, const TTalente& catalog)
     const auto lines = TextFile::readLines(path);
     if (!lines)
         return Outcome::failure(aboutFile(path, u": Die Datei kann nicht gelesen werden."_qs));
-    QString error;
-    const bool complete = readHero(*m_hero, *lines, catalog, &error);
+    const Outcome read = readHero(*m_hero, *lines, catalog);
     m_fileName = QFileInfo(path).fileName();
     setModified(false);
     Q_EMIT heroChanged();
     Outcome outcome = Outcome::success();
-    if (!complete)
-        outcome.addNote(aboutFile(path, u": "_qs + error));
+    if (!read.ok())
+        outcome.addNote(aboutFile(path, u": "_qs + read.error().text));
     return outcome;
 }
 

@@ -9,6 +9,7 @@
 #include "hero/encumbrance.h"
 #include "hero/languages.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -480,20 +481,22 @@ QString sheetPath(const tpfade& pfade, const THeldentyp& h)
     return suitePath(pfade.basis, pfade.helden, sheetFileName(h));
 }
 
-WriteResult writeSheet(const THeldentyp& h, const QString& templateFile, const QString& outputFile,
-                       const Progress& progress)
+Outcome writeSheet(const THeldentyp& h, const QString& templateFile, const QString& outputFile,
+                   const Progress& progress)
 {
+    const QString shownTemplate = QDir::toNativeSeparators(templateFile);
     if (templateFile.isEmpty() || !QFileInfo(templateFile).isFile())
-        return {false, QString::fromUtf16(kTemplateMissing)};
+        return Outcome::wordedFailure(QString::fromUtf16(kTemplateMissing), shownTemplate);
     const std::optional<QStringList> lines = TextFile::readLines(templateFile);
     if (!lines)
-        return {false, QString::fromUtf16(kSheetFailed)};
+        return Outcome::wordedFailure(QString::fromUtf16(kSheetFailed), shownTemplate);
     const FillResult filled = fillSheet(*lines, h, progress);
     if (!filled.ok())
-        return {false, filled.error};
+        return Outcome::wordedFailure(filled.error, shownTemplate);
     if (!TextFile::writeLines(outputFile, filled.lines))
-        return {false, QString::fromUtf16(kSheetFailed)};
-    return {true, {}};
+        return Outcome::wordedFailure(QString::fromUtf16(kSheetFailed),
+                                      QDir::toNativeSeparators(outputFile));
+    return Outcome::success();
 }
 
 namespace {
@@ -587,7 +590,8 @@ QString shortListPath(const tpfade& pfade, const THeldentyp& h)
     return suitePath(pfade.basis, pfade.helden, shortListFileName(h));
 }
 
-bool writeShortList(const THeldentyp& h, int talentsFrom, int spellsFrom, const QString& outputFile)
+Outcome writeShortList(const THeldentyp& h, int talentsFrom, int spellsFrom,
+                       const QString& outputFile)
 {
     return TextFile::writeLines(outputFile, shortListLines(h, talentsFrom, spellsFrom));
 }

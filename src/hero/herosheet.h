@@ -58,14 +58,11 @@ QString sheetFileName(const THeldentyp& hero);
 // base + helden + sheetFileName.
 QString sheetPath(const tpfade& pfade, const THeldentyp& hero);
 
-struct WriteResult {
-    bool ok = false;
-    QString message; // German: kTemplateMissing, kSheetFailed or what fillSheet refused
-};
 // Reads the template, fills it and writes the sheet atomically: on failure no file is left
-// half written, and an older sheet of that name stays.
-WriteResult writeSheet(const THeldentyp& hero, const QString& templateFile,
-                       const QString& outputFile, const Progress& progress = {});
+// half written, and an older sheet of that name stays. The error's text is kTemplateMissing,
+// kSheetFailed or what fillSheet refused.
+Outcome writeSheet(const THeldentyp& hero, const QString& templateFile, const QString& outputFile,
+                   const Progress& progress = {});
 
 // The short list: name and type, attributes, bad qualities, birth, looks, estate, level, then
 // the talents, rituals and spells whose value is at least the thresholds.
@@ -74,7 +71,7 @@ QStringList shortListLines(const THeldentyp& hero, int talentsFrom, int spellsFr
 QString shortListFileName(const THeldentyp& hero);
 // base + helden + shortListFileName.
 QString shortListPath(const tpfade& pfade, const THeldentyp& hero);
-bool writeShortList(const THeldentyp& hero, int talentsFrom, int spellsFrom,
-                    const QString& outputFile);
+Outcome writeShortList(const THeldentyp& hero, int talentsFrom, int spellsFrom,
+                       const QString& outputFile);
 
 } // namespace HeroSheet

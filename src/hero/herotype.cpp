@@ -2,6 +2,8 @@
 
 #include "common/textfile.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <utility>
 
@@ -354,34 +356,35 @@ QStringList heroTypeLines(const TPrototyp& type)
     return out.lines();
 }
 
-bool saveHeroType(const TPrototyp& type, const QString& path)
+Outcome saveHeroType(const TPrototyp& type, const QString& path)
 {
     return TextFile::writeLines(path, heroTypeLines(type));
 }
 
-bool readHeroType(TPrototyp& type, const QStringList& lines, const TTalente& catalog,
-                  QString* error)
+Outcome readHeroType(TPrototyp& type, const QStringList& lines, const TTalente& catalog)
 {
     LineReader in(lines);
-    if (!readBasisSection(type, in, catalog, error))
-        return false;
+    QString error;
+    if (!readBasisSection(type, in, catalog, &error))
+        return Outcome::failure(error);
     for (QString& colour : type.hairColours)
         colour = in.textLine();
     for (QString& estate : type.estates)
         estate = in.textLine();
     type.heightDice = in.textLine();
-    if (!HeroFileRead::integer(in, type.weightOffset, error))
-        return false;
+    if (!HeroFileRead::integer(in, type.weightOffset, &error))
+        return Outcome::failure(error);
     type.allSpecialAbilitiesAtOnce = in.boolLine();
-    return true;
+    return Outcome::success();
 }
 
-bool loadHeroType(TPrototyp& type, const QString& path, const TTalente& catalog, QString* error)
+Outcome loadHeroType(TPrototyp& type, const QString& path, const TTalente& catalog)
 {
     const auto lines = TextFile::readLines(path);
-    if (!lines) {
-        HeroFileRead::setError(error, QStringLiteral("Die Datei kann nicht gelesen werden."));
-        return false;
-    }
-    return readHeroType(type, *lines, catalog, error);
+    const Outcome read =
+        lines ? readHeroType(type, *lines, catalog)
+              : Outcome::failure(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    if (read.ok())
+        return read;
+    return Outcome::failure(read.error().text, QDir::toNativeSeparators(path));
 }

@@ -127,14 +127,13 @@ QList<DieRun> dieTableRuns(const std::array<QString, kDieTableSize>& table);
 
 // The hero type file (*.p42).
 QStringList heroTypeLines(const TPrototyp& type);
-bool saveHeroType(const TPrototyp& type, const QString& path);
-// Reads into the existing object. False when the file cannot be read, an integer line is
+Outcome saveHeroType(const TPrototyp& type, const QString& path);
+// Reads into the existing object. An error when the file cannot be read, an integer line is
 // malformed or a count exceeds what the object holds; the fields read until then stay
-// changed, no list ever holds more than its capacity. error (German) says why.
-bool loadHeroType(TPrototyp& type, const QString& path, const TTalente& catalog,
-                  QString* error = nullptr);
-bool readHeroType(TPrototyp& type, const QStringList& lines, const TTalente& catalog,
-                  QString* error = nullptr);
+// changed, no list ever holds more than its capacity. The error's text says why (German);
+// loadHeroType names the file as its place.
+Outcome loadHeroType(TPrototyp& type, const QString& path, const TTalente& catalog);
+Outcome readHeroType(TPrototyp& type, const QStringList& lines, const TTalente& catalog);
 
 // The section both file types start with. Talent names of groups 1 to 7 come from the
 // catalog, those of groups 8 and 9 from the file.

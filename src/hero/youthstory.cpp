@@ -354,11 +354,11 @@ QStringList youthStoryLines(const QString& name, bool male, const QString& birth
     return story.lines();
 }
 
-bool writeYouthStory(const tpfade& pfade, const QString& name, bool male,
-                     const QString& birthDateText, RandomSource& rng)
+Outcome writeYouthStory(const tpfade& pfade, const QString& name, bool male,
+                        const QString& birthDateText, RandomSource& rng)
 {
     if (name.isEmpty())
-        return false;
+        return Outcome::failure(QStringLiteral("Der Held hat keinen Namen."));
     return TextFile::writeLines(youthStoryFile(pfade, name, male),
                                 youthStoryLines(name, male, birthDateText, rng));
 }

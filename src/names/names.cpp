@@ -76,30 +76,31 @@ tnamlist parseNameFile(const QString& fileName, const QStringList& lines)
     return list;
 }
 
-NameLoadResult loadNameFiles(NameTable& table, const QString& folder)
+Outcome loadNameFiles(NameTable& table, const QString& folder)
 {
     freeNameFiles(table);
-    NameLoadResult result;
+    Outcome result;
     const QStringList files = filesWithExtension(folder, QStringLiteral(".dat"));
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (table.lists.size() == NameTable::kMaxLists) {
-            result.notes << QStringLiteral(
-                                "Es können nur %1 Namensdateien geladen werden; "
-                                "\"%2\" und %3 weitere Datei(en) bleiben unberücksichtigt.")
-                                .arg(NameTable::kMaxLists)
-                                .arg(files[i])
-                                .arg(files.size() - i - 1);
+            result.addWordedNote(
+                QStringLiteral("Es können nur %1 Namensdateien geladen werden; "
+                               "\"%2\" und %3 weitere Datei(en) bleiben unberücksichtigt.")
+                    .arg(NameTable::kMaxLists)
+                    .arg(files[i])
+                    .arg(files.size() - i - 1),
+                files[i]);
             break;
         }
         const auto lines = TextFile::readLines(QDir(folder).filePath(files[i]));
         if (!lines) {
-            result.notes << QStringLiteral("Die Namensdatei \"%1\" kann nicht gelesen werden.")
-                                .arg(files[i]);
+            result.addWordedNote(
+                QStringLiteral("Die Namensdatei \"%1\" kann nicht gelesen werden.").arg(files[i]),
+                files[i]);
             continue;
         }
         table.lists << parseNameFile(files[i], *lines);
     }
-    result.loaded = static_cast<int>(table.lists.size());
     return result;
 }
 

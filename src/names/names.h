@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "common/random.h"
 
 #include <QList>
@@ -36,11 +37,6 @@ struct NameTable {
     QList<tnamlist> lists;
 };
 
-struct NameLoadResult {
-    int loaded = 0;
-    QStringList notes; // German, one per file left out
-};
-
 // The custom that a file name selects, compared without regard to case.
 NamingCustom namingCustomOf(const QString& fileName);
 // One name file from its lines: entries in file order, empty lines included; lines before
@@ -49,8 +45,8 @@ tnamlist parseNameFile(const QString& fileName, const QStringList& lines);
 
 // Empties the table and loads every "*.dat" of folder (a platform path), in the fixed order
 // of filesWithExtension, so that a seed gives the same names on every machine. Past the
-// table's capacity, and for files that cannot be read, the result carries a note.
-NameLoadResult loadNameFiles(NameTable& table, const QString& folder);
+// table's capacity, and for files that cannot be read, the outcome carries a note.
+Outcome loadNameFiles(NameTable& table, const QString& folder);
 void freeNameFiles(NameTable& table);
 
 // The index of region in lists, compared exactly; the last of several matches; -1 if none.

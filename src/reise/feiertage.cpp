@@ -82,7 +82,7 @@ QStringList dayListLines(const QList<Tftag>& entries)
     return w.lines();
 }
 
-bool saveDayList(const QString& base, DayList list, const QList<Tftag>& entries)
+Outcome saveDayList(const QString& base, DayList list, const QList<Tftag>& entries)
 {
     return TextFile::writeLines(dayListPath(base, list), dayListLines(entries));
 }

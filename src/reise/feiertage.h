@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,8 +38,8 @@ QList<Tftag> parseDayList(const QStringList& lines);
 // Empty when the file is missing or unreadable.
 QList<Tftag> loadDayList(const QString& base, DayList list);
 QStringList dayListLines(const QList<Tftag>& entries);
-// Replaces the file atomically; false when it could not be written (the old file stays).
-bool saveDayList(const QString& base, DayList list, const QList<Tftag>& entries);
+// Replaces the file atomically; an error when it could not be written (the old file stays).
+Outcome saveDayList(const QString& base, DayList list, const QList<Tftag>& entries);
 
 // Whether the entry covers that day of the year (calendar.h's dayOfYear) in the given year
 // (weekday rules depend on it). A period may run over the end of the year. Entries no rule can

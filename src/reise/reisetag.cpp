@@ -32,16 +32,15 @@ QStringList eventsFromLines(const QStringList& lines)
     return events;
 }
 
-QStringList TReisedaten::load(const QString& base)
+Outcome TReisedaten::load(const QString& base)
 {
-    QStringList notes = geo.load(base).faults();
+    Outcome notes;
+    notes.mergeAsNotes(geo.load(base));
     if (geo.isEmptyWorld())
-        notes << QStringLiteral("Die Reise beginnt in einer leeren Welt: ohne Städte, Landschafts- "
-                                "und Regionsnamen. Nach der Reparatur der Datei genügt ein "
-                                "Neustart.");
-    const BegegnungenLoad tables = encounters.load(base);
-    if (!tables.message.isEmpty())
-        notes << tables.message;
+        notes.addNote(QStringLiteral("Die Reise beginnt in einer leeren Welt: ohne Städte, "
+                                     "Landschafts- und Regionsnamen. Nach der Reparatur der Datei "
+                                     "genügt ein Neustart."));
+    notes.mergeAsNotes(encounters.load(base));
     reloadDayList(base, DayList::Holidays);
     reloadDayList(base, DayList::Appointments);
     townEvents = loadEvents(base, EventFile::Town);
@@ -58,7 +57,9 @@ void TReisedaten::reloadDayList(const QString& base, DayList list)
 void TReisedaten::reloadGroup(const QString& base)
 {
     heroNames.clear();
-    for (const theldinfo& hero : readGroup(base).heroes)
+    QList<theldinfo> heroes;
+    static_cast<void>(readGroup(heroes, base)); // the group manager tells of a cut file
+    for (const theldinfo& hero : heroes)
         heroNames << hero.name;
 }
 

@@ -41,8 +41,8 @@ struct TReisedaten {
     QStringList heroNames; // the group's heroes, in group order
 
     // Loads the world, the encounter tables, both day lists, both event files and the group.
-    // Returns what the user should be told once (German; empty when all is well).
-    QStringList load(const QString& base);
+    // Never fails: what is missing or faulty gives notes to tell the user once.
+    Outcome load(const QString& base);
     void reloadDayList(const QString& base, DayList list);
     void reloadGroup(const QString& base);
 };

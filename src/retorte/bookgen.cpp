@@ -354,29 +354,27 @@ QString personBookTitle(const BookNames& names, RandomSource& rng)
 
 } // namespace
 
-QStringList loadBookData(TBookData& data, const QString& base)
+Outcome loadBookData(TBookData& data, const QString& base)
 {
     return readBookData(data, base, readCatalogText);
 }
 
-QStringList readBookData(TBookData& data, const QString& base, const CatalogTextSource& source)
+Outcome readBookData(TBookData& data, const QString& base, const CatalogTextSource& source)
 {
     data = TBookData{};
-    QStringList notes;
+    Outcome notes;
     const QString folder = QStringLiteral("Daten\\");
 
     QList<Tzauber> spells;
-    QString error;
     const QString spellPath = suitePath(base, folder, QStringLiteral("zauber.dat"));
-    if (!readSpellFile(spells, spellPath, source(spellPath), notes, error))
-        notes << error;
+    notes.mergeAsNotes(readSpellFile(spells, spellPath, source(spellPath)));
     for (const Tzauber& s : spells)
         data.spells << tbzauber{s.name, s.origin, s.domain};
 
     TTalente talents{};
-    error.clear();
     const QString talentPath = suitePath(base, folder, QStringLiteral("talente.dat"));
-    if (readTalentFile(talents, talentPath, source(talentPath), error)) {
+    const Outcome talentLoad = readTalentFile(talents, talentPath, source(talentPath));
+    if (talentLoad.ok()) {
         for (int g = 0; g < kTalentGroups; ++g) {
             const TTalentgruppe& group = talents[std::size_t(g)];
             data.talents[g].groupName = group.groupName;
@@ -384,7 +382,9 @@ QStringList readBookData(TBookData& data, const QString& base, const CatalogText
                 data.talents[g].names << talent.name;
         }
     } else {
-        notes << error + QStringLiteral(" Sachbücher lehren keine Talente.");
+        const Outcome::Finding& why = talentLoad.error();
+        notes.addNote(why.text + QStringLiteral(" Sachbücher lehren keine Talente."), why.file,
+                      why.line);
     }
 
     const QString townPath =
@@ -392,9 +392,11 @@ QStringList readBookData(TBookData& data, const QString& base, const CatalogText
     if (const CatalogText towns = source(townPath); towns.state == CatalogText::Read)
         data.towns = towns.lines;
     else
-        notes << QStringLiteral("Die Städteliste \"%1\" fehlt oder kann nicht gelesen werden; "
-                                "Stadtchroniken erhalten einen der festen Titel.")
-                     .arg(QDir::toNativeSeparators(townPath));
+        notes.addWordedNote(QStringLiteral("Die Städteliste \"%1\" fehlt oder kann nicht gelesen "
+                                           "werden; Stadtchroniken erhalten einen der festen "
+                                           "Titel.")
+                                .arg(QDir::toNativeSeparators(townPath)),
+                            QDir::toNativeSeparators(townPath));
     return notes;
 }
 

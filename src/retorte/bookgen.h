@@ -38,9 +38,9 @@ struct TBookData {
 
 // "Daten\zauber.dat", "Daten\talente.dat" and "daten\städte.dat" below the base folder. What
 // is missing or faulty leaves its part empty; each such case gives a German note.
-QStringList loadBookData(TBookData& data, const QString& base);
+Outcome loadBookData(TBookData& data, const QString& base);
 // The same with the files' texts from a source.
-QStringList readBookData(TBookData& data, const QString& base, const CatalogTextSource& source);
+Outcome readBookData(TBookData& data, const QString& base, const CatalogTextSource& source);
 
 // The name generator as the person books use it; the names unit's table answers it. This
 // base class is a table without name files: no regions, every name empty.

@@ -215,30 +215,35 @@ TPersonenGenerator parsePersonType(const QString& typeName, const QStringList& l
     return type;
 }
 
-int loadPersonTypes(QList<TPersonenGenerator>& types, const QString& base, QStringList* notes)
+Outcome loadPersonTypes(QList<TPersonenGenerator>& types, const QString& base)
 {
     types.clear();
+    Outcome result;
     const QString folder = suitePath(base, QStringLiteral("Daten\\"));
     const QStringList files = filesWithExtension(folder, QStringLiteral(".prs"));
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (types.size() == TPersonenGenerator::kMaxTypes) {
-            if (notes)
-                *notes << QStringLiteral("Es können nur %1 Personentypen geladen werden; \"%2\" "
-                                         "und %3 weitere Datei(en) bleiben unberücksichtigt.")
-                              .arg(TPersonenGenerator::kMaxTypes)
-                              .arg(files[i])
-                              .arg(files.size() - i - 1);
+            result.addWordedNote(QStringLiteral("Es können nur %1 Personentypen geladen werden; "
+                                                "\"%2\" und %3 weitere Datei(en) bleiben "
+                                                "unberücksichtigt.")
+                                     .arg(TPersonenGenerator::kMaxTypes)
+                                     .arg(files[i])
+                                     .arg(files.size() - i - 1),
+                                 files[i]);
             break;
         }
         // An unreadable file is still a type, only an empty one.
         const QStringList lines =
             TextFile::readLines(QDir(folder).filePath(files[i])).value_or(QStringList());
+        QStringList notes;
         TPersonenGenerator type =
-            parsePersonType(files[i].section(u'.', 0, 0), lines, nullptr, notes);
+            parsePersonType(files[i].section(u'.', 0, 0), lines, nullptr, &notes);
+        for (const QString& note : std::as_const(notes))
+            result.addWordedNote(note, files[i]);
         type.typeIndex = static_cast<int>(types.size());
         types << type;
     }
-    return static_cast<int>(types.size());
+    return result;
 }
 
 TPerson generatePerson(const TPersonenGenerator& type, const NameTable& names, RandomSource& rng,

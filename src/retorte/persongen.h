@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "common/random.h"
 #include "common/styledtext.h"
 #include "names/names.h"
@@ -84,9 +85,9 @@ TPersonenGenerator parsePersonType(const QString& typeName, const QStringList& l
                                    int* faultLine = nullptr, QStringList* notes = nullptr);
 
 // Replaces types with every "*.prs" of the base folder's "Daten" folder, in the fixed order of
-// filesWithExtension, up to the capacity (a note names the files left out). Returns the count.
-int loadPersonTypes(QList<TPersonenGenerator>& types, const QString& base,
-                    QStringList* notes = nullptr);
+// filesWithExtension, up to the capacity (a note names the files left out), and the notes of
+// the professions each type skipped.
+Outcome loadPersonTypes(QList<TPersonenGenerator>& types, const QString& base);
 inline void freePersonTypes(QList<TPersonenGenerator>& types)
 {
     types.clear();

@@ -25,4 +25,4 @@ struct RetorteData {
 
 // The book data, the name files of the fixed folder "namen", the item catalog and the person
 // types below base. What is missing or left out gives a German note; the rest still loads.
-QStringList loadRetorteData(RetorteData& data, const QString& base);
+Outcome loadRetorteData(RetorteData& data, const QString& base);

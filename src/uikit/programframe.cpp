@@ -163,14 +163,14 @@ bool ProgramFrame::finish()
             position = m_window->frameGeometry().topLeft();
         else if (m_window && !m_wasShown)
             position = m_window->pos();
-        written = saveWindowPosition(m_base, m_setup.title, position);
+        written = saveWindowPosition(m_base, m_setup.title, position).ok();
     }
     // The windows may still change the settings in memory as they go.
     m_help.reset();
     releaseWindow();
     if (m_setup.settingsAtExit == ProgramSetup::SettingsAtExit::Write &&
         m_start.writeSettingsAtExit)
-        written = saveSuiteSettings(m_start.settings, m_setup.settingsScope) && written;
+        written = saveSuiteSettings(m_start.settings, m_setup.settingsScope).ok() && written;
     if (!written)
         MessageService::error(nullptr,
                               QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert "

@@ -144,20 +144,21 @@ QString TKraut::filePath(const QString& base)
     return suitePath(base, QStringLiteral("Daten\\"), kFileName);
 }
 
-KrautLoad TKraut::load(const QString& base)
+Outcome TKraut::load(const QString& base)
 {
     const auto lines = TextFile::readLines(filePath(base));
     if (!lines) {
         m_landscapes = {};
-        return {false, 0, 0,
-                QStringLiteral("Der Kräuterkatalog \"%1\" fehlt oder kann nicht gelesen werden; "
-                               "es gibt keine Kräuter zu finden.")
-                    .arg(kShownPath)};
+        return Outcome::wordedFailure(
+            QStringLiteral("Der Kräuterkatalog \"%1\" fehlt oder kann nicht gelesen werden; "
+                           "es gibt keine Kräuter zu finden.")
+                .arg(kShownPath),
+            kShownPath);
     }
     return loadLines(*lines);
 }
 
-KrautLoad TKraut::loadLines(const QStringList& lines)
+Outcome TKraut::loadLines(const QStringList& lines)
 {
     m_landscapes = {};
     return readDataLines(lines, kShownPath, [this](const QString& line) {

@@ -4,6 +4,7 @@
 // kinds of terrain searched, how often a try turns one up, and which hero recognises it with a
 // "Pflanzenkunde" check. QtCore only.
 
+#include "common/outcome.h"
 #include "common/random.h"
 #include "common/styledtext.h"
 #include "encounters/begegnungen.h"
@@ -64,7 +65,6 @@ inline constexpr quint32 kHerbMissedColour = 0xFFAAAA;
 inline constexpr quint32 kHerbNoteColour = 0xFFFF00;
 
 // What loading the catalog gave.
-using KrautLoad = DataFileLoad;
 
 class TKraut {
 public:
@@ -72,8 +72,8 @@ public:
 
     // Replaces the catalog. Lines of another shape are skipped and herbs beyond a landscape's
     // capacity dropped; the result names the first such line. The terrain flags stay.
-    KrautLoad load(const QString& base);
-    KrautLoad loadLines(const QStringList& lines);
+    Outcome load(const QString& base);
+    Outcome loadLines(const QStringList& lines);
 
     // An empty list for a number outside 0..26.
     const TKrautGebiet& landscape(int number) const;

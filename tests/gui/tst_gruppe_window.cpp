@@ -34,6 +34,14 @@ using TestSupport::readBytes;
 
 namespace {
 
+// The group file's heroes; a note of a cut file is the test's own concern.
+QList<theldinfo> groupIn(const QString& base)
+{
+    QList<theldinfo> heroes;
+    static_cast<void>(readGroup(heroes, base));
+    return heroes;
+}
+
 const QString kHeroFiles = QStringLiteral(VELK_SOURCE_DIR "/data/Helden/");
 const QString kSampleHero = kHeroFiles + u"Beispielheld.h42"_qs;
 
@@ -49,8 +57,8 @@ struct Fixture {
     explicit Fixture(const QList<theldinfo>& group = {}, QList<MessageRoute> routes = {})
     {
         QDir().mkpath(base + u"Daten"_qs);
-        if (!group.isEmpty())
-            writeGroup(base, group);
+        if (!group.isEmpty() && !writeGroup(base, group).ok())
+            qFatal("the group file cannot be written");
         start.routes = std::move(routes);
         window = std::make_unique<Tgruppe_haupt>(base, start);
     }
@@ -271,7 +279,8 @@ void TstGruppeWindow::importWithDuplicateName()
         QVERIFY(!f.window->group().modified());
         return;
     }
-    const theldinfo imported = *importHeroFile(kSampleHero).hero;
+    theldinfo imported;
+    QVERIFY(importHeroFile(imported, kSampleHero).ok());
     QCOMPARE(f.group(), (QList<theldinfo>{before[1], imported}));
     QCOMPARE(f.shown(), imported);
     QCOMPARE(f.entries(), (QStringList{u"Rondrik Eisenfaust"_qs, u"Zora"_qs}));
@@ -424,8 +433,7 @@ void TstGruppeWindow::closing()
     }
     QCOMPARE(f.window->close(), closed);
     QCOMPARE(MessageService::lastMessage().text, edit ? u"Gruppe speichern?"_qs : QString());
-    const GroupRead file = readGroup(f.base);
-    QCOMPARE(file.heroes.first().talents[3], saved ? 8 : 1);
+    QCOMPARE(groupIn(f.base).first().talents[3], saved ? 8 : 1);
     if (!saved)
         QCOMPARE(readBytes(groupFilePath(f.base)), before);
     QCOMPARE(f.window->group().modified(), edit && !saved);
@@ -486,7 +494,7 @@ void TstGruppeWindow::savingAnnouncesTheGroup()
     f.click(u"neuButton"_qs);
     f.click(u"speichernButton"_qs);
     QVERIFY(!f.window->group().modified());
-    QCOMPARE(readGroup(f.base).heroes.size(), 2);
+    QCOMPARE(groupIn(f.base).size(), 2);
     // The window does not wait for the other program: the line comes while its loop runs.
     QTRY_COMPARE(readBytes(record), QByteArray("VelkWildnis 40002 0 0\n"));
 }

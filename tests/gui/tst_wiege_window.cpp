@@ -4,6 +4,7 @@
 #include "infowindow.h"
 #include "menu.h"
 #include "printit.h"
+#include "wiegestate.h"
 
 #include "common/paths.h"
 #include "common/textfile.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void init() { Dialogs::reset(); }
 
     void mainMenuCommands();
+    void nameFileNotesReachTheStart();
     void openHeroFromTheMenu();
     void openMadeHero_data();
     void openMadeHero();
@@ -711,6 +713,22 @@ void TstWiegeWindow::printWindowViewer()
     QCOMPARE(Dialogs::fileChoices().last().title, Tprintit::kUnknownViewerTitle);
     QCOMPARE(MessageService::lastMessage().text, Tprintit::sheetWrittenMessage(sheet));
     QVERIFY(MessageService::lastMessage().text.contains(u"Rondrik Eisenfaust.rtf"));
+}
+
+// The name files' notes are told at the start, as velk and Retorte tell them.
+void TstWiegeWindow::nameFileNotesReachTheStart()
+{
+    Base base;
+    for (int i = 0; i < NameTable::kMaxLists; ++i) {
+        QFile extra(base.path + QStringLiteral("Namen/zz%1.dat").arg(i, 2, 10, QChar(u'0')));
+        QVERIFY(extra.open(QIODevice::WriteOnly));
+    }
+    WiegeState state(base.path, base.start);
+    QVERIFY(state.startError.isEmpty());
+    state.completeStart();
+    const QString shown = state.startMessages.join(u'\n');
+    QVERIFY2(shown.contains(u"Es können nur 51 Namensdateien geladen werden"_qs),
+             qPrintable(shown));
 }
 
 QTEST_MAIN(TstWiegeWindow)

@@ -65,7 +65,8 @@ struct Fixture {
             if (!skip.contains(name))
                 QFile::copy(kShipped + u"Daten/"_qs + name, base + u"Daten/"_qs + name);
         }
-        writeGroup(base, {hero(u"Alrik"_qs, 12), hero(u"Bosper"_qs, 14)});
+        if (!writeGroup(base, {hero(u"Alrik"_qs, 12), hero(u"Bosper"_qs, 14)}).ok())
+            qFatal("the group file cannot be written");
         start.settings.travelLandscape = kMischwald;
     }
     ~Fixture()
@@ -143,7 +144,7 @@ void TstWildnisWindow::startUp()
              QStringList{u"Kein Gelände gewählt: bitte ankreuzen, wo gesucht wird."_qs});
     QVERIFY(!f.window->huntResult().isEmpty());
     TBegegnungen tables;
-    tables.load(f.base);
+    QVERIFY(tables.load(f.base).ok());
     QCOMPARE(texts(f.find<QListWidget>(u"jagdVorkommen"_qs)), sortedGameList(tables, kMischwald));
     QVERIFY(f.find<QListWidget>(u"kraeuterVorkommen"_qs)->count() == 0);
     QVERIFY(f.find<QRadioButton>(u"jagdNormal"_qs)->isChecked());
@@ -162,7 +163,7 @@ void TstWildnisWindow::terrainBoxRunsTheSearchWithItsNumber()
     Fixture f;
     f.open();
     TKraut herbs;
-    herbs.load(f.base);
+    QVERIFY(herbs.load(f.base).ok());
     // Every box selects its own number: what it lists is what the catalog has on that terrain.
     for (const HerbTerrain& t : herbTerrains()) {
         auto* box = f.find<QCheckBox>(u"gelaende_"_qs + t.key);
@@ -216,14 +217,14 @@ void TstWildnisWindow::startButtonsAndGroundsRunTheirSearch()
     RandomSource same(2024);
     if (hunt) {
         TBegegnungen tables;
-        tables.load(f.base);
+        QVERIFY(tables.load(f.base).ok());
         QCOMPARE(f.window->huntResult(),
                  tables.hunt(kMischwald, 12, modifier, huntersOf(f.window->group()), same));
         QCOMPARE(f.find<QPlainTextEdit>(u"jagdErgebnis"_qs)->toPlainText(),
                  StyledTextFormat::toPlainText(f.window->huntResult()));
     } else {
         TKraut herbs;
-        herbs.load(f.base);
+        QVERIFY(herbs.load(f.base).ok());
         herbs.setTerrain(5, true);
         const StyledText expected = herbs.search(kMischwald, 12, f.window->group(), same);
         QCOMPARE(f.window->herbResult(), expected);
@@ -262,7 +263,7 @@ void TstWildnisWindow::hoursField()
     if (hours != 5) {
         RandomSource same(7);
         TKraut herbs;
-        herbs.load(f.base);
+        QVERIFY(herbs.load(f.base).ok());
         herbs.setTerrain(2, true);
         QCOMPARE(f.window->herbResult(), herbs.search(kMischwald, hours, f.window->group(), same));
     }
@@ -302,10 +303,10 @@ void TstWildnisWindow::dateMessageRunsBothSearches()
     QCOMPARE(f.window->settings().date, (SuiteDate{3, 7, 1021}));
     RandomSource same(5);
     TKraut herbs;
-    herbs.load(f.base);
+    QVERIFY(herbs.load(f.base).ok());
     herbs.setTerrain(5, true);
     TBegegnungen tables;
-    tables.load(f.base);
+    QVERIFY(tables.load(f.base).ok());
     QCOMPARE(f.window->herbResult(), herbs.search(kMischwald, 1, {}, same));
     QCOMPARE(f.window->huntResult(), tables.hunt(kMischwald, 1, 0, {}, same));
     // A date the calendar does not have changes nothing.
@@ -322,7 +323,9 @@ void TstWildnisWindow::groupMessageFromAnotherProcess()
     QVERIFY(f.window->group()[0].selected);
 
     // Gruppe saved a group of three; velk tells the running programs as Gruppe would.
-    writeGroup(f.base, {hero(u"Alrik"_qs, 12), hero(u"Bosper"_qs, 14), hero(u"Cellinde"_qs, 20)});
+    QVERIFY(writeGroup(f.base,
+                       {hero(u"Alrik"_qs, 12), hero(u"Bosper"_qs, 14), hero(u"Cellinde"_qs, 20)})
+                .ok());
     QProcess sender;
     sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     sender.start(QStringLiteral(VELK_BASE_DIR "/velk"),

@@ -37,10 +37,11 @@ struct Base {
             TestSupport::copyFolder(kData + QString::fromLatin1(folder),
                                     path + QString::fromLatin1(folder));
         // The very first start has no settings file at all.
-        if (!firstStart)
-            TextFile::writeLines(path + u"VelkSuite.ini"_qs,
-                                 {u"[Datum]"_qs, u"Jahr="_qs + QString::number(year),
-                                  u"[Erster]"_qs, u"Start=0"_qs});
+        if (!firstStart &&
+            !TextFile::writeLines(path + u"VelkSuite.ini"_qs,
+                                  {u"[Datum]"_qs, u"Jahr="_qs + QString::number(year),
+                                   u"[Erster]"_qs, u"Start=0"_qs}))
+            qFatal("the settings file cannot be written");
         start = startSuite(path, SettingsScope::HeroGenerator);
     }
     QString hero() const { return path + u"Helden/Beispielheld.h42"_qs; }
