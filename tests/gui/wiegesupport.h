@@ -22,7 +22,6 @@ using GuiSupport::child;
 
 const QString kData = QStringLiteral(VELK_SOURCE_DIR "/data/");
 
-using GuiSupport::child;
 
 // A base folder with the shipped data, the suite date and the first-start flag given.
 struct Base {
