@@ -108,7 +108,9 @@ std::optional<TstWindowManager::Frame> TstWindowManager::waitForFrame(const QStr
                                                   m.captured(5).toInt() - m.captured(3).toInt())};
             stable = now && last && now->topLeft == last->topLeft ? stable + 1 : 0;
             last = now;
-            return stable >= 2;
+            // A loaded machine may show the frame before the window manager has moved it to
+            // its place: the corner must hold for a few looks.
+            return stable >= 5;
         },
         20000);
     return settled ? last : std::nullopt;
