@@ -23,24 +23,51 @@ IniFile IniFile::fromLines(QStringList lines)
 {
     IniFile ini;
     ini.m_lines = std::move(lines);
+    ini.m_info.reserve(ini.m_lines.size());
+    for (const QString& line : std::as_const(ini.m_lines))
+        ini.m_info.append(lineInfo(line));
     return ini;
+}
+
+IniFile::LineInfo IniFile::lineInfo(const QString& line)
+{
+    if (auto name = sectionName(line))
+        return {LineInfo::Section, std::move(*name)};
+    const QStringView view(line);
+    if (view.trimmed().startsWith(u';'))
+        return {};
+    const qsizetype eq = view.indexOf(u'=');
+    if (eq <= 0)
+        return {};
+    return {LineInfo::Key, view.left(eq).trimmed().toString()};
+}
+
+void IniFile::setLine(qsizetype i, const QString& line)
+{
+    m_lines[i] = line;
+    m_info[i] = lineInfo(line);
+}
+
+void IniFile::insertLine(qsizetype i, const QString& line)
+{
+    m_lines.insert(i, line);
+    m_info.insert(i, lineInfo(line));
 }
 
 IniFile::Range IniFile::findSection(const QString& section) const
 {
     Range range;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const auto name = sectionName(m_lines[i]);
-        if (!name)
+    for (qsizetype i = 0; i < m_info.size(); ++i) {
+        if (m_info[i].kind != LineInfo::Section)
             continue;
         if (range.header >= 0) {
             range.end = i;
             return range;
         }
-        if (name->compare(section, Qt::CaseInsensitive) == 0)
+        if (m_info[i].name.compare(section, Qt::CaseInsensitive) == 0)
             range.header = i;
     }
-    range.end = m_lines.size();
+    range.end = m_info.size();
     return range;
 }
 
@@ -49,11 +76,8 @@ qsizetype IniFile::findKey(const Range& range, const QString& key) const
     if (range.header < 0)
         return -1;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        const QString& line = m_lines[i];
-        if (line.trimmed().startsWith(u';'))
-            continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0 && QStringView(line).left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+        if (m_info[i].kind == LineInfo::Key &&
+            m_info[i].name.compare(key, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -73,20 +97,21 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     const QString entry = key + u'=' + value;
     const Range range = findSection(section);
     if (const qsizetype i = findKey(range, key); i >= 0) {
-        m_lines[i] = entry;
+        setLine(i, entry);
         return;
     }
     if (range.header < 0) {
         if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
-            m_lines << QString();
-        m_lines << u'[' + section + u']' << entry;
+            insertLine(m_lines.size(), QString());
+        insertLine(m_lines.size(), u'[' + section + u']');
+        insertLine(m_lines.size(), entry);
         return;
     }
     // After the section's last non-empty line, so a blank line before the next section stays.
     qsizetype at = range.end;
     while (at > range.header + 1 && m_lines[at - 1].trimmed().isEmpty())
         --at;
-    m_lines.insert(at, entry);
+    insertLine(at, entry);
 }
 
 Outcome IniFile::save(const QString& path) const

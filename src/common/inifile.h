@@ -28,8 +28,19 @@ private:
         qsizetype header = -1; // line of "[section]", -1 when the section is missing
         qsizetype end = 0;     // one past the section's last line
     };
+    // What a line is, worked out once per line: every lookup scans these names instead of
+    // trimming and copying every line again.
+    struct LineInfo {
+        enum Kind { Other, Section, Key } kind = Other;
+        QString name; // section or key name, trimmed
+    };
+    static LineInfo lineInfo(const QString& line);
+    void setLine(qsizetype i, const QString& line);
+    void insertLine(qsizetype i, const QString& line);
+
     Range findSection(const QString& section) const;
     qsizetype findKey(const Range& range, const QString& key) const;
 
     QStringList m_lines;
+    QList<LineInfo> m_info; // one per line of m_lines
 };

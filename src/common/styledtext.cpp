@@ -8,9 +8,11 @@ namespace {
 void appendRtfText(QByteArray& out, const QString& text)
 {
     const QByteArray bytes = TextFile::encodeWindows1252(text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    const QChar* chars = text.constData();
+    const auto* encoded = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t u = chars[i].unicode();
+        const unsigned char b = encoded[i];
         if (u == u'\\' || u == u'{' || u == u'}') {
             out += '\\';
             out += static_cast<char>(u);
@@ -23,11 +25,15 @@ void appendRtfText(QByteArray& out, const QString& text)
         } else if (u < 0x80) {
             out += static_cast<char>(u);
         } else if (b != '?') {
-            out += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
+            static constexpr char kHex[] = "0123456789abcdef";
+            const char escape[] = {'\\', '\'', kHex[b >> 4], kHex[b & 0xF]};
+            out.append(escape, sizeof escape);
         } else {
             // Outside the code page: the Unicode value as a signed 16-bit number, '?' for
             // readers that do not know \u.
-            out += "\\u" + QByteArray::number(static_cast<qint16>(u)) + '?';
+            out += "\\u";
+            out += QByteArray::number(static_cast<qint16>(u));
+            out += '?';
         }
     }
 }
@@ -63,6 +69,10 @@ QByteArray toRtf(const StyledText& text)
     for (quint32 c : colours)
         out += rtfColour(c);
     out += "}\r\n\\viewkind4\\pard\\f0\\fs22\r\n";
+    qsizetype textSize = 0;
+    for (const StyledLine& line : text)
+        textSize += line.text.size() + 16;
+    out.reserve(out.size() + textSize);
     for (const StyledLine& line : text) {
         QByteArray style;
         if (line.bold)

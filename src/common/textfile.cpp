@@ -68,8 +68,9 @@ QString decodeWindows1252(const QByteArray& bytes)
     QString out;
     out.resize(bytes.size());
     QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+        const unsigned char b = p[i];
         d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHighTable[b - 0x80]) : QChar(b);
     }
     return out;
@@ -110,12 +111,13 @@ QStringList splitLines(const QString& text)
 {
     QStringList lines;
     qsizetype start = 0;
+    const QChar* p = text.constData();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] != u'\n')
+        if (p[i] != u'\n')
             continue;
         qsizetype end = i;
-        if (end > start && text[end - 1] == u'\r')
+        if (end > start && p[end - 1] == u'\r')
             --end;
         lines << text.mid(start, end - start);
         start = i + 1;
