@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fuzz::lines(data, size),
         [](const QStringList& lines) -> std::optional<ItemCatalog> {
             ItemCatalog catalog;
-            if (readItemCatalog(catalog, {ItemFileRead::Read, lines}, true, false).state !=
-                ItemFileRead::Read)
+            if (!readItemCatalog(catalog, {ItemFileRead::Read, lines}, true, false))
                 return std::nullopt;
             return catalog;
         },

@@ -28,13 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ItemCatalog catalog;
     const ItemMergePlan plan = planItemMerge(catalog, local, added, Fuzz::kBase);
     ItemCatalog localOnly;
-    const ItemFileLoad localRead = readItemCatalog(localOnly, local, false, false);
-    if (localRead.state == ItemFileRead::Unreadable || localRead.faultLine > 0)
+    const Outcome localRead = readItemCatalog(localOnly, local, false, false);
+    if (local.state == ItemFileRead::Unreadable || itemFaultLine(localRead) > 0)
         Fuzz::check(!plan.writeLocal, "a local file read in part is not rewritten");
-    Fuzz::check(!plan.deleteNew || (plan.writeLocal && plan.result.error.isEmpty() &&
-                                    plan.result.showImportMessage),
+    const Outcome& said = plan.result.outcome;
+    Fuzz::check(!plan.deleteNew || (plan.writeLocal && said.ok() && !said.hasNotes() &&
+                                    plan.result.value.imported),
                 "the new file goes only after a clean import");
-    if (plan.writeLocal || !plan.result.error.isEmpty() || plan.result.showImportMessage)
+    if (plan.writeLocal || !said.messages().isEmpty() || plan.result.value.imported)
         Fuzz::check(local.state != ItemFileRead::Missing || added.state != ItemFileRead::Missing,
                     "nothing happens without files");
 
@@ -50,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (plan.writeLocal) {
         ItemCatalog again;
-        const ItemFileLoad reread = readItemCatalog(
+        const Outcome reread = readItemCatalog(
             again,
             {ItemFileRead::Read, Fuzz::lines(TextFile::encodeLines(itemCatalogLines(catalog)))},
             false, false);
-        Fuzz::check(reread.faultLine == 0 && again.items.size() == catalog.items.size(),
+        Fuzz::check(reread.ok() && !reread.hasNotes() && again.items.size() == catalog.items.size(),
                     "the written catalog reads back whole");
     }
     return 0;

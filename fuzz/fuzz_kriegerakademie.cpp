@@ -8,9 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QStringList notes;
-    const WarriorAcademy academy =
-        parseWarriorAcademy(QStringLiteral("Fuzz.tmd"), fuzzLines(data, size), &notes);
+    WarriorAcademy academy;
+    (void)parseWarriorAcademy(academy, QStringLiteral("Fuzz.tmd"), fuzzLines(data, size));
     THeldentyp hero = fuzzHero(QStringLiteral("Talent"));
     hero.talentIncreasesPerLevel = -2147483647;
     describeWarriorAcademy(hero, academy);

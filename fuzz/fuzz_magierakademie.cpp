@@ -8,9 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QStringList notes;
-    const MageAcademy academy =
-        parseMageAcademy(QStringLiteral("Fuzz.mak"), fuzzLines(data, size), &notes);
+    MageAcademy academy;
+    (void)parseMageAcademy(academy, QStringLiteral("Fuzz.mak"), fuzzLines(data, size));
     THeldentyp hero = fuzzHero(QStringLiteral("Talent (KL/IN/CH)"));
     hero.mageType = true;
     for (int i = 0; i < 290; ++i)

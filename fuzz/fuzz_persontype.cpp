@@ -10,10 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    int fault = 0;
-    QStringList notes;
-    const TPersonenGenerator type = parsePersonType(
-        QStringLiteral("Fuzz"), TextFile::splitLines(TextFile::decode(bytes)), &fault, &notes);
+    TPersonenGenerator type;
+    const Outcome read = parsePersonType(type, QStringLiteral("Fuzz"),
+                                         TextFile::splitLines(TextFile::decode(bytes)));
+    // A type read in part is still one that persons are made from.
+    static_cast<void>(read);
     const NameTable names;
     RandomSource rng(static_cast<std::uint32_t>(size));
     for (int mode = 0; mode <= 3; ++mode) {

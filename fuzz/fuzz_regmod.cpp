@@ -8,9 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QStringList notes;
-    const RegionalModification mod =
-        parseRegionalModification(QStringLiteral("Fuzz.tmd"), fuzzLines(data, size), &notes);
+    RegionalModification mod;
+    (void)parseRegionalModification(mod, QStringLiteral("Fuzz.tmd"), fuzzLines(data, size));
     THeldentyp hero = fuzzHero(QStringLiteral("Talent (MU/KL/IN)"));
     describeRegionalModification(hero, mod);
     LocalChoices choices;

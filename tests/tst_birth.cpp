@@ -300,20 +300,22 @@ void TstBirth::typeEntriesFromFolder()
         suitePath(pfade.basis, pfade.heldentypen, u"c.p42"_qs),
         {u"Halb"_qs, u"0 0 0 0 0 0 13 "_qs, u"0 0 0 0 0 0 0 "_qs, u"Kampf"_qs, u"keine Zahl"_qs}));
 
-    const TypeEntries all = loadTypeEntries(pfade, catalog, kBirthTypeCapacity);
-    QCOMPARE(all.notes, QStringList());
-    QCOMPARE(all.entries.size(), 3);
-    QCOMPARE(all.entries[0].typeName, u"Elf"_qs);
-    QCOMPARE(all.entries[0].badQualities[AG], -1004);
-    QCOMPARE(all.entries[1].typeName, u"Zwerg"_qs);
-    QVERIFY(all.entries[1].path.endsWith(u"b.p42"_qs));
-    QCOMPARE(all.entries[2].typeName, u"Halb"_qs);
-    QCOMPARE(all.entries[2].attributes[KK], 13);
+    QList<ttest> all;
+    QCOMPARE(loadTypeEntries(all, pfade, catalog, kBirthTypeCapacity).messages(), QStringList());
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all[0].typeName, u"Elf"_qs);
+    QCOMPARE(all[0].badQualities[AG], -1004);
+    QCOMPARE(all[1].typeName, u"Zwerg"_qs);
+    QVERIFY(all[1].path.endsWith(u"b.p42"_qs));
+    QCOMPARE(all[2].typeName, u"Halb"_qs);
+    QCOMPARE(all[2].attributes[KK], 13);
 
-    const TypeEntries two = loadTypeEntries(pfade, catalog, 2);
-    QCOMPARE(two.entries.size(), 2);
-    QCOMPARE(two.notes.size(), 1);
-    QVERIFY2(two.notes[0].contains(u"\"c.p42\""_qs), qPrintable(two.notes[0]));
+    QList<ttest> two;
+    const Outcome cut = loadTypeEntries(two, pfade, catalog, 2);
+    QVERIFY(cut.ok());
+    QCOMPARE(two.size(), 2);
+    QCOMPARE(cut.notes().size(), 1);
+    QVERIFY2(cut.messages()[0].contains(u"\"c.p42\""_qs), qPrintable(cut.messages()[0]));
 }
 
 void TstBirth::monthBonus_data()

@@ -211,12 +211,13 @@ void TstHotkeys::readsMessageRoutes()
     QTemporaryDir base;
     if (!content.isNull())
         writeFile(base.path(), fileName, content);
-    const MessageRoutesResult result = loadMessageRoutes(base.path() + u'/');
-    QCOMPARE(describe(result.routes), routes);
+    QList<MessageRoute> read;
+    const Outcome result = loadMessageRoutes(read, base.path() + u'/');
+    QCOMPARE(describe(read), routes);
     if (error.isEmpty())
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.error().message()));
     else
-        QVERIFY2(result.error.contains(error), qPrintable(result.error));
+        QVERIFY2(result.error().message().contains(error), qPrintable(result.error().message()));
 }
 
 void TstHotkeys::refusesMoreThan101Routes()
@@ -227,13 +228,14 @@ void TstHotkeys::refusesMoreThan101Routes()
         for (int i = 0; i < count; ++i)
             content += QStringLiteral("#%1\nTreise_haupt VelkReise\n").arg(40000 + i);
         writeFile(base.path(), u"Daten/komm.nr"_qs, content);
-        const MessageRoutesResult result = loadMessageRoutes(base.path() + u'/');
+        QList<MessageRoute> routes;
+        const Outcome result = loadMessageRoutes(routes, base.path() + u'/');
         if (count == kMaxMessageRoutes) {
-            QVERIFY2(result.ok(), qPrintable(result.error));
-            QCOMPARE(result.routes.size(), kMaxMessageRoutes);
+            QVERIFY2(result.ok(), qPrintable(result.error().message()));
+            QCOMPARE(routes.size(), kMaxMessageRoutes);
         } else {
-            QVERIFY(result.error.contains(u"mehr als 101 Nachrichten"_qs));
-            QVERIFY(result.routes.isEmpty());
+            QVERIFY(result.error().message().contains(u"mehr als 101 Nachrichten"_qs));
+            QVERIFY(routes.isEmpty());
         }
     }
 }
@@ -304,10 +306,11 @@ void TstHotkeys::shippedTablesLoad()
                         .arg(i + 2);
     QCOMPARE(describe(loadHotkeys(base)), expected);
 
-    const MessageRoutesResult routes = loadMessageRoutes(base);
-    QVERIFY2(routes.ok(), qPrintable(routes.error));
+    QList<MessageRoute> routes;
+    const Outcome loaded = loadMessageRoutes(routes, base);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error().message()));
     const QString wildnisReise = u" [Twildnis_haupt|VelkWildnis] [Treise_haupt|VelkReise]"_qs;
-    QCOMPARE(describe(routes.routes),
+    QCOMPARE(describe(routes),
              (QStringList{u"40000: [Th_grundwerte|velkwiege] [Tlocator_haupt|VelkLocator]"_qs +
                               wildnisReise,
                           u"40001:"_qs + wildnisReise, u"40002:"_qs + wildnisReise}));

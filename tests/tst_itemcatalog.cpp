@@ -51,9 +51,11 @@ void TstItemCatalog::readsLinesAndFaults()
 {
     ItemCatalog catalog;
     catalog.items << item(u"Alt"_qs, {}, {}, 1, {}, false); // emptied without import
-    const ItemFileLoad load = loadItemCatalog(catalog, kFixtures + u"format/"_qs, true, false);
-    QCOMPARE(load.state, ItemFileRead::Read);
-    QCOMPARE(load.faultLine, 12);
+    const Outcome load = loadItemCatalog(catalog, kFixtures + u"format/"_qs, true, false);
+    QVERIFY(load.ok());
+    QCOMPARE(load.notes().size(), 1);
+    QCOMPARE(load.notes().constFirst().line, 12);
+    QCOMPARE(itemFaultLine(load), 12);
 
     QCOMPARE(catalog.categories, (QStringList{u"Waffen"_qs, u"Kräuter"_qs}));
     const QList<tgegenstand> expected = {
@@ -69,8 +71,10 @@ void TstItemCatalog::readsLinesAndFaults()
     QCOMPARE(catalog.valuables, (QList<int>{0, 5}));
 
     ItemCatalog none;
-    QCOMPARE(loadItemCatalog(none, kFixtures + u"nowhere/"_qs, true, false).state,
-             ItemFileRead::Missing);
+    const Outcome missing = loadItemCatalog(none, kFixtures + u"nowhere/"_qs, true, false);
+    QVERIFY(!missing.ok());
+    QVERIFY2(missing.error().message().endsWith(u"\" fehlt."_qs),
+             qPrintable(missing.error().message()));
     QVERIFY(none.items.isEmpty());
 }
 
@@ -88,7 +92,7 @@ void TstItemCatalog::writesCrLfWindows1252()
                         "Wundwurz;;8S;1;Kr\xe4uter;0\r\nRing;Mondstein;25D+;0;Schmuck;1\r\n"));
 
     ItemCatalog back;
-    QCOMPARE(loadItemCatalog(back, dir.path(), true, false).state, ItemFileRead::Read);
+    QVERIFY(loadItemCatalog(back, dir.path(), true, false).ok());
     QCOMPARE(back.categories, catalog.categories);
     QCOMPARE(back.items, catalog.items);
 }
@@ -98,8 +102,8 @@ void TstItemCatalog::importKeepsLocalItems()
     QTemporaryDir dir;
     QVERIFY(prepareBase(dir, u"merge"_qs, u"merge"_qs));
     ItemCatalog catalog;
-    QCOMPARE(loadItemCatalog(catalog, dir.path(), true, false).state, ItemFileRead::Read);
-    QCOMPARE(loadItemCatalog(catalog, dir.path(), true, true).state, ItemFileRead::Read);
+    QVERIFY(loadItemCatalog(catalog, dir.path(), true, false).ok());
+    QVERIFY(loadItemCatalog(catalog, dir.path(), true, true).ok());
 
     QCOMPARE(catalog.categories, (QStringList{u"Waffen"_qs, u"Kleidung"_qs, u"Elixiere"_qs}));
     const QList<tgegenstand> expected = {
@@ -173,11 +177,12 @@ void TstItemCatalog::startUpMerge()
     }
 
     ItemCatalog catalog;
-    const ItemMergeResult r = mergeNewItemsAtStart(catalog, dir.path());
-    QCOMPARE(r.showImportMessage, message);
+    const Loaded<ItemMerge> r = mergeNewItemsAtStart(catalog, dir.path());
+    QCOMPARE(r.value.imported, message);
     QCOMPARE(QFileInfo::exists(newItemFilePath(dir.path())), freshKept);
-    QCOMPARE(r.newFileDeleted, !fresh.isEmpty() && !freshKept);
-    QVERIFY2(r.error.isEmpty() != error, qPrintable(r.error));
+    QCOMPARE(r.value.newFileDeleted, !fresh.isEmpty() && !freshKept);
+    const QString said = r.outcome.messages().join(u'\n');
+    QVERIFY2(said.isEmpty() != error, qPrintable(said));
     if (!written.isEmpty())
         QCOMPARE(readBytes(localPath), written);
 }

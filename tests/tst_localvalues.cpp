@@ -28,15 +28,18 @@ QString parsed(Kind kind, const QStringList& lines, QStringList& notes)
 {
     const QString file = u"f"_qs;
     if (kind == Regional) {
-        const RegionalModification r = parseRegionalModification(file, lines, &notes);
+        RegionalModification r;
+        notes << parseRegionalModification(r, file, lines).messages();
         return r.name + u" | | "_qs + triplesText(r.modifiers);
     }
     if (kind == Warrior) {
-        const WarriorAcademy w = parseWarriorAcademy(file, lines, &notes);
+        WarriorAcademy w;
+        notes << parseWarriorAcademy(w, file, lines).messages();
         return w.name + u" | "_qs + QString::number(w.number) + u" | "_qs +
                triplesText(w.modifiers);
     }
-    const MageAcademy m = parseMageAcademy(file, lines, &notes);
+    MageAcademy m;
+    notes << parseMageAcademy(m, file, lines).messages();
     QStringList spells;
     for (const HouseSpell& s : m.houseSpells)
         spells << s.name + u'/' + s.domain + u'/' + s.origin + u'=' + QString::number(s.value);
@@ -149,19 +152,24 @@ void TstLocalValues::filesFromFolders()
     tpfade pfade;
     pfade.basis = kFixtures + u"sorted/"_qs;
     QCOMPARE(loadProfessions(pfade), (QStringList{u"Schmied"_qs, u"Bäcker"_qs}));
-    const auto regional = loadRegionalModifications(pfade);
-    QCOMPARE(regional.notes, QStringList());
+    ChoiceFiles<RegionalModification> regional;
+    QCOMPARE(loadRegionalModifications(regional, pfade).messages(), QStringList());
     // The nameless file offers nothing; two files name "Küste", the first in sorted order wins.
     QCOMPARE(regional.sortedNames(), (QStringList{u"Auen"_qs, u"Küste"_qs, u"Küste"_qs}));
     QVERIFY(regional.find(u"Küste"_qs));
     QCOMPARE(regional.find(u"Küste"_qs)->modifiers, (QList<TalentModifier>{{0, 0, 1}}));
     QVERIFY(!regional.find(u"küste"_qs));
-    QCOMPARE(loadWarriorAcademies(pfade).entries[0].number, -10);
-    QCOMPARE(loadMageAcademies(pfade).entries[0].houseSpells[0].name, u"Blick"_qs);
+    ChoiceFiles<WarriorAcademy> warrior;
+    QVERIFY(loadWarriorAcademies(warrior, pfade).ok());
+    QCOMPARE(warrior.entries[0].number, -10);
+    ChoiceFiles<MageAcademy> mage;
+    QVERIFY(loadMageAcademies(mage, pfade).ok());
+    QCOMPARE(mage.entries[0].houseSpells[0].name, u"Blick"_qs);
 
     pfade.basis = kFixtures + u"nicht-da/"_qs;
     QCOMPARE(loadProfessions(pfade), QStringList());
-    QVERIFY(loadMageAcademies(pfade).entries.isEmpty());
+    QVERIFY(loadMageAcademies(mage, pfade).ok());
+    QVERIFY(mage.entries.isEmpty());
 }
 
 void TstLocalValues::descriptions()

@@ -137,18 +137,24 @@ void TstPersonGen::readingStopsAtAFault()
     QCOMPARE(bad.hairList.sum, 0);
 
     // Where the reading stopped: the missing line after the last, or the line of the fault.
-    int fault = 0;
-    parsePersonType(u"Kurz"_qs, *TextFile::readLines(kFixtures + u"truncated/Daten/Kurz.prs"_qs),
-                    &fault);
-    QCOMPARE(fault, 35);
-    parsePersonType(u"Falsch"_qs,
-                    *TextFile::readLines(kFixtures + u"notanumber/Daten/Falsch.prs"_qs), &fault);
-    QCOMPARE(fault, 4);
+    TPersonenGenerator part;
+    const Outcome ended = parsePersonType(
+        part, u"Kurz"_qs, *TextFile::readLines(kFixtures + u"truncated/Daten/Kurz.prs"_qs));
+    QVERIFY(!ended.ok());
+    QCOMPARE(ended.error().line, 35);
+    const Outcome wrong = parsePersonType(
+        part, u"Falsch"_qs, *TextFile::readLines(kFixtures + u"notanumber/Daten/Falsch.prs"_qs));
+    QVERIFY(!wrong.ok());
+    QCOMPARE(wrong.error().line, 4);
+    QCOMPARE(part.minAge, 10); // what was read before the fault stays
 
     // A negative count is an empty list; a negative weight is never drawn; the reading goes on.
-    const TPersonenGenerator odd = parsePersonType(
-        u"x"_qs, {u"a.dat"_qs, u"W6"_qs, u"1"_qs, u"2"_qs, u"M"_qs, u"F"_qs, u"J"_qs, u"G"_qs,
-                  u"5"_qs, u"9"_qs, u"-3"_qs, u"2"_qs, u"-4"_qs, u"dürr"_qs, u"2"_qs, u"dick"_qs});
+    TPersonenGenerator odd;
+    const Outcome oddRead = parsePersonType(odd, u"x"_qs,
+                                            {u"a.dat"_qs, u"W6"_qs, u"1"_qs, u"2"_qs, u"M"_qs,
+                                             u"F"_qs, u"J"_qs, u"G"_qs, u"5"_qs, u"9"_qs, u"-3"_qs,
+                                             u"2"_qs, u"-4"_qs, u"dürr"_qs, u"2"_qs, u"dick"_qs});
+    QCOMPARE(oddRead.error().line, 17); // the file ends after the build list
     QVERIFY(odd.hairList.entries.isEmpty());
     QCOMPARE(texts(odd.buildList), (QStringList{u"0 dürr"_qs, u"2 dick"_qs}));
     ScriptedRandom rng({0, 1});
@@ -168,10 +174,10 @@ void TstPersonGen::keepsTheFirstProfessions()
         lines << QString::number(i) << u"2"_qs;
     lines << u"1"_qs << u"1"_qs << u"ruhig"_qs << u"0"_qs << u"1"_qs << u"50"_qs;
 
-    QStringList notes;
-    int fault = -1;
-    const TPersonenGenerator t = parsePersonType(u"Viele"_qs, lines, &fault, &notes);
-    QCOMPARE(fault, 0);
+    TPersonenGenerator t;
+    const Outcome read = parsePersonType(t, u"Viele"_qs, lines);
+    QVERIFY2(read.ok(), qPrintable(read.error().message()));
+    const QStringList notes = read.messages();
     QCOMPARE(t.professionList.entries.size(), TPersonenGenerator::kMaxProfessions);
     QCOMPARE(t.professionList.sum, TPersonenGenerator::kMaxProfessions);
     QCOMPARE(t.professionMinAge.last(), TPersonenGenerator::kMaxProfessions - 1);

@@ -43,10 +43,13 @@ void TstShippedCreation::professions()
 
 void TstShippedCreation::modificationsNameShippedTalents()
 {
-    const auto regional = loadRegionalModifications(m_pfade);
-    const auto warrior = loadWarriorAcademies(m_pfade);
-    const auto mage = loadMageAcademies(m_pfade);
-    QCOMPARE(regional.notes + warrior.notes + mage.notes, QStringList());
+    ChoiceFiles<RegionalModification> regional;
+    ChoiceFiles<WarriorAcademy> warrior;
+    ChoiceFiles<MageAcademy> mage;
+    QCOMPARE(loadRegionalModifications(regional, m_pfade).messages() +
+                 loadWarriorAcademies(warrior, m_pfade).messages() +
+                 loadMageAcademies(mage, m_pfade).messages(),
+             QStringList());
     QVERIFY(regional.entries.size() >= 8);
     QVERIFY(warrior.entries.size() >= 5);
     QVERIFY(mage.entries.size() >= 6);
@@ -67,7 +70,9 @@ void TstShippedCreation::modificationsNameShippedTalents()
 void TstShippedCreation::warriorAcademyNumbers()
 {
     QSet<int> numbers;
-    for (const WarriorAcademy& a : loadWarriorAcademies(m_pfade).entries) {
+    ChoiceFiles<WarriorAcademy> academies;
+    QVERIFY(loadWarriorAcademies(academies, m_pfade).ok());
+    for (const WarriorAcademy& a : academies.entries) {
         QVERIFY2(a.number >= -10 && a.number <= 5, qPrintable(a.name));
         numbers << a.number;
     }
@@ -82,7 +87,9 @@ void TstShippedCreation::houseSpellsFromTheSpellCatalog()
                          m_catalogs.talents));
     int known = 0;
     int fresh = 0;
-    for (const MageAcademy& a : loadMageAcademies(m_pfade).entries) {
+    ChoiceFiles<MageAcademy> academies;
+    QVERIFY(loadMageAcademies(academies, m_pfade).ok());
+    for (const MageAcademy& a : academies.entries) {
         QVERIFY2(!a.specialField.isEmpty() && !a.houseSpells.isEmpty(), qPrintable(a.name));
         for (const HouseSpell& s : a.houseSpells) {
             const bool inCatalog = std::any_of(
@@ -100,9 +107,10 @@ void TstShippedCreation::houseSpellsFromTheSpellCatalog()
 
 void TstShippedCreation::heroTypesAllListed()
 {
-    const TypeEntries types = loadTypeEntries(m_pfade, m_catalogs.talents, kBirthTypeCapacity);
-    QCOMPARE(types.notes, QStringList());
-    QVERIFY(types.entries.size() >= 9);
+    QList<ttest> types;
+    QCOMPARE(loadTypeEntries(types, m_pfade, m_catalogs.talents, kBirthTypeCapacity).messages(),
+             QStringList());
+    QVERIFY(types.size() >= 9);
 }
 
 QTEST_GUILESS_MAIN(TstShippedCreation)

@@ -39,9 +39,8 @@ void TstShippedData::initTestCase()
     const Outcome r = loadCatalogs(m_catalogs, pfade);
     QVERIFY2(r.ok(), qPrintable(r.error().message()));
     QVERIFY2(!r.hasNotes(), qPrintable(r.messages().join(u'\n')));
-    const ItemFileLoad items = loadItemCatalog(m_items, kData, true, false);
-    QCOMPARE(items.state, ItemFileRead::Read);
-    QCOMPARE(items.faultLine, 0);
+    const Outcome items = loadItemCatalog(m_items, kData, true, false);
+    QVERIFY2(items.ok() && !items.hasNotes(), qPrintable(items.messages().join(u'\n')));
 }
 
 // Every talent position that a rule names, with the talent it must hold. Groups: 1 combat,

@@ -73,11 +73,11 @@ void TstShippedNames::personTypesReadToTheirEnd()
     bool noApprentices = false;
     bool womenOnly = false;
     for (const TPersonenGenerator& t : m_types) {
-        int fault = -1;
-        parsePersonType(t.typeName,
-                        *TextFile::readLines(QDir(folder).filePath(t.typeName + u".prs"_qs)),
-                        &fault);
-        QVERIFY2(fault == 0, qPrintable(QStringLiteral("%1: Zeile %2").arg(t.typeName).arg(fault)));
+        TPersonenGenerator again;
+        const Outcome read =
+            parsePersonType(again, t.typeName,
+                            *TextFile::readLines(QDir(folder).filePath(t.typeName + u".prs"_qs)));
+        QVERIFY2(read.ok() && !read.hasNotes(), qPrintable(read.messages().join(u'\n')));
         QVERIFY2(findRegion(m_names, t.nameFile.section(u'.', 0, 0)) >= 0, qPrintable(t.nameFile));
         QVERIFY(isDiceExpression(t.heightExpression));
         QVERIFY(t.minAge < t.maxAge && t.adultAge <= t.greyAge);

@@ -45,11 +45,10 @@ void WiegeState::completeStart()
         return;
     m_startCompleted = true;
     startMessages << loadNameFiles(names, folder(pfade().namen)).messages();
-    const ItemMergeResult merged = mergeNewItemsAtStart(items, base);
-    if (merged.showImportMessage)
+    const Loaded<ItemMerge> merged = mergeNewItemsAtStart(items, base);
+    if (merged.value.imported)
         startMessages << QString::fromUtf16(kItemsImportedMessage);
-    if (!merged.error.isEmpty())
-        startMessages << merged.error;
+    startMessages << merged.outcome.messages();
     birthplaces = loadBirthplaces(base);
 
     // The basic data page receives the date from the other programs; it listens from the

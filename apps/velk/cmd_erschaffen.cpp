@@ -160,10 +160,12 @@ bool birthValues(const std::optional<QString>& given, const TPrototyp& type, THe
 }
 
 template <typename T>
-std::optional<T> choiceByName(const ChoiceFiles<T>& files, const std::optional<QString>& name,
-                              const QString& what, CliContext& ctx, bool* refused)
+std::optional<T> choiceByName(Outcome (*load)(ChoiceFiles<T>&, const tpfade&), const tpfade& pfade,
+                              const std::optional<QString>& name, const QString& what,
+                              CliContext& ctx, bool* refused)
 {
-    printNotes(files.notes, ctx);
+    ChoiceFiles<T> files;
+    printNotes(load(files, pfade).messages(), ctx);
     if (!name)
         return std::nullopt;
     if (const T* entry = files.find(*name))
@@ -196,13 +198,13 @@ int runCreate(const CliArgs& opt, CliContext& ctx)
         choices.profession = *profession;
     }
     bool refused = false;
-    choices.regional = choiceByName(loadRegionalModifications(pfade), opt.text(u"--regionalmod"),
+    choices.regional = choiceByName(loadRegionalModifications, pfade, opt.text(u"--regionalmod"),
                                     QStringLiteral("Die Regionalmodifikation"), ctx, &refused);
     if (data.type->mageType)
-        choices.mageAcademy = choiceByName(loadMageAcademies(pfade), opt.text(u"--akademie"),
+        choices.mageAcademy = choiceByName(loadMageAcademies, pfade, opt.text(u"--akademie"),
                                            QStringLiteral("Die Magierakademie"), ctx, &refused);
     else
-        choices.warriorAcademy = choiceByName(loadWarriorAcademies(pfade), opt.text(u"--akademie"),
+        choices.warriorAcademy = choiceByName(loadWarriorAcademies, pfade, opt.text(u"--akademie"),
                                               QStringLiteral("Die Kriegerakademie"), ctx, &refused);
     const auto region = birthRegion(data.names, opt.text(u"--region"), ctx);
     if (refused || !region)

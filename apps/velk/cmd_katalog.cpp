@@ -76,27 +76,19 @@ int printItems(CliContext& ctx)
     // Only reads: the merge of new items belongs to the hero generator's start.
     ItemCatalog catalog;
     const QString path = localItemFilePath(ctx.base);
-    const ItemFileLoad load = loadItemCatalog(catalog, ctx.base, true, false);
-    switch (load.state) {
-    case ItemFileRead::Missing:
-        ctx.err << "velk: Der Gegenstandskatalog \"" << QDir::toNativeSeparators(path)
-                << "\" fehlt.\n";
+    const Outcome load = loadItemCatalog(catalog, ctx.base, true, false);
+    if (!load) {
+        ctx.err << "velk: " << load.error().message() << '\n';
         return CliFailed;
-    case ItemFileRead::Unreadable:
-        ctx.err << "velk: Der Gegenstandskatalog \"" << QDir::toNativeSeparators(path)
-                << "\" kann nicht gelesen werden.\n";
-        return CliFailed;
-    case ItemFileRead::Read:
-        break;
     }
     row(ctx.out,
         {u"Kategorie"_qs, u"Name"_qs, u"Notiz"_qs, u"Preis"_qs, u"Uz"_qs, u"Wertgegenstand"_qs});
     for (const tgegenstand& item : catalog.items)
         row(ctx.out, {item.category, item.name, item.note, item.price, QString::number(item.weight),
                       item.valuable ? u"ja"_qs : u"nein"_qs});
-    if (load.faultLine > 0) {
+    if (const int fault = itemFaultLine(load); fault > 0) {
         ctx.err << "velk: Der Gegenstandskatalog \"" << QDir::toNativeSeparators(path)
-                << "\" hat in Zeile " << load.faultLine
+                << "\" hat in Zeile " << fault
                 << " ein Gewicht, das keine Zahl ist; die Programme lesen ihn nur bis dahin.\n";
         return CliFailed;
     }

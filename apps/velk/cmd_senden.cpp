@@ -48,9 +48,9 @@ int runSend(const CliArgs& args, CliContext& ctx)
     if (!message)
         return CliUsage;
 
-    const MessageRoutesResult table = loadMessageRoutes(ctx.base);
-    if (!table.ok()) {
-        ctx.err << "velk: " << table.error << Qt::endl;
+    QList<MessageRoute> routes;
+    if (const Outcome table = loadMessageRoutes(routes, ctx.base); !table) {
+        ctx.err << "velk: " << table.error().message() << Qt::endl;
         return CliFailed;
     }
     if (const QString error = suiteRuntimeFolderError(); !error.isEmpty()) {
@@ -58,7 +58,7 @@ int runSend(const CliArgs& args, CliContext& ctx)
         return CliFailed;
     }
     const int received =
-        sendSuiteMessageAndWait(table.routes, message->number, message->first, message->second);
+        sendSuiteMessageAndWait(routes, message->number, message->first, message->second);
     ctx.out << "Empfangen von " << received << (received == 1 ? " Fenster." : " Fenstern.") << '\n';
     return CliOk;
 }

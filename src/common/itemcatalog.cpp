@@ -84,29 +84,41 @@ QString newItemFilePath(const QString& base)
 
 ItemFileText readItemFile(const QString& path)
 {
+    const QString shown = nativePath(path);
     if (!QFileInfo::exists(path))
-        return {ItemFileRead::Missing, {}};
+        return {ItemFileRead::Missing, {}, shown};
     auto lines = TextFile::readLines(path);
     if (!lines)
-        return {ItemFileRead::Unreadable, {}};
-    return {ItemFileRead::Read, std::move(*lines)};
+        return {ItemFileRead::Unreadable, {}, shown};
+    return {ItemFileRead::Read, std::move(*lines), shown};
 }
 
-ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool collectValuables,
-                             bool import)
+Outcome loadItemCatalog(ItemCatalog& catalog, const QString& base, bool collectValuables,
+                        bool import)
 {
     return readItemCatalog(catalog,
                            readItemFile(import ? newItemFilePath(base) : localItemFilePath(base)),
                            collectValuables, import);
 }
 
-ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, bool collectValuables,
-                             bool import)
+Outcome readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, bool collectValuables,
+                        bool import)
 {
     if (!import)
         catalog = ItemCatalog{};
-    if (file.state != ItemFileRead::Read)
-        return {file.state};
+    switch (file.state) {
+    case ItemFileRead::Missing:
+        return Outcome::wordedFailure(
+            QStringLiteral("Der Gegenstandskatalog \"%1\" fehlt.").arg(file.shownPath),
+            file.shownPath);
+    case ItemFileRead::Unreadable:
+        return Outcome::wordedFailure(
+            QStringLiteral("Der Gegenstandskatalog \"%1\" kann nicht gelesen werden.")
+                .arg(file.shownPath),
+            file.shownPath);
+    case ItemFileRead::Read:
+        break;
+    }
 
     qsizetype i = 0;
     for (; i < file.lines.size(); ++i) {
@@ -123,14 +135,21 @@ ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, boo
             continue;
         auto item = parseItem(line);
         if (!item)
-            return {ItemFileRead::Read, int(i + 1)};
+            return Outcome::success().addNote(
+                QStringLiteral("Ein Gewicht ist keine Zahl; der Rest wird nicht gelesen."),
+                file.shownPath, int(i + 1));
         if (import && hasItemNamed(catalog, item->name))
             continue;
         if (collectValuables && item->valuable)
             catalog.valuables << int(catalog.items.size());
         catalog.items << std::move(*item);
     }
-    return {ItemFileRead::Read};
+    return Outcome::success();
+}
+
+int itemFaultLine(const Outcome& read)
+{
+    return read.ok() && read.hasNotes() ? read.notes().constFirst().line : 0;
 }
 
 Outcome saveItemCatalog(const ItemCatalog& catalog, const QString& base)
@@ -153,7 +172,7 @@ QStringList itemCatalogLines(const ItemCatalog& catalog)
     return out.lines();
 }
 
-ItemMergeResult mergeNewItemsAtStart(ItemCatalog& catalog, const QString& base)
+Loaded<ItemMerge> mergeNewItemsAtStart(ItemCatalog& catalog, const QString& base)
 {
     const ItemFileText local = readItemFile(localItemFilePath(base));
     const ItemFileText added = readItemFile(newItemFilePath(base));
@@ -161,16 +180,17 @@ ItemMergeResult mergeNewItemsAtStart(ItemCatalog& catalog, const QString& base)
     if (!plan.writeLocal)
         return plan.result;
     if (!saveItemCatalog(catalog, base)) {
-        ItemMergeResult failed;
-        failed.error =
-            QStringLiteral("Der Gegenstandskatalog \"%1\" kann nicht geschrieben werden.")
-                .arg(nativePath(localItemFilePath(base))) +
-            keptNewNote(added, base);
-        return failed;
+        const QString localPath = nativePath(localItemFilePath(base));
+        return {{},
+                Outcome::wordedFailure(
+                    QStringLiteral("Der Gegenstandskatalog \"%1\" kann nicht geschrieben werden.")
+                            .arg(localPath) +
+                        keptNewNote(added, base),
+                    localPath)};
     }
     // The local file was just written; the new file goes only once its items are kept there.
     if (plan.deleteNew && QFileInfo::exists(localItemFilePath(base)))
-        plan.result.newFileDeleted = QFile::remove(newItemFilePath(base));
+        plan.result.value.newFileDeleted = QFile::remove(newItemFilePath(base));
     return plan.result;
 }
 
@@ -178,48 +198,55 @@ ItemMergePlan planItemMerge(ItemCatalog& catalog, const ItemFileText& localText,
                             const ItemFileText& addedText, const QString& base)
 {
     ItemMergePlan plan;
-    ItemMergeResult& result = plan.result;
+    Outcome& outcome = plan.result.outcome;
     // The paths are looked up on the disk; only a message needs them.
     const auto localPath = [&base] { return nativePath(localItemFilePath(base)); };
     const auto newPath = [&base] { return nativePath(newItemFilePath(base)); };
 
-    const ItemFileLoad local = readItemCatalog(catalog, localText, false, false);
-    const ItemFileLoad added = readItemCatalog(catalog, addedText, false, true);
-    const bool haveNew = added.state == ItemFileRead::Read;
+    const int localFault = itemFaultLine(readItemCatalog(catalog, localText, false, false));
+    const int addedFault = itemFaultLine(readItemCatalog(catalog, addedText, false, true));
+    const bool haveNew = addedText.state == ItemFileRead::Read;
     const auto keptNew = [&] { return keptNewNote(addedText, base); };
     // Rewriting a local file that was not read to its end would lose the user's items.
-    if (local.state == ItemFileRead::Unreadable) {
-        result.error = QStringLiteral("Der Gegenstandskatalog \"%1\" kann nicht gelesen werden.")
-                           .arg(localPath()) +
-                       keptNew();
+    if (localText.state == ItemFileRead::Unreadable) {
+        outcome = Outcome::wordedFailure(
+            QStringLiteral("Der Gegenstandskatalog \"%1\" kann nicht gelesen werden.")
+                    .arg(localPath()) +
+                keptNew(),
+            localPath());
         return plan;
     }
-    if (local.faultLine > 0) {
-        result.error = QStringLiteral("Der Gegenstandskatalog \"%1\" hat in Zeile %2 ein Gewicht, "
-                                      "das keine Zahl ist; er wird nicht neu geschrieben.")
-                           .arg(localPath())
-                           .arg(local.faultLine) +
-                       keptNew();
+    if (localFault > 0) {
+        outcome = Outcome::wordedFailure(
+            QStringLiteral("Der Gegenstandskatalog \"%1\" hat in Zeile %2 ein Gewicht, "
+                           "das keine Zahl ist; er wird nicht neu geschrieben.")
+                    .arg(localPath())
+                    .arg(localFault) +
+                keptNew(),
+            localPath(), localFault);
         return plan;
     }
-    if (added.state == ItemFileRead::Unreadable) {
-        result.error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(newPath());
+    if (addedText.state == ItemFileRead::Unreadable) {
+        outcome = Outcome::wordedFailure(
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(newPath()),
+            newPath());
         return plan;
     }
-    if (local.state == ItemFileRead::Missing && !haveNew)
+    if (localText.state == ItemFileRead::Missing && !haveNew)
         return plan;
     plan.writeLocal = true;
     if (!haveNew)
         return plan;
-    result.showImportMessage = true;
-    if (added.faultLine > 0) {
+    plan.result.value.imported = true;
+    if (addedFault > 0) {
         // The items behind the fault are not imported yet; the file stays for the user to mend.
-        result.error =
+        outcome.addWordedNote(
             QStringLiteral("Die Datei \"%1\" hat in Zeile %2 ein Gewicht, das keine Zahl "
                            "ist; die Gegenstände davor wurden übernommen, die Datei "
                            "bleibt erhalten.")
                 .arg(newPath())
-                .arg(added.faultLine);
+                .arg(addedFault),
+            newPath(), addedFault);
         return plan;
     }
     plan.deleteNew = true;

@@ -27,28 +27,29 @@ struct ItemCatalog {
 QString localItemFilePath(const QString& base);
 QString newItemFilePath(const QString& base);
 
+// How a catalog file was found on the disk.
 enum class ItemFileRead { Missing, Read, Unreadable };
 
-struct ItemFileLoad {
-    ItemFileRead state = ItemFileRead::Missing;
-    int faultLine = 0; // 1-based line at which a fault ended the reading; 0 when read to the end
-};
-
-// A catalog file as read from the disk: its state, and its lines when it was read.
+// A catalog file as read from the disk: its state, its lines when it was read, and its path as
+// shown to the user (may be empty).
 struct ItemFileText {
     ItemFileRead state = ItemFileRead::Missing;
     QStringList lines;
+    QString shownPath;
 };
 ItemFileText readItemFile(const QString& path);
 
 // Without import the catalog is emptied and the local file read; with import the new file is
-// read into the catalog, adding only items whose name is not there yet. A fault inside the
-// file (a weight that is no number) ends its reading; what was read so far stays.
-ItemFileLoad loadItemCatalog(ItemCatalog& catalog, const QString& base, bool collectValuables,
-                             bool import);
+// read into the catalog, adding only items whose name is not there yet. A missing or unreadable
+// file is an error. A fault inside the file (a weight that is no number) ends its reading; what
+// was read so far stays, and the outcome has one note with the file and the line of the fault.
+Outcome loadItemCatalog(ItemCatalog& catalog, const QString& base, bool collectValuables,
+                        bool import);
 // The same from a file's text.
-ItemFileLoad readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, bool collectValuables,
-                             bool import);
+Outcome readItemCatalog(ItemCatalog& catalog, const ItemFileText& file, bool collectValuables,
+                        bool import);
+// The 1-based line at which a fault ended the reading of a catalog; 0 when read to the end.
+int itemFaultLine(const Outcome& read);
 // Writes the local file atomically.
 Outcome saveItemCatalog(const ItemCatalog& catalog, const QString& base);
 // The lines saveItemCatalog writes.
@@ -56,21 +57,22 @@ QStringList itemCatalogLines(const ItemCatalog& catalog);
 
 inline constexpr char16_t kItemsImportedMessage[] = u"Die neuen Gegenstände wurden importiert";
 
-struct ItemMergeResult {
-    bool showImportMessage = false; // kItemsImportedMessage is due
+// What the start's merge did besides its messages.
+struct ItemMerge {
+    bool imported = false; // kItemsImportedMessage is due
     bool newFileDeleted = false;
-    QString error; // German, to be shown; the new file is kept whenever this is set
 };
 
 // The hero generator's start: load the local file, import the new one, write the local file,
-// and delete the new file only once its items are safely in the local file.
-ItemMergeResult mergeNewItemsAtStart(ItemCatalog& catalog, const QString& base);
+// and delete the new file only once its items are safely in the local file. An error (the new
+// file is kept then) or a note is to be shown after the import message.
+Loaded<ItemMerge> mergeNewItemsAtStart(ItemCatalog& catalog, const QString& base);
 
 // The merge's decisions from the two files' texts, before anything is written: whether the
 // local file is to be written (from the catalog), and whether the new file may go once that
 // succeeded. base only names the files in the messages.
 struct ItemMergePlan {
-    ItemMergeResult result; // as due when the write succeeds
+    Loaded<ItemMerge> result; // as due when the write succeeds
     bool writeLocal = false;
     bool deleteNew = false;
 };

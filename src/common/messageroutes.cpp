@@ -12,22 +12,22 @@ QString messageRoutesPath(const QString& base)
     return suitePath(base, QStringLiteral("Daten\\"), QStringLiteral("komm.nr"));
 }
 
-MessageRoutesResult loadMessageRoutes(const QString& base)
+Outcome loadMessageRoutes(QList<MessageRoute>& routes, const QString& base)
 {
-    MessageRoutesResult result;
+    routes.clear();
     const QString path = messageRoutesPath(base);
     const QString shownPath = QDir::toNativeSeparators(path);
     const auto lines = TextFile::readLines(path);
-    if (!lines) {
-        result.error = QStringLiteral("Die Nachrichtentabelle „%1“ fehlt.").arg(shownPath);
-        return result;
-    }
-    return messageRoutesFromLines(*lines, shownPath);
+    if (!lines)
+        return Outcome::wordedFailure(
+            QStringLiteral("Die Nachrichtentabelle „%1“ fehlt.").arg(shownPath), shownPath);
+    return messageRoutesFromLines(routes, *lines, shownPath);
 }
 
-MessageRoutesResult messageRoutesFromLines(const QStringList& lines, const QString& shownPath)
+Outcome messageRoutesFromLines(QList<MessageRoute>& routes, const QStringList& lines,
+                               const QString& shownPath)
 {
-    MessageRoutesResult result;
+    routes.clear();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         if (line.trimmed().isEmpty())
@@ -35,35 +35,36 @@ MessageRoutesResult messageRoutesFromLines(const QStringList& lines, const QStri
         if (line.startsWith(u'#')) {
             const auto number = TextFile::parseInteger(line.mid(1));
             if (!number) {
-                result.error = QStringLiteral("Die Nachrichtentabelle „%1“, Zeile %2: „%3“ ist "
-                                              "keine Nachrichtennummer.")
-                                   .arg(shownPath)
-                                   .arg(i + 1)
-                                   .arg(line);
-                result.routes.clear();
-                return result;
+                routes.clear();
+                return Outcome::wordedFailure(
+                    QStringLiteral("Die Nachrichtentabelle „%1“, Zeile %2: „%3“ ist "
+                                   "keine Nachrichtennummer.")
+                        .arg(shownPath)
+                        .arg(i + 1)
+                        .arg(line),
+                    shownPath, int(i + 1));
             }
-            if (result.routes.size() == kMaxMessageRoutes) {
-                result.error = QStringLiteral("Die Nachrichtentabelle „%1“ hat mehr als %2 "
-                                              "Nachrichten (Zeile %3).")
-                                   .arg(shownPath)
-                                   .arg(kMaxMessageRoutes)
-                                   .arg(i + 1);
-                result.routes.clear();
-                return result;
+            if (routes.size() == kMaxMessageRoutes) {
+                routes.clear();
+                return Outcome::wordedFailure(QStringLiteral("Die Nachrichtentabelle „%1“ hat "
+                                                             "mehr als %2 Nachrichten (Zeile %3).")
+                                                  .arg(shownPath)
+                                                  .arg(kMaxMessageRoutes)
+                                                  .arg(i + 1),
+                                              shownPath, int(i + 1));
             }
-            result.routes.append(MessageRoute{*number, {}});
+            routes.append(MessageRoute{*number, {}});
             continue;
         }
-        if (result.routes.isEmpty())
+        if (routes.isEmpty())
             continue;
         const qsizetype blank = line.indexOf(u' ');
         MessageTarget target;
         target.className = blank < 0 ? line : line.left(blank);
         target.caption = blank < 0 ? QString() : line.mid(blank + 1);
-        result.routes.last().targets.append(target);
+        routes.last().targets.append(target);
     }
-    return result;
+    return Outcome::success();
 }
 
 int dateMessageParameter(const SuiteDate& date)

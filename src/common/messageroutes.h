@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "common/settings.h"
 
 #include <QList>
@@ -33,21 +34,17 @@ struct MessageRoute {
     QList<MessageTarget> targets;
 };
 
-struct MessageRoutesResult {
-    QList<MessageRoute> routes;
-    QString error; // German
-    bool ok() const { return error.isEmpty(); }
-};
-
 QString messageRoutesPath(const QString& base);
 
 // Reads base + "Daten\komm.nr" (always this folder, whatever the settings say). A "#" line
 // opens a route with its decimal number; each following line is "class caption" (caption =
 // everything after the first blank). Empty lines and lines before the first "#" are ignored.
-// A missing file or a bad number is an error: the program must not start.
-MessageRoutesResult loadMessageRoutes(const QString& base);
+// A missing file or a bad number is an error: the program must not start. routes is empty
+// then.
+Outcome loadMessageRoutes(QList<MessageRoute>& routes, const QString& base);
 // The same from the file's lines; shownPath names the file in the errors.
-MessageRoutesResult messageRoutesFromLines(const QStringList& lines, const QString& shownPath);
+Outcome messageRoutesFromLines(QList<MessageRoute>& routes, const QStringList& lines,
+                               const QString& shownPath);
 
 // The parameters of the messages, as every sender and receiver reads them.
 // Date: first = dayOfYear - 1 (0 for 1 Praios), second = the year.

@@ -6,12 +6,10 @@ SuiteStart startSuite(const QString& base, SettingsScope scope)
     // comma, so the process locale needs no change here.
     SuiteStart start;
     start.settings = loadSuiteSettings(base, scope);
-    MessageRoutesResult routes = loadMessageRoutes(base);
-    if (!routes.ok()) {
-        start.error = routes.error;
+    if (const Outcome routes = loadMessageRoutes(start.routes, base); !routes) {
+        start.error = routes.error().message();
         return start;
     }
-    start.routes = std::move(routes.routes);
     start.writeSettingsAtExit = true;
     start.hotkeys = loadHotkeys(base);
     return start;

@@ -30,32 +30,36 @@ IntRead readInt(LineReader& in, int& value)
     return IntRead::Ok;
 }
 
-QString malformedNote(const QString& fileName, const LineReader& in)
+void addMalformedNote(Outcome& notes, const QString& fileName, const LineReader& in)
 {
-    return QStringLiteral("\"%1\", Zeile %2: keine ganze Zahl; der Rest der Datei bleibt "
-                          "unberücksichtigt.")
-        .arg(fileName)
-        .arg(in.position());
+    notes.addWordedNote(QStringLiteral("\"%1\", Zeile %2: keine ganze Zahl; der Rest der Datei "
+                                       "bleibt unberücksichtigt.")
+                            .arg(fileName)
+                            .arg(in.position()),
+                        fileName, int(in.position()));
 }
 
-QString incompleteNote(const QString& fileName)
+void addIncompleteNote(Outcome& notes, const QString& fileName)
 {
-    return QStringLiteral("\"%1\": Die letzte Angabe ist unvollständig und bleibt "
-                          "unberücksichtigt.")
-        .arg(fileName);
+    notes.addWordedNote(QStringLiteral("\"%1\": Die letzte Angabe ist unvollständig und bleibt "
+                                       "unberücksichtigt.")
+                            .arg(fileName),
+                        fileName);
 }
 
-void addNote(QStringList* notes, const QString& note)
+void addFaultNote(Outcome& notes, IntRead read, const QString& fileName, const LineReader& in)
 {
-    if (notes)
-        *notes << note;
+    if (read == IntRead::End)
+        addIncompleteNote(notes, fileName);
+    else
+        addMalformedNote(notes, fileName, in);
 }
 
 // Up to `count` triples (all until the end of the file when count is negative). Triples that
 // name no talent place are left out and reported once per file. False when a fault stopped
 // the reading.
 bool readTriples(LineReader& in, int count, const QString& fileName,
-                 QList<TalentModifier>& modifiers, QStringList* notes)
+                 QList<TalentModifier>& modifiers, Outcome& notes)
 {
     int outside = 0;
     bool ok = true;
@@ -70,8 +74,7 @@ bool readTriples(LineReader& in, int count, const QString& fileName,
         if (r == IntRead::Ok)
             r = readInt(in, m.modifier);
         if (r != IntRead::Ok) {
-            addNote(notes,
-                    r == IntRead::End ? incompleteNote(fileName) : malformedNote(fileName, in));
+            addFaultNote(notes, r, fileName, in);
             ok = false;
             break;
         }
@@ -81,10 +84,12 @@ bool readTriples(LineReader& in, int count, const QString& fileName,
             ++outside;
     }
     if (outside > 0)
-        addNote(notes, QStringLiteral("\"%1\": %2 Angabe(n) nennen keinen Talentplatz (Gruppe 0 "
-                                      "bis 8, Platz 0 bis 20) und bleiben unberücksichtigt.")
-                           .arg(fileName)
-                           .arg(outside));
+        notes.addWordedNote(QStringLiteral("\"%1\": %2 Angabe(n) nennen keinen Talentplatz "
+                                           "(Gruppe 0 bis 8, Platz 0 bis 20) und bleiben "
+                                           "unberücksichtigt.")
+                                .arg(fileName)
+                                .arg(outside),
+                            fileName);
     return ok;
 }
 
@@ -129,23 +134,26 @@ StyledLine whiteLine(const QString& text)
 }
 
 template <typename T, typename Parse>
-ChoiceFiles<T> loadChoiceFiles(const tpfade& pfade, const QString& folderValue,
-                               const QString& extension, Parse parse)
+Outcome loadChoiceFiles(ChoiceFiles<T>& files, const tpfade& pfade, const QString& folderValue,
+                        const QString& extension, Parse parse)
 {
-    ChoiceFiles<T> result;
+    files = ChoiceFiles<T>{};
+    Outcome notes;
     const QString folder = suitePath(pfade.basis, folderValue);
     for (const QString& fileName : filesWithExtension(folder, extension)) {
         const auto lines = TextFile::readLines(QDir(folder).filePath(fileName));
         if (!lines) {
-            result.notes << QStringLiteral("\"%1\" kann nicht gelesen werden.").arg(fileName);
+            notes.addWordedNote(QStringLiteral("\"%1\" kann nicht gelesen werden.").arg(fileName),
+                                fileName);
             continue;
         }
-        T entry = parse(fileName, *lines, &result.notes);
+        T entry;
+        notes.merge(parse(entry, fileName, *lines));
         // A file without a name offers nothing to choose.
         if (!entry.name.isEmpty())
-            result.entries << entry;
+            files.entries << entry;
     }
-    return result;
+    return notes;
 }
 
 } // namespace
@@ -176,44 +184,47 @@ template struct ChoiceFiles<RegionalModification>;
 template struct ChoiceFiles<WarriorAcademy>;
 template struct ChoiceFiles<MageAcademy>;
 
-RegionalModification parseRegionalModification(const QString& fileName, const QStringList& lines,
-                                               QStringList* notes)
+Outcome parseRegionalModification(RegionalModification& mod, const QString& fileName,
+                                  const QStringList& lines)
 {
-    RegionalModification mod;
+    mod = RegionalModification{};
+    Outcome notes;
     LineReader in(lines);
     mod.name = in.textLine();
     in.textLine(); // not used
     readTriples(in, -1, fileName, mod.modifiers, notes);
-    return mod;
+    return notes;
 }
 
-WarriorAcademy parseWarriorAcademy(const QString& fileName, const QStringList& lines,
-                                   QStringList* notes)
+Outcome parseWarriorAcademy(WarriorAcademy& academy, const QString& fileName,
+                            const QStringList& lines)
 {
-    WarriorAcademy academy;
+    academy = WarriorAcademy{};
+    Outcome notes;
     LineReader in(lines);
     academy.name = in.textLine();
     const IntRead number = readInt(in, academy.number);
     if (number == IntRead::Malformed)
-        addNote(notes, malformedNote(fileName, in));
+        addMalformedNote(notes, fileName, in);
     if (number == IntRead::Ok)
         readTriples(in, -1, fileName, academy.modifiers, notes);
-    return academy;
+    return notes;
 }
 
-MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines, QStringList* notes)
+Outcome parseMageAcademy(MageAcademy& academy, const QString& fileName, const QStringList& lines)
 {
-    MageAcademy academy;
+    academy = MageAcademy{};
+    Outcome notes;
     LineReader in(lines);
     academy.name = in.textLine();
     academy.specialField = in.textLine();
     int count = 0;
     const IntRead counted = readInt(in, count);
     if (counted == IntRead::Malformed)
-        addNote(notes, malformedNote(fileName, in));
+        addMalformedNote(notes, fileName, in);
     if (counted != IntRead::Ok ||
         !readTriples(in, std::max(count, 0), fileName, academy.modifiers, notes))
-        return academy;
+        return notes;
     while (in.skipBlankLines()) {
         HouseSpell spell;
         spell.name = in.textLine();
@@ -221,14 +232,13 @@ MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines, 
         spell.origin = in.textLine();
         const IntRead value = readInt(in, spell.value);
         if (value != IntRead::Ok) {
-            addNote(notes,
-                    value == IntRead::End ? incompleteNote(fileName) : malformedNote(fileName, in));
+            addFaultNote(notes, value, fileName, in);
             break;
         }
         spell.valueText = lines[in.position() - 1];
         academy.houseSpells << spell;
     }
-    return academy;
+    return notes;
 }
 
 QStringList parseProfessions(const QStringList& lines)
@@ -248,22 +258,22 @@ QStringList loadProfessions(const tpfade& pfade)
     return parseProfessions(lines.value_or(QStringList()));
 }
 
-ChoiceFiles<RegionalModification> loadRegionalModifications(const tpfade& pfade)
+Outcome loadRegionalModifications(ChoiceFiles<RegionalModification>& files, const tpfade& pfade)
 {
-    return loadChoiceFiles<RegionalModification>(pfade, pfade.regmod, QStringLiteral(".tmd"),
-                                                 parseRegionalModification);
+    return loadChoiceFiles(files, pfade, pfade.regmod, QStringLiteral(".tmd"),
+                           parseRegionalModification);
 }
 
-ChoiceFiles<WarriorAcademy> loadWarriorAcademies(const tpfade& pfade)
+Outcome loadWarriorAcademies(ChoiceFiles<WarriorAcademy>& files, const tpfade& pfade)
 {
-    return loadChoiceFiles<WarriorAcademy>(pfade, pfade.kriegerakademien, QStringLiteral(".tmd"),
-                                           parseWarriorAcademy);
+    return loadChoiceFiles(files, pfade, pfade.kriegerakademien, QStringLiteral(".tmd"),
+                           parseWarriorAcademy);
 }
 
-ChoiceFiles<MageAcademy> loadMageAcademies(const tpfade& pfade)
+Outcome loadMageAcademies(ChoiceFiles<MageAcademy>& files, const tpfade& pfade)
 {
-    return loadChoiceFiles<MageAcademy>(pfade, pfade.magierakademien, QStringLiteral(".mak"),
-                                        parseMageAcademy);
+    return loadChoiceFiles(files, pfade, pfade.magierakademien, QStringLiteral(".mak"),
+                           parseMageAcademy);
 }
 
 StyledText describeRegionalModification(const THeldentyp& hero, const RegionalModification& mod)

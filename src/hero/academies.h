@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "common/settings.h"
 #include "common/styledtext.h"
 #include "hero/hero.h"
@@ -49,11 +50,10 @@ struct MageAcademy {
     QList<HouseSpell> houseSpells;
 };
 
-// Reading a file never fails: what could not be read counts as missing, and `notes` say so
-// (German, at most one per file and kind of fault).
+// Reading a file never fails: what could not be read counts as missing, and the outcome's notes
+// say so (German, at most one per file and kind of fault).
 template <typename T> struct ChoiceFiles {
     QList<T> entries; // in the fixed order of filesWithExtension
-    QStringList notes;
 
     // The first entry named exactly `name`, as the files are matched when a choice is applied.
     const T* find(const QString& name) const
@@ -68,20 +68,21 @@ template <typename T> struct ChoiceFiles {
     QStringList sortedNames() const;
 };
 
-// From a file's lines; the file name only names it in notes.
-RegionalModification parseRegionalModification(const QString& fileName, const QStringList& lines,
-                                               QStringList* notes);
-WarriorAcademy parseWarriorAcademy(const QString& fileName, const QStringList& lines,
-                                   QStringList* notes);
-MageAcademy parseMageAcademy(const QString& fileName, const QStringList& lines, QStringList* notes);
+// From a file's lines; the file name only names it in the notes. Always ok.
+Outcome parseRegionalModification(RegionalModification& mod, const QString& fileName,
+                                  const QStringList& lines);
+Outcome parseWarriorAcademy(WarriorAcademy& academy, const QString& fileName,
+                            const QStringList& lines);
+Outcome parseMageAcademy(MageAcademy& academy, const QString& fileName, const QStringList& lines);
 
 // The professions of berufe.dat in file order, without empty lines; an unreadable file gives
 // none.
 QStringList parseProfessions(const QStringList& lines);
 QStringList loadProfessions(const tpfade& pfade);
-ChoiceFiles<RegionalModification> loadRegionalModifications(const tpfade& pfade);
-ChoiceFiles<WarriorAcademy> loadWarriorAcademies(const tpfade& pfade);
-ChoiceFiles<MageAcademy> loadMageAcademies(const tpfade& pfade);
+// Always ok; notes for what was left out.
+Outcome loadRegionalModifications(ChoiceFiles<RegionalModification>& files, const tpfade& pfade);
+Outcome loadWarriorAcademies(ChoiceFiles<WarriorAcademy>& files, const tpfade& pfade);
+Outcome loadMageAcademies(ChoiceFiles<MageAcademy>& files, const tpfade& pfade);
 
 // Description colours: modifiers of 0 and above in white, negative ones in yellow.
 inline constexpr quint32 kRaiseColour = 0xFFFFFF;

@@ -78,33 +78,38 @@ ttest typeEntryOf(const TPrototyp& type, const QString& path)
     return ttest{type.attributes, type.badQualities, type.typeName, path};
 }
 
-TypeEntries loadTypeEntries(const tpfade& pfade, const TTalente& catalog, int capacity)
+Outcome loadTypeEntries(QList<ttest>& entries, const tpfade& pfade, const TTalente& catalog,
+                        int capacity)
 {
-    TypeEntries result;
+    entries.clear();
+    Outcome notes;
     const QString folder = suitePath(pfade.basis, pfade.heldentypen);
     const QStringList files = filesWithExtension(folder, QStringLiteral(".p42"));
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (result.entries.size() >= capacity) {
-            result.notes << QStringLiteral("Es können nur %1 Heldentypen aufgelistet werden; "
-                                           "\"%2\" und %3 weitere Datei(en) fehlen in der Liste.")
-                                .arg(capacity)
-                                .arg(files[i])
-                                .arg(files.size() - i - 1);
+        if (entries.size() >= capacity) {
+            notes.addWordedNote(QStringLiteral("Es können nur %1 Heldentypen aufgelistet werden; "
+                                               "\"%2\" und %3 weitere Datei(en) fehlen in der "
+                                               "Liste.")
+                                    .arg(capacity)
+                                    .arg(files[i])
+                                    .arg(files.size() - i - 1),
+                                files[i]);
             break;
         }
         const QString path = QDir(folder).filePath(files[i]);
         const auto lines = TextFile::readLines(path);
         if (!lines) {
-            result.notes
-                << QStringLiteral("Der Heldentyp \"%1\" kann nicht gelesen werden.").arg(files[i]);
+            notes.addWordedNote(
+                QStringLiteral("Der Heldentyp \"%1\" kann nicht gelesen werden.").arg(files[i]),
+                files[i]);
             continue;
         }
         // A type that loads only in part is listed as far as it was read.
         auto type = std::make_unique<TPrototyp>();
         static_cast<void>(readHeroType(*type, *lines, catalog));
-        result.entries << typeEntryOf(*type, path);
+        entries << typeEntryOf(*type, path);
     }
-    return result;
+    return notes;
 }
 
 QList<int> typeListing(const QList<ttest>& entries, const THeldentyp& hero, bool onlyFitting)

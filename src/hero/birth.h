@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "common/random.h"
 #include "common/settings.h"
 #include "hero/hero.h"
@@ -25,15 +26,12 @@ struct ttest {
 inline constexpr int kBirthTypeCapacity = 1001;
 inline constexpr int kInstantTypeCapacity = 201;
 
-struct TypeEntries {
-    QList<ttest> entries; // in the fixed order of filesWithExtension
-    QStringList notes;    // German: files left out
-};
-
 ttest typeEntryOf(const TPrototyp& type, const QString& path);
-// Every "*.p42" of the hero types folder, at most `capacity`. A file that loads only in part
-// is listed as far as it was read; one that cannot be read at all is left out with a note.
-TypeEntries loadTypeEntries(const tpfade& pfade, const TTalente& catalog, int capacity);
+// Every "*.p42" of the hero types folder, at most `capacity`, in the fixed order of
+// filesWithExtension. A file that loads only in part is listed as far as it was read; one that
+// cannot be read at all is left out with a note, as are the files past the capacity. Always ok.
+Outcome loadTypeEntries(QList<ttest>& entries, const tpfade& pfade, const TTalente& catalog,
+                        int capacity);
 // Indices into entries, sorted by type name; with onlyFitting only the types whose
 // requirements the hero's values meet.
 QList<int> typeListing(const QList<ttest>& entries, const THeldentyp& hero, bool onlyFitting);

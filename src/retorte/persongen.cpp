@@ -196,23 +196,29 @@ QString WeightedList::pick(RandomSource& rng) const
     return i < 0 ? QString() : entries[i].text;
 }
 
-TPersonenGenerator parsePersonType(const QString& typeName, const QStringList& lines,
-                                   int* faultLine, QStringList* notes)
+Outcome parsePersonType(TPersonenGenerator& type, const QString& typeName, const QStringList& lines)
 {
-    TPersonenGenerator type;
+    type = TPersonenGenerator{};
     type.typeName = typeName;
     TypeReader in(lines);
     int skipped = 0;
     readType(type, in, skipped);
-    if (faultLine)
-        *faultLine = in.faultLine();
-    if (skipped > 0 && notes)
-        *notes << QStringLiteral("Der Personentyp \"%1\" hat mehr als %2 Berufe; die übrigen %3 "
-                                 "bleiben unberücksichtigt.")
-                      .arg(typeName)
-                      .arg(TPersonenGenerator::kMaxProfessions)
-                      .arg(skipped);
-    return type;
+    Outcome result;
+    if (const int fault = in.faultLine(); fault > 0)
+        result = Outcome::wordedFailure(QStringLiteral("Der Personentyp \"%1\" endet in Zeile %2 "
+                                                       "oder hat dort keine Zahl; der Rest bleibt "
+                                                       "unberücksichtigt.")
+                                            .arg(typeName)
+                                            .arg(fault),
+                                        typeName, fault);
+    if (skipped > 0)
+        result.addWordedNote(QStringLiteral("Der Personentyp \"%1\" hat mehr als %2 Berufe; die "
+                                            "übrigen %3 bleiben unberücksichtigt.")
+                                 .arg(typeName)
+                                 .arg(TPersonenGenerator::kMaxProfessions)
+                                 .arg(skipped),
+                             typeName);
+    return result;
 }
 
 Outcome loadPersonTypes(QList<TPersonenGenerator>& types, const QString& base)
@@ -235,11 +241,11 @@ Outcome loadPersonTypes(QList<TPersonenGenerator>& types, const QString& base)
         // An unreadable file is still a type, only an empty one.
         const QStringList lines =
             TextFile::readLines(QDir(folder).filePath(files[i])).value_or(QStringList());
-        QStringList notes;
-        TPersonenGenerator type =
-            parsePersonType(files[i].section(u'.', 0, 0), lines, nullptr, &notes);
-        for (const QString& note : std::as_const(notes))
-            result.addWordedNote(note, files[i]);
+        // A type read in part is still used as far as it goes, and said nothing of before.
+        TPersonenGenerator type;
+        const Outcome parsed = parsePersonType(type, files[i].section(u'.', 0, 0), lines);
+        for (const Outcome::Finding& note : parsed.notes())
+            result.addWordedNote(note.text, files[i]);
         type.typeIndex = static_cast<int>(types.size());
         types << type;
     }

@@ -79,10 +79,10 @@ struct TPerson {
 enum AgeMode { AnyAge = 0, Younger = 1, MiddleAged = 2, Grandparents = 3 };
 
 // A type from its file's lines. A missing line or a number that is not one ends the reading
-// (faultLine: that line, 1-based; 0 when the file was read to its end); what was read so far
-// stays. Professions past the capacity are skipped with a note.
-TPersonenGenerator parsePersonType(const QString& typeName, const QStringList& lines,
-                                   int* faultLine = nullptr, QStringList* notes = nullptr);
+// with an error at that line (1-based); what was read so far stays in type and is usable as a
+// type still. Professions past the capacity are skipped with a note.
+Outcome parsePersonType(TPersonenGenerator& type, const QString& typeName,
+                        const QStringList& lines);
 
 // Replaces types with every "*.prs" of the base folder's "Daten" folder, in the fixed order of
 // filesWithExtension, up to the capacity (a note names the files left out), and the notes of

@@ -10,18 +10,18 @@ Outcome loadRetorteData(RetorteData& data, const QString& base)
     notes.mergeAsNotes(loadNameFiles(data.names, suitePath(base, QStringLiteral("namen\\"))));
 
     const QString items = QDir::toNativeSeparators(localItemFilePath(base));
-    const ItemFileLoad load = loadItemCatalog(data.items, base, true, false);
-    if (load.state != ItemFileRead::Read)
+    const Outcome load = loadItemCatalog(data.items, base, true, false);
+    if (!load)
         notes.addWordedNote(QStringLiteral("Der Gegenstandskatalog \"%1\" fehlt oder kann nicht "
                                            "gelesen werden; es gibt keine Gegenstände.")
                                 .arg(items),
                             items);
-    else if (load.faultLine > 0)
+    else if (const int fault = itemFaultLine(load); fault > 0)
         notes.addWordedNote(QStringLiteral("Der Gegenstandskatalog \"%1\" wird nur bis Zeile %2 "
                                            "gelesen; dort steht ein Gewicht, das keine Zahl ist.")
                                 .arg(items)
-                                .arg(load.faultLine),
-                            items, load.faultLine);
+                                .arg(fault),
+                            items, fault);
 
     notes.mergeAsNotes(loadPersonTypes(data.personTypes, base));
     return notes;

@@ -488,9 +488,10 @@ void TstGruppeWindow::savingAnnouncesTheGroup()
     QVERIFY(TestSupport::writeBytes(work.filePath(u"Daten/komm.nr"_qs),
                                     "#40002\r\nTwildnis_haupt VelkWildnis\r\n"
                                     "Treise_haupt VelkReise\r\n"));
-    const MessageRoutesResult routes = loadMessageRoutes(work.path() + u'/');
-    QVERIFY2(routes.ok(), qPrintable(routes.error));
-    Fixture f({hero(u"Bosper"_qs, 1)}, routes.routes);
+    QList<MessageRoute> routes;
+    const Outcome loaded = loadMessageRoutes(routes, work.path() + u'/');
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error().message()));
+    Fixture f({hero(u"Bosper"_qs, 1)}, routes);
     f.click(u"neuButton"_qs);
     f.click(u"speichernButton"_qs);
     QVERIFY(!f.window->group().modified());

@@ -608,9 +608,8 @@ void TstReiseWindow::messagesFromOtherPrograms()
     Fixture f({1, 1, 30});
     // The shipped routes: the window announces dates to Locator, which another process stands
     // in for here; velk sends the messages, as another program of the suite would.
-    const MessageRoutesResult routes = loadMessageRoutes(f.base);
-    QVERIFY2(routes.ok(), qPrintable(routes.error));
-    f.start.routes = routes.routes;
+    const Outcome routes = loadMessageRoutes(f.start.routes, f.base);
+    QVERIFY2(routes.ok(), qPrintable(routes.error().message()));
     f.window.reset();
     f.window = std::make_unique<Treise_haupt>(f.base, f.start);
     const QString record = f.base + u"empfangen.txt"_qs;
