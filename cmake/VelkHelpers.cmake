@@ -11,6 +11,9 @@ if(VELK_SANITIZE)
     target_compile_options(velk_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(velk_options INTERFACE -fsanitize=address,undefined)
+    # Bounds checks in std::array and std::vector: ASan cannot see a read one past a static
+    # array that lands in a neighbouring object.
+    target_compile_definitions(velk_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 if(VELK_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
