@@ -51,10 +51,7 @@ Ttawverschiebung::Ttawverschiebung(QWidget* parent) : TNeuesFenster(parent)
     finish->setObjectName(QStringLiteral("fertig"));
     finish->setFont(heroGeneratorFont(16, true));
     finish->setWordWrap(false);
-    connect(finish, &TZapLabel::clicked, this, [this] {
-        m_confirmed = true;
-        done(1);
-    });
+    connect(finish, &TZapLabel::clicked, this, &Ttawverschiebung::confirm);
     assignAccelerators();
 
     auto* line = new QHBoxLayout;
@@ -109,20 +106,16 @@ void Ttawverschiebung::showShift(int shift)
     m_spells->setText(QString::number(m_offer.spellIncreases + shift) + u" ZF"_qs);
 }
 
+void Ttawverschiebung::confirm()
+{
+    m_confirmed = true;
+    done(1);
+}
+
 void Ttawverschiebung::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        m_confirmed = true;
-        done(1);
-        return;
-    case Qt::Key_Escape:
-        done(0);
-        return;
-    default:
+    if (!handleDialogKey(event, [this] { confirm(); }))
         TNeuesFenster::keyPressEvent(event);
-    }
 }
 
 Tleteilung::Tleteilung(QWidget* parent) : TNeuesFenster(parent)
@@ -200,15 +193,6 @@ void Tleteilung::accept()
 
 void Tleteilung::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return;
-    case Qt::Key_Escape:
-        done(0);
-        return;
-    default:
+    if (!handleDialogKey(event, [this] { accept(); }))
         TNeuesFenster::keyPressEvent(event);
-    }
 }

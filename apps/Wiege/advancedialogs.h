@@ -24,6 +24,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // "FERTIG" or Enter: the shift shown is taken.
+    void confirm();
     void showShift(int shift);
 
     ShiftOffer m_offer;

@@ -200,15 +200,6 @@ bool Tkalender::eventFilter(QObject* watched, QEvent* event)
 
 void Tkalender::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return;
-    case Qt::Key_Escape:
-        done(0);
-        return;
-    default:
+    if (!handleDialogKey(event, [this] { accept(); }))
         TNeuesFenster::keyPressEvent(event);
-    }
 }

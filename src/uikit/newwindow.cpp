@@ -357,6 +357,21 @@ int TNeuesFenster::exec()
     return m_result;
 }
 
+bool TNeuesFenster::handleDialogKey(QKeyEvent* event, const std::function<void()>& accept)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        return true;
+    case Qt::Key_Escape:
+        done(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TNeuesFenster::done(int result)
 {
     m_result = result;

@@ -92,6 +92,10 @@ public:
     void runDateCommand();
 
 protected:
+    // The keys of a framed dialog: Enter or Return runs accept, Escape ends it with 0. False
+    // for any other key, which the dialog then handles as it likes.
+    bool handleDialogKey(QKeyEvent* event, const std::function<void()>& accept);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
