@@ -5,6 +5,7 @@
 #include "suite/singleinstance.h"
 #include "suite/suiteipc.h"
 #include "uikit/dialogs.h"
+#include "uikit/firstpaint.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
 #include "uikit/programicons.h"
@@ -70,13 +71,14 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
     qApp->installEventFilter(this);
     m_window = m_setup.createMainWindow(base, m_start).release();
     placeMainWindow();
+    afterFirstPaint(m_window, [this] { windowPainted(); });
 
     m_server = std::make_unique<SingleInstanceServer>(m_setup.title);
     connect(m_server.get(), &SingleInstanceServer::raiseRequested, this,
             &ProgramFrame::bringMainWindowForward);
     // A copy started at the same moment may have won the socket: hand over to it. Without a
     // socket otherwise the program still works; only a second start cannot find it. A program
-    // that may run several times listens once its window is up (afterFirstPaint).
+    // that may run several times listens once its window is up (windowPainted).
     if (m_setup.instances == ProgramSetup::Instances::Single && !m_server->listen() &&
         bringRunningInstanceToFront(m_setup.title)) {
         releaseWindow();
@@ -89,7 +91,7 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
     return Start::Shown;
 }
 
-void ProgramFrame::afterFirstPaint()
+void ProgramFrame::windowPainted()
 {
     // "VelkWiege" → the icon of Wiege; drawing it need not delay the first window.
     QGuiApplication::setWindowIcon(programIcon(m_setup.title.mid(4)));
@@ -187,12 +189,6 @@ bool ProgramFrame::eventFilter(QObject* watched, QEvent* event)
         // QWindow sees the key before its widgets; the widgets are what counts.
         if (auto* receiver = qobject_cast<QWidget*>(watched))
             return handleKey(receiver, static_cast<QKeyEvent*>(event));
-        break;
-    case QEvent::Paint:
-        if (watched == m_window && !m_painted) {
-            m_painted = true;
-            QTimer::singleShot(0, this, &ProgramFrame::afterFirstPaint);
-        }
         break;
     case QEvent::Move:
     case QEvent::Show:

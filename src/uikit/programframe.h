@@ -143,7 +143,7 @@ private:
     void bringMainWindowForward();
     bool handleKey(QWidget* receiver, QKeyEvent* event);
     void releaseWindow();
-    void afterFirstPaint();
+    void windowPainted();
 
     ProgramSetup m_setup;
     QString m_base;
@@ -162,7 +162,6 @@ private:
     const QEvent* m_lastKeyEvent = nullptr;
     QPointer<QWidget> m_lastKeyReceiver;
     bool m_finished = false;
-    bool m_painted = false;
 };
 
 // For the destructor of a window: QWidget deletes the children after the window's own part of
