@@ -2,6 +2,7 @@
 
 #include "hero_basic.h"
 #include "infowindow.h"
+#include "sheetpages.h"
 
 #include "uikit/calendardialog.h"
 #include "uikit/dialogs.h"
@@ -40,6 +41,8 @@ Tmenu::Tmenu(const QString& base, SuiteStart& start, const QStringList& argument
         return m_files->choose(choice);
     });
     TNeuesFenster::setDateCommand([this](TNeuesFenster* from) { m_state->dateCommand.run(from); });
+    TSheetPage::setPageOpener(
+        [this](TSheetPage::Page target, TSheetPage* from) { openSheetPage(target, from); });
 
     struct Command {
         const char* name;
@@ -94,15 +97,38 @@ Tmenu::~Tmenu()
     MessageService::setPresenter({});
     Dialogs::setFileChooser({});
     TNeuesFenster::setDateCommand({});
+    TSheetPage::setPageOpener({});
     // The calendar belongs to the date command of the state; the pages go first.
-    m_basicPage.reset();
+    for (auto& page : m_pages)
+        page.reset();
 }
 
 Th_grundwerte& Tmenu::basicPage()
 {
-    if (!m_basicPage)
-        m_basicPage = std::make_unique<Th_grundwerte>(*m_state, [this] { returnFromWorkWindow(); });
-    return *m_basicPage;
+    return static_cast<Th_grundwerte&>(*sheetPage(TSheetPage::Page::Basic));
+}
+
+TSheetPage* Tmenu::sheetPage(TSheetPage::Page page)
+{
+    auto& slot = m_pages[std::size_t(page)];
+    if (!slot)
+        slot = makeSheetPage(page, *m_state, [this] { returnFromWorkWindow(); });
+    return slot.get();
+}
+
+void Tmenu::openSheetPage(TSheetPage::Page target, TSheetPage* from)
+{
+    TSheetPage* page = sheetPage(target);
+    if (!page) {
+        Dialogs::inform(kLaterHint, from);
+        return;
+    }
+    page->showPage();
+    // The pages share one place on the screen.
+    if (from) {
+        page->move(from->geometry().center() - QPoint(page->width() / 2, page->height() / 2));
+        from->hide();
+    }
 }
 
 Tinfo& Tmenu::infoWindow()
@@ -144,8 +170,11 @@ void Tmenu::returnFromWorkWindow()
 
 void Tmenu::bringToFront()
 {
-    QWidget* inUse =
-        m_basicPage && m_basicPage->isVisible() ? static_cast<QWidget*>(m_basicPage.get()) : this;
+    QWidget* inUse = this;
+    for (const auto& page : m_pages) {
+        if (page && page->isVisible())
+            inUse = page.get();
+    }
     inUse->setWindowState(inUse->windowState() & ~Qt::WindowMinimized);
     inUse->show();
     inUse->raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheetpage.h"
 #include "uikit/newwindow.h"
 #include "wiegestate.h"
 
@@ -31,6 +32,8 @@ public:
     WiegeState& state() { return *m_state; }
     // The work windows, made when first needed.
     Th_grundwerte& basicPage();
+    // A page of the hero sheet; null for a page of a later version.
+    TSheetPage* sheetPage(TSheetPage::Page page);
     Tinfo& infoWindow();
 
     // The commands.
@@ -42,6 +45,8 @@ public:
     void returnFromWorkWindow();
     // The window the user works in comes to the front (a second start, another program).
     void bringToFront();
+    // A page button: the target page takes the place of the page it was chosen on.
+    void openSheetPage(TSheetPage::Page target, TSheetPage* from);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,7 +62,7 @@ private:
     bool m_shownBefore = false;
     bool m_firstShowingDone = false;
     static constexpr int kFirstShowingFallbackMs = 200;
-    std::unique_ptr<Th_grundwerte> m_basicPage;
+    std::array<std::unique_ptr<TSheetPage>, TSheetPage::kPageCount> m_pages;
     std::unique_ptr<Tinfo> m_info;
     std::unique_ptr<Trequest> m_request;
     std::unique_ptr<Tfiles> m_files;

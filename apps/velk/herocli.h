@@ -18,6 +18,6 @@ bool loadHeroTypeFile(const QString& path, const Catalogs& catalogs, TPrototyp& 
 // Writes the hero file; false after the German error.
 bool saveHeroFile(const THeldentyp& hero, const QString& path, CliContext& ctx);
 
-// velk held bearbeiten: the basic data page's operations as steps (cmd_bearbeiten.cpp).
+// velk held bearbeiten: the hero sheet's operations as steps (cmd_bearbeiten.cpp).
 int runHeroEdit(const CliArgs& args, CliContext& ctx);
 QString heroEditHelp();

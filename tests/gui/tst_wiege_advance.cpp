@@ -420,11 +420,12 @@ void TstWiegeAdvance::mainMenuByKeys()
 
 void TstWiegeAdvance::spellPageNeedsAstralEnergy()
 {
-    // With the pages of a later version there, "Zauber" follows the hero; the bar's buttons
-    // lead to them through the opener.
+    // "Zauber" follows the hero; the bar's buttons lead to the pages through the opener, and
+    // without an opener they are disabled.
+    Page p;
     QList<TSheetPage::Page> opened;
     TSheetPage::setPageOpener([&opened](TSheetPage::Page page, TSheetPage*) { opened << page; });
-    Page p;
+    p.page.refresh();
     QVERIFY(!p.button(u"zauber"_qs)->isEnabled()); // AE 0
     QVERIFY(p.button(u"talente"_qs)->isEnabled());
     p.doc().edit([](THeldentyp& h) { h.ae = 5; });

@@ -164,9 +164,27 @@ void TstWiegeWindow::openHeroFromTheMenu()
     QCOMPARE(child<TZapEdit>(page, u"name"_qs)->text(), u"Rondrik Eisenfaust"_qs);
     QCOMPARE(menu.state().document.currentFileName(), u"Beispielheld.h42"_qs);
     QVERIFY(!menu.state().document.isModified());
-    // Later pages are there, disabled; "Zauber" for a hero without astral energy too.
-    for (const char* name : {"talente", "zauber", "sonstiges", "gepaeck"})
-        QVERIFY(!child<TZapLabel>(page, QString::fromLatin1(name))->isEnabled());
+    // "Zauber" is disabled for a hero without astral energy. Every other page button opens
+    // its page in the basic page's place, or says that the page comes later.
+    QVERIFY(!child<TZapLabel>(page, u"zauber"_qs)->isEnabled());
+    for (const auto& [name, target] :
+         {std::pair{"talente", TSheetPage::Page::Talents},
+          std::pair{"sonstiges", TSheetPage::Page::Other},
+          std::pair{"gepaeck", TSheetPage::Page::Luggage}}) {
+        MessageService::setNextAnswer(Answer::Ok);
+        QTest::mouseClick(child<TZapLabel>(page, QString::fromLatin1(name)), Qt::LeftButton);
+        if (TSheetPage* opened = menu.sheetPage(target)) {
+            QVERIFY(opened->isVisible());
+            QVERIFY(!page.isVisible());
+            QTest::mouseClick(opened->pageButton(target), Qt::LeftButton); // "Grunddaten"
+            QVERIFY(page.isVisible());
+            QVERIFY(!opened->isVisible());
+        } else {
+            QCOMPARE(MessageService::lastMessage().text, Tmenu::kLaterHint);
+            QVERIFY(page.isVisible());
+        }
+        MessageService::reset();
+    }
 
     // Closed without changes: back to the menu, no question.
     page.close();
