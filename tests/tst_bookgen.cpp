@@ -247,7 +247,7 @@ void TstBookgen::mundaneBook_data()
         << QList<int>{0, 80, 4, 2, 0, 0, 0, 0, 0, 0} << u"Leitfaden für den Bauern"_qs
         << u"Etikette (0/2)"_qs;
     QTest::newRow("society book") << QList<int>{2, 0, 4, 1, 0, 0, 0, 0, 0, 0}
-                                  << u"Grundbegriffe der Stadtlebens"_qs << u"Etikette (0/2)"_qs;
+                                  << u"Grundbegriffe des Stadtlebens"_qs << u"Etikette (0/2)"_qs;
     QTest::newRow("empty group") << QList<int>{0, 0, 1, 0} << u"Das Einmaleins der Gaben Sumus"_qs
                                  << QString();
     QTest::newRow("names that can never be listed")
@@ -336,7 +336,7 @@ void TstBookgen::library_data()
     QTest::newRow("trash at the threshold")
         << 1 << 0 << 100 << 4 << 2 << 12 << u"In den Schamanenzelten der Nivesen"_qs;
     QTest::newRow("mixed below its threshold")
-        << 2 << 1 << 49 << 6 << 49 << 23 << u"Vom Wesen der Stadtlebens"_qs;
+        << 2 << 1 << 49 << 6 << 49 << 23 << u"Vom Wesen des Stadtlebens"_qs;
     QTest::newRow("mixed at its threshold")
         << 2 << 1 << 100 << 0 << 50 << 17 << u"Der kleine Unterschied"_qs;
     QTest::newRow("very large, best quality") << 3 << 2 << 80 << 8 << 79 << 34 << u"Kompendium "_qs;

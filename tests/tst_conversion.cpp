@@ -70,10 +70,14 @@ void TstConversion::resultText_data()
     QTest::newRow("negative") << L << 3 << 4 << u"-5"_qs << u"so gut wie nichts"_qs;
     QTest::newRow("decimal comma") << L << 1 << 0 << u"1,5"_qs << u"15"_qs;
     QTest::newRow("decimal point") << L << 1 << 0 << u"1.5"_qs << u"15"_qs;
-    QTest::newRow("only the first point") << L << 1 << 0 << u"1.5.2"_qs << kUnchanged;
-    QTest::newRow("point and comma") << L << 1 << 0 << u"1.5,2"_qs << kUnchanged;
-    QTest::newRow("letters") << L << 1 << 0 << u"abc"_qs << kUnchanged;
-    QTest::newRow("empty") << L << 1 << 0 << u""_qs << kUnchanged;
+    // Input it cannot use leaves no old result standing: why, or nothing while empty.
+    QTest::newRow("only the first point") << L << 1 << 0 << u"1.5.2"_qs << u"keine Zahl"_qs;
+    QTest::newRow("point and comma") << L << 1 << 0 << u"1.5,2"_qs << u"keine Zahl"_qs;
+    QTest::newRow("letters") << L << 1 << 0 << u"abc"_qs << u"keine Zahl"_qs;
+    QTest::newRow("empty") << L << 1 << 0 << u""_qs << u""_qs;
+    QTest::newRow("sign only") << L << 1 << 0 << u"-"_qs << u""_qs;
+    QTest::newRow("value beyond double") << L << 1 << 0 << u"1e400"_qs << u"zu groß"_qs;
+    QTest::newRow("value below double") << L << 1 << 0 << u"1e-400"_qs << u"so gut wie nichts"_qs;
     QTest::newRow("comma result") << W << 3 << 14 << u"3"_qs << u"0,3"_qs;
     QTest::newRow("inexact factor rounded") << G << 3 << 0 << u"1"_qs << u"625"_qs;
     QTest::newRow("ten digits") << R << 1 << 5 << u"1"_qs << u"0,0002083333333"_qs;
@@ -93,8 +97,11 @@ void TstConversion::resultText_data()
     QTest::newRow("horas 1 is v.he 0") << Z << 11 << 12 << u"1"_qs << u"0"_qs;
     QTest::newRow("engasal epoch") << Z << 8 << 0 << u"1341"_qs << u"0"_qs;
     QTest::newRow("maraskan epoch") << Z << 17 << 0 << u"4816"_qs << u"0"_qs;
-    QTest::newRow("year with comma") << Z << 0 << 9 << u"1,5"_qs << kUnchanged;
-    QTest::newRow("year beyond 32 bits") << Z << 0 << 9 << u"99999999999"_qs << kUnchanged;
+    QTest::newRow("year with comma") << Z << 0 << 9 << u"1,5"_qs << u"keine ganze Zahl"_qs;
+    QTest::newRow("year with point") << Z << 0 << 9 << u"1.5"_qs << u"keine ganze Zahl"_qs;
+    QTest::newRow("year beyond 32 bits") << Z << 0 << 9 << u"99999999999"_qs << u"zu groß"_qs;
+    QTest::newRow("year letters") << Z << 0 << 9 << u"abc"_qs << u"keine Zahl"_qs;
+    QTest::newRow("year empty") << Z << 0 << 9 << u""_qs << u""_qs;
     QTest::newRow("result beyond 32 bits") << Z << 1 << 0 << u"-2147483648"_qs << u"2147483648"_qs;
     QTest::newRow("largest year onwards") << Z << 0 << 17 << u"2147483647"_qs << u"2147488463"_qs;
 }

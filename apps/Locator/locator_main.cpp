@@ -36,7 +36,7 @@ struct KindBox {
     int kind;
 };
 constexpr KindBox kKindBoxes[4] = {
-    {u"[&L]andschafsform", "landschaftBox", TGeofilter::Landscapes},
+    {u"[&L]andschaftsform", "landschaftBox", TGeofilter::Landscapes},
     {u"[&O]rt", "ortBox", TGeofilter::Places},
     {u"[&F]luss", "flussBox", TGeofilter::Rivers},
     {u"[&S]tadt", "stadtBox", TGeofilter::Towns},

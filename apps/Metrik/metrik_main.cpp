@@ -156,6 +156,7 @@ void Tmetrik_haupt::buildUi()
     int resultWidth = 0;
     for (const QString& widest :
          {QStringLiteral("8,888888888e+308"), QStringLiteral("kein gültiges Datum"),
+          Metrik::kNoWholeNumberText,
           QStringLiteral("so gut wie nichts")}) {
         Label2->setText(widest);
         resultWidth = std::max(resultWidth, Label2->sizeHint().width());

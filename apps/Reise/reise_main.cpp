@@ -346,7 +346,7 @@ void Treise_haupt::writeLog()
         return;
     copyStyledText(*log);
     MessageService::information(this,
-                                QStringLiteral("Der Text wurde in die Zwischnablage übernommen"));
+                                QStringLiteral("Der Text wurde in die Zwischenablage übernommen"));
 }
 
 void Treise_haupt::saveLog()

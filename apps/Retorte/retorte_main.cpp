@@ -44,14 +44,20 @@ struct PageInfo {
     const char16_t* name;    // object name of the tab button
     const char16_t* help;    // help page
     const char16_t* output;  // object name of the output area
+    const char16_t* status;  // what the page does with the clipboard
 };
 
+constexpr const char16_t* kCopiedList =
+    u"Die erstellte Liste wird gleichzeitig in die Zwischenablage kopiert.";
+
 constexpr PageInfo kPageInfo[Tretorte_haupt::kPages] = {
-    {u"&Bibliothek", u"bibliothekTab", u"bibliothek", u"bib"},
-    {u"S&chatz", u"schatzTab", u"schatz", u"sch"},
-    {u"&Namen / Personen", u"personenTab", u"personen", u"ptext"},
-    {u"&Alchimielabor", u"laborTab", u"labor", u"lab"},
-    {u"&Krypto", u"kryptoTab", u"krypto", u"kryptaus"},
+    {u"&Bibliothek", u"bibliothekTab", u"bibliothek", u"bib", kCopiedList},
+    {u"S&chatz", u"schatzTab", u"schatz", u"sch",
+     u"Der Schatz kommt erst mit \u201eZwischenablage aktualisieren\u201c in die Zwischenablage."},
+    {u"&Namen / Personen", u"personenTab", u"personen", u"ptext", kCopiedList},
+    {u"&Alchimielabor", u"laborTab", u"labor", u"lab", kCopiedList},
+    {u"&Krypto", u"kryptoTab", u"krypto", u"kryptaus",
+     u"Der verschlüsselte Text wird bei jeder Änderung in die Zwischenablage kopiert."},
 };
 
 QString text(const char16_t* s)
@@ -158,8 +164,8 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, SuiteStart& start, QWidget* 
     // The status bar: two sunken panels, the first with the hint, the second empty.
     auto* status = new QHBoxLayout;
     status->setSpacing(2);
-    auto* hint = new QLabel(QStringLiteral("die erstellte Liste wird gleichzitig in die "
-                                           "Zwischenablage kopiert!"));
+    auto* hint = new QLabel;
+    m_statusHint = hint;
     hint->setObjectName(QStringLiteral("statusHinweis"));
     auto* second = new QLabel;
     second->setObjectName(QStringLiteral("statusZwei"));
@@ -264,7 +270,7 @@ QWidget* Tretorte_haupt::buildPersonsPage()
     m_age = new QComboBox;
     m_age->setObjectName(QStringLiteral("Alter"));
     m_age->addItems({QStringLiteral("keine Vorgabe"), QStringLiteral("jünger"),
-                     QStringLiteral("mittlel"), QStringLiteral("Großeltern")});
+                     QStringLiteral("mittel"), QStringLiteral("Großeltern")});
     auto* ageLabel = new QLabel(QStringLiteral("Al&ter"));
     ageLabel->setBuddy(m_age);
     form->addWidget(regionLabel, 0, 0);
@@ -411,6 +417,7 @@ void Tretorte_haupt::selectPage(Page page)
     m_page = page;
     m_tabs->button(page)->setChecked(true);
     m_pages->setCurrentIndex(page);
+    m_statusHint->setText(text(kPageInfo[page].status));
     setHelpPage(this, text(kPageInfo[page].help));
 }
 
@@ -447,7 +454,13 @@ void Tretorte_haupt::losPersons()
     const auto count = TextFile::parseInteger(m_count->text());
     if (!count) {
         MessageService::error(
-            this, QStringLiteral("\"%1\" ist keine gültige ganze Zahl.").arg(m_count->text()));
+            this,
+            TextFile::integerTooLarge(m_count->text())
+                ? QStringLiteral("\"%1\" ist zu groß; Retorte erfindet höchstens %2 "
+                                 "Personen auf einmal.")
+                      .arg(m_count->text())
+                      .arg(kMaxPersons)
+                : QStringLiteral("\"%1\" ist keine gültige ganze Zahl.").arg(m_count->text()));
         return;
     }
     if (*count > kMaxPersons) {

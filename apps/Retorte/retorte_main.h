@@ -79,6 +79,7 @@ private:
 
     QButtonGroup* m_tabs = nullptr;
     QStackedWidget* m_pages = nullptr;
+    QLabel* m_statusHint = nullptr;
     std::array<QTextEdit*, kPages> m_outputs{};
 
     QButtonGroup* m_librarySize = nullptr;

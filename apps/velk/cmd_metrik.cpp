@@ -72,19 +72,19 @@ int runConvert(const CliArgs& parsed, CliContext& ctx)
 
     const QString& value = args[1];
     const auto text = Metrik::resultText(*category, *from, *to, value);
-    if (text && *text != Metrik::kTooLargeText) {
+    if (text && Metrik::isResult(*text)) {
         ctx.out << *text << '\n';
         return CliOk;
     }
+    if (text == Metrik::kTooLargeText)
+        return usageError(ctx, QStringLiteral("Das Ergebnis für \"%1\" ist zu groß, um es "
+                                              "anzuzeigen.")
+                                   .arg(value));
     if (*category == Metrik::Category::Zeitrechnungen)
         return usageError(ctx,
                           QStringLiteral("Die Jahreszahl \"%1\" ist keine ganze Zahl.").arg(value));
-    if (!Metrik::valueOfText(value))
-        return usageError(ctx, QStringLiteral("Der Wert \"%1\" ist keine Zahl (Dezimalkomma "
-                                              "oder -punkt, zum Beispiel 1,5).")
-                                   .arg(value));
-    return usageError(ctx, QStringLiteral("Das Ergebnis für \"%1\" ist zu groß, um es "
-                                          "anzuzeigen.")
+    return usageError(ctx, QStringLiteral("Der Wert \"%1\" ist keine Zahl (Dezimalkomma "
+                                          "oder -punkt, zum Beispiel 1,5).")
                                .arg(value));
 }
 

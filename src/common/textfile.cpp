@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <array>
@@ -237,6 +238,13 @@ std::optional<int> parseInteger(const QString& text)
     if (!ok)
         return std::nullopt;
     return value;
+}
+
+bool integerTooLarge(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[+-]?\\d+$"));
+    const QString t = text.trimmed();
+    return digits.match(t).hasMatch() && !parseInteger(t);
 }
 
 QString realToText(double value, int significantDigits)

@@ -44,6 +44,8 @@ QString numberListLine(const QList<int>& values, bool trailingBlank);
 std::optional<int> leadingInteger(const QString& text);
 // The whole text (blanks around allowed) as a 32-bit integer.
 std::optional<int> parseInteger(const QString& text);
+// Whether the text is a whole number that parseInteger() refuses only for its size.
+bool integerTooLarge(const QString& text);
 
 inline QString boolText(bool value)
 {

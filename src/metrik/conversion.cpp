@@ -2,8 +2,11 @@
 
 #include "common/textfile.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <span>
 
@@ -206,6 +209,26 @@ std::optional<double> valueOfText(const QString& text)
     return TextFile::textToReal(t);
 }
 
+namespace {
+
+// What the label says for a text that is no usable number: nothing while there is nothing
+// to read yet, else why. A result is never left standing beside input it does not belong to.
+QString unusableText(const QString& text, bool wholeYear)
+{
+    static const QRegularExpression real(
+        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == u"-" || t == u"+")
+        return {};
+    if (TextFile::integerTooLarge(t))
+        return kTooLargeText;
+    if (real.match(t).hasMatch())
+        return wholeYear ? kNoWholeNumberText : QString();
+    return kNoNumberText;
+}
+
+} // namespace
+
 std::optional<QString> resultText(Category category, int fromIndex, int toIndex,
                                   const QString& valueText)
 {
@@ -214,18 +237,28 @@ std::optional<QString> resultText(Category category, int fromIndex, int toIndex,
             return std::nullopt;
         const auto year = TextFile::parseInteger(valueText);
         if (!year)
-            return std::nullopt;
+            return unusableText(valueText, true);
         const qint64 r = convertYear(fromIndex, toIndex, *year);
         if (r < 0)
             return QStringLiteral("kein gültiges Datum");
         return QString::number(r);
     }
-    const auto value = valueOfText(valueText);
-    if (!value)
+    if (std::isnan(convertUnits(category, fromIndex, toIndex, 1))) // an invalid unit
         return std::nullopt;
+    auto value = valueOfText(valueText);
+    if (!value) {
+        const QString why = unusableText(valueText, false);
+        if (!why.isEmpty() || valueText.trimmed().size() <= 1)
+            return why;
+        // A number in form that does not fit a double: too large, or next to nothing.
+        QString c = valueText.trimmed();
+        c.replace(u',', u'.');
+        const double parsed = std::strtod(c.toLatin1().constData(), nullptr);
+        if (std::isinf(parsed))
+            return kTooLargeText;
+        value = 0.0;
+    }
     const double r = convertUnits(category, fromIndex, toIndex, *value);
-    if (std::isnan(r)) // an invalid unit
-        return std::nullopt;
     if (std::isinf(r))
         return kTooLargeText;
     if (r < 0.0001)

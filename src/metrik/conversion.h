@@ -36,12 +36,22 @@ qint64 convertYear(int fromIndex, int toIndex, int year);
 // The value field's text as a real number: the first "." counts as the decimal comma.
 std::optional<double> valueOfText(const QString& text);
 
-// What the result label shows for a result past the largest real number.
+// What the result label shows for a value or result past what the program can count.
 inline const QString kTooLargeText = QStringLiteral("zu groß");
+// What it shows for a value it cannot read, and for a year that is no whole number.
+inline const QString kNoNumberText = QStringLiteral("keine Zahl");
+inline const QString kNoWholeNumberText = QStringLiteral("keine ganze Zahl");
 
-// What the result label shows for the value field's text and the two selected units;
-// nullopt when the label keeps its text (the text is no number, or an index is invalid).
+// What the result label shows for the value field's text and the two selected units: the
+// result, or why there is none (empty while nothing is typed); nullopt when an index is
+// invalid (a list without a selection) and the label keeps its text.
 std::optional<QString> resultText(Category category, int fromIndex, int toIndex,
                                   const QString& valueText);
+// Whether a text of resultText() is a result rather than why there is none.
+inline bool isResult(const QString& text)
+{
+    return !text.isEmpty() && text != kTooLargeText && text != kNoNumberText &&
+           text != kNoWholeNumberText;
+}
 
 } // namespace Metrik

@@ -54,7 +54,7 @@ constexpr SubjectTest kDomainTestsAfter[] = {
     {u"ampf", {u"der Kampfmagie", u"der arcanen Verteidigung", u"der Vernichtung"}},
     {u"ständi",
      {u"der astralen Verständigung", u"der arcanen Mitteilungen",
-      u"der übersinnlichen Kommuniaktion"}},
+      u"der übersinnlichen Kommunikation"}},
     {u"Leb", {u"der lebenden Verzauberung", u"der Magie des Lebendigen", u"der Mutationen"}},
     {u"Unbel", {u"der Magie der Dinge", u"der gegenständlichen Magie", u"der Objektmagie"}},
 };
@@ -165,7 +165,7 @@ constexpr Field kFields[] = {
     {{u"der Gaben Sumus", u"der Wildnis", u"der Naturkunde"}, 4},
     {{u"des Wissens", u"der Erleuchtung", u"der Hesindegabe"}, 5},
     {{u"der Handwerkskunst", u"des Schaffens", u"der meisterlichen Verrichtung"}, 6},
-    {{u"der modernen Gesellschaft", u"der Stadtlebens", nullptr}, 3},
+    {{u"der modernen Gesellschaft", u"des Stadtlebens", nullptr}, 3},
 };
 constexpr int kSocietyField = 4;
 constexpr int kFarmerSubject = 2;

@@ -138,24 +138,24 @@ void TstMetrikWindow::typedValue_data()
     QTest::newRow("point") << L << u"1.5"_qs << u"15"_qs;
     QTest::newRow("tiny") << L << u"0.000001"_qs << u"so gut wie nichts"_qs;
     QTest::newRow("minus only, then negative") << L << u"-5"_qs << u"so gut wie nichts"_qs;
-    // Not a number: the label keeps what it showed last while typing.
-    QTest::newRow("letters keep the label") << L << u"1x"_qs << u"10"_qs;
-    QTest::newRow("empty") << L << u""_qs << u"10"_qs;
-    QTest::newRow("minus") << L << u"-"_qs << u"10"_qs;
-    QTest::newRow("infinity sign") << L << u"∞"_qs << u"10"_qs;
-    QTest::newRow("two commas") << L << u"1,2,3"_qs << u"12"_qs;
-    QTest::newRow("two points") << L << u"1.2.3"_qs << u"12"_qs;
+    // Input it cannot use shows why, or nothing while there is nothing to read; never the
+    // result of earlier input.
+    QTest::newRow("letters") << L << u"1x"_qs << u"keine Zahl"_qs;
+    QTest::newRow("empty") << L << u""_qs << u""_qs;
+    QTest::newRow("minus") << L << u"-"_qs << u""_qs;
+    QTest::newRow("infinity sign") << L << u"∞"_qs << u"keine Zahl"_qs;
+    QTest::newRow("two commas") << L << u"1,2,3"_qs << u"keine Zahl"_qs;
+    QTest::newRow("two points") << L << u"1.2.3"_qs << u"keine Zahl"_qs;
     QTest::newRow("huge") << L << u"99999999999999999999"_qs << u"1e+21"_qs;
-    QTest::newRow("beyond double") << L << u"1e400"_qs << u"1e+41"_qs;
+    QTest::newRow("beyond double") << L << u"1e400"_qs << u"zu groß"_qs;
     QTest::newRow("result beyond double") << L << u"1e308"_qs << u"zu groß"_qs;
-    // Hal in BF: "1" shows 994 after the switch.
-    QTest::newRow("year letters") << Z << u"abc"_qs << u"994"_qs;
-    QTest::newRow("year empty") << Z << u""_qs << u"994"_qs;
-    QTest::newRow("year minus") << Z << u"-"_qs << u"994"_qs;
-    QTest::newRow("year infinity sign") << Z << u"∞"_qs << u"994"_qs;
-    QTest::newRow("year with commas") << Z << u"1,2,3"_qs << u"994"_qs;
-    QTest::newRow("year with points") << Z << u"1.2.3"_qs << u"994"_qs;
-    QTest::newRow("year beyond 32 bits") << Z << u"99999999999"_qs << u"1000000992"_qs;
+    // Hal in BF.
+    QTest::newRow("year letters") << Z << u"abc"_qs << u"keine Zahl"_qs;
+    QTest::newRow("year empty") << Z << u""_qs << u""_qs;
+    QTest::newRow("year minus") << Z << u"-"_qs << u""_qs;
+    QTest::newRow("year with commas") << Z << u"1,2,3"_qs << u"keine Zahl"_qs;
+    QTest::newRow("year with a point") << Z << u"1.5"_qs << u"keine ganze Zahl"_qs;
+    QTest::newRow("year beyond 32 bits") << Z << u"99999999999"_qs << u"zu groß"_qs;
     QTest::newRow("year before every era") << Z << u"-5000"_qs << u"kein gültiges Datum"_qs;
 }
 
@@ -222,8 +222,8 @@ void TstMetrikWindow::reckoningsResetTheValue()
     QCOMPARE(f.result(), u"1993"_qs);
     f.to()->setCurrentRow(1); // v.Hal
     QCOMPARE(f.result(), u"kein gültiges Datum"_qs);
-    f.type(u"1,5"_qs); // no whole year: the label stays
-    QCOMPARE(f.result(), u"kein gültiges Datum"_qs);
+    f.type(u"1,5"_qs); // no whole year: no old result beside it
+    QCOMPARE(f.result(), u"keine ganze Zahl"_qs);
 }
 
 void TstMetrikWindow::enterAddsNothing()

@@ -314,7 +314,7 @@ void TstReiseWindow::logToTheClipboard()
     QCOMPARE(asked.label, u"Dauer in Tagen (von heute an):"_qs);
     QCOMPARE(asked.proposed, u"10"_qs);
     QCOMPARE(MessageService::lastMessage().text,
-             u"Der Text wurde in die Zwischnablage übernommen"_qs);
+             u"Der Text wurde in die Zwischenablage übernommen"_qs);
 
     const QMimeData* clip = QApplication::clipboard()->mimeData();
     QVERIFY(clip->hasText() && clip->hasHtml() && clip->hasFormat(u"text/rtf"_qs));

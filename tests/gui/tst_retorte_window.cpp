@@ -149,7 +149,7 @@ void TstRetorteWindow::startValues()
     QVERIFY(!region->isEnabled());
 
     QCOMPARE(f.child<QLabel>(u"statusHinweis"_qs)->text(),
-             u"die erstellte Liste wird gleichzitig in die Zwischenablage kopiert!"_qs);
+             u"Die erstellte Liste wird gleichzeitig in die Zwischenablage kopiert."_qs);
     QCOMPARE(f.child<QLabel>(u"statusZwei"_qs)->text(), QString());
     // The cipher starts with the identity key: the output is the input.
     QCOMPARE(f.output(Tretorte_haupt::Krypto)->toPlainText(),
@@ -181,6 +181,9 @@ void TstRetorteWindow::losFillsOutput()
     QCOMPARE(Fixture::clipboard() == shown, copied);
     if (!copied)
         QCOMPARE(Fixture::clipboard(), u"vorher"_qs);
+    // The status line says what the page does with the clipboard.
+    const QString status = f.child<QLabel>(u"statusHinweis"_qs)->text();
+    QCOMPARE(status.contains(u"gleichzeitig"_qs), copied);
     if (!bold.isEmpty())
         QVERIFY(f.output(page)->toHtml().contains(u"font-weight:700;\">"_qs + bold));
     // Every "Los" reseeds: with the same seed the same result.
@@ -232,7 +235,7 @@ void TstRetorteWindow::personCount_data()
     QTest::newRow("letters") << u"zehn"_qs << -1 << u"\"zehn\" ist keine gültige ganze Zahl."_qs;
     QTest::newRow("empty") << QString() << -1 << u"\"\" ist keine gültige ganze Zahl."_qs;
     QTest::newRow("decimal") << u"2,5"_qs << -1 << u"\"2,5\" ist keine gültige ganze Zahl."_qs;
-    QTest::newRow("beyond an int") << u"99999999999"_qs << -1 << u"keine gültige ganze Zahl"_qs;
+    QTest::newRow("beyond an int") << u"99999999999"_qs << -1 << u"\"99999999999\" ist zu groß"_qs;
     QTest::newRow("too many") << u"1001"_qs << -1 << u"höchstens 1000 Personen"_qs;
 }
 
