@@ -1025,6 +1025,7 @@ void TstHeroRules::heroFileName_data()
     QTest::newRow("blanks") << u"  "_qs << u"Unbenannt.h42"_qs;
     QTest::newRow("drive colon") << u"C:Alrik"_qs << u"C_Alrik.h42"_qs;
     QTest::newRow("control character") << u"A\nB"_qs << u"A_B.h42"_qs;
+    QTest::newRow("delete character") << u"A\u007fB"_qs << u"A_B.h42"_qs;
     QTest::newRow("umlauts stay") << u"Jörg Säbelhand"_qs << u"Jörg Säbelhand.h42"_qs;
     QTest::newRow("wildcards and pipes") << u"Wer?*<Ich>|"_qs << u"Wer___Ich__.h42"_qs;
     // Two bytes per umlaut on disk: 100 of them fill the 200 bytes.

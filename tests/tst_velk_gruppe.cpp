@@ -43,6 +43,7 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void importAppendsReplacesOrRefuses();
+    void namesCannotSteerTheTerminal();
 };
 
 void TstVelkGruppe::showsTheGroup()
@@ -126,6 +127,23 @@ void TstVelkGruppe::badInput()
     QCOMPARE(r.status, status);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QCOMPARE(r.out, QString());
+}
+
+void TstVelkGruppe::namesCannotSteerTheTerminal()
+{
+    // ESC, BEL and DEL, as a hostile group file may hold them.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Daten"_qs));
+    const QString name = u"\u001b[31mRot\u001b]0;Titel\u0007\u007f2J Jörg"_qs;
+    QVERIFY(writeGroup(dir.path(), {theldinfo{name, {}, {}, false}}));
+    const VelkRun r = runVelk({u"--basis"_qs, dir.path(), u"gruppe"_qs});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.contains(u"\\x1b[31mRot\\x1b]0;Titel\\x07\\x7f2J Jörg"_qs),
+             qPrintable(r.out));
+    for (const QChar c : r.out)
+        QVERIFY2(c == u'\n' || c == u'\t' || (c >= u' ' && c != u'\u007f' &&
+                                                 (c < u'\u0080' || c > u'\u009f')),
+                 qPrintable(QString::number(c.unicode(), 16)));
 }
 
 void TstVelkGruppe::importAppendsReplacesOrRefuses()

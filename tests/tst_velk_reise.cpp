@@ -115,9 +115,13 @@ void TstVelkReise::commands_data()
     QTest::newRow("log: days missing")
         << QStringList{u"reisetagebuch"_qs, u"1"_qs, u"1"_qs, u"30"_qs} << 2
         << u"Aufruf: velk reisetagebuch"_qs;
-    QTest::newRow("weather, town around no landscape")
-        << QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs, u"127"_qs} << 2
-        << u"Den Reisegebietscode 127 gibt es nicht"_qs;
+    // A town whose surroundings the weather table does not know: the window's quiet day.
+    QTest::newRow("weather, town in landscape 27")
+        << base + QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs, u"127"_qs}
+        << 0 << u"trocken / Windstill (Nord0° / 0°)"_qs;
+    QTest::newRow("weather, negative code")
+        << QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"30"_qs, u"--gebiet"_qs, u"-1"_qs} << 2
+        << u"Einen negativen Reisegebietscode gibt es nicht"_qs;
     QTest::newRow("weather, year missing")
         << QStringList{u"wetter"_qs, u"1"_qs, u"1"_qs, u"--gebiet"_qs, u"3"_qs} << 2
         << u"Aufruf: velk wetter"_qs;

@@ -12,12 +12,14 @@
 namespace {
 
 // Where the day is: --gebiet and --region; what is not given comes from the settings.
+// Every code the world can produce is taken: a town's surroundings may be a landscape the
+// weather table does not know, and the window still shows such a day.
 CliArg placeCode()
 {
-    return codeOption(u"--gebiet")
+    return intOption(u"--gebiet", u"CODE", 0)
+        .invalid(u"Einen negativen Reisegebietscode gibt es nicht.")
         .help(u"Reisegebietscode (Vorgabe: Reise/Landschaft aus VelkSuite.ini); unter 100 eine "
-              u"Landschaft 0 bis 26, ab 100 eine Stadt (Stadtnummer mal 100 plus die Landschaft um "
-              u"die "
+              u"Landschaft, ab 100 eine Stadt (Stadtnummer mal 100 plus die Landschaft um die "
               u"Stadt)");
 }
 

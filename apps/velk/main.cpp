@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "terminalsafe.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -8,8 +9,10 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    TerminalSafeDevice stdoutDevice(stdout);
+    TerminalSafeDevice stderrDevice(stderr);
+    QTextStream out(&stdoutDevice);
+    QTextStream err(&stderrDevice);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
     QStringList args = QCoreApplication::arguments();

@@ -409,7 +409,8 @@ QString fileSafeName(const QString& name)
 {
     QString safe = name;
     for (QChar& c : safe) {
-        if (QStringView(u"/.\\:*?<>|").contains(c) || c.unicode() < 0x20)
+        if (QStringView(u"/.\\:*?<>|").contains(c) || c.unicode() < 0x20 ||
+            c.unicode() == 0x7f)
             c = u'_';
         else if (c == u'"')
             c = u'\'';

@@ -83,7 +83,7 @@ QString eyeColourFor(const QString& hairColour, RandomSource& rng);
 
 // The one rule that makes a name file-safe: "/", "." and "\" become "_", '"' becomes "'";
 // the other characters no file name may hold on Windows (: * ? < > |) and control
-// characters become "_" as well, and an empty name "Unbenannt". A name is cut to
+// characters (DEL too) become "_" as well, and an empty name "Unbenannt". A name is cut to
 // kMaxSafeNameBytes bytes on disk.
 inline constexpr int kMaxSafeNameBytes = 200;
 QString fileSafeName(const QString& name);
