@@ -134,9 +134,11 @@ void TstReisetag::regionName_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("landscape") << 3 << u"Hügelland"_qs;
     QTest::newRow("second town") << 205 << u"Kalmfurt"_qs;
-    QTest::newRow("no third town") << 305 << QString();
-    QTest::newRow("landscape 27") << 27 << QString();
-    QTest::newRow("negative code") << -4 << QString();
+    // Codes the world does not name (a message from a program with another world file) still
+    // show what they are.
+    QTest::newRow("no third town") << 305 << u"Unbekannte Stadt 3"_qs;
+    QTest::newRow("landscape 27") << 27 << u"Landschaft 27"_qs;
+    QTest::newRow("negative code") << -4 << u"Landschaft -4"_qs;
 }
 
 void TstReisetag::regionName()
@@ -370,10 +372,11 @@ void TstReisetag::missingFilesGiveAnEmptyButWorkingDay()
     QVERIFY(!notes.isEmpty()); // the world is missing: the user hears of it
     QVERIFY(d.holidays.isEmpty() && d.townEvents.isEmpty() && d.heroNames.isEmpty());
     RandomSource rng;
-    for (int code : {5, 205}) {
+    for (const auto& [code, name] :
+         {std::pair{5, u"Landschaft 5"_qs}, std::pair{205, u"Unbekannte Stadt 2"_qs}}) {
         const TravelDay day =
             travelDay(d, ::travelPlace(d.geo, code, u"GA"_qs), {1, 1, 30}, {}, rng);
-        QCOMPARE(day.regionName, QString());
+        QCOMPARE(day.regionName, name);
     }
 
     // Blank lines in an event file are no events.

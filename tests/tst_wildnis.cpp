@@ -220,7 +220,7 @@ void TstWildnis::candidatesAreCapped()
     QCOMPARE(positions.last(), kMaxHerbCandidates - 60 - 1);
     // Every drawn position names a herb of the landscape.
     ScriptedRandom rng({0, 100}, 99);
-    QCOMPARE(k.search(5, 1, {}, rng), StyledText());
+    QCOMPARE(toPlainLines(k.search(5, 1, {}, rng)), QStringList{TKraut::kNothingFoundText});
 }
 
 void TstWildnis::search_data()
@@ -245,6 +245,8 @@ void TstWildnis::search_data()
     QTest::newRow("nobody selected draws no dice")
         << QList<theldinfo>{idle} << QList<int>{1, 0, 3, 1, 7, 0, 70}
         << QStringList{u"Wiesel"_qs, u"nicht gefunden!"_qs, u"Wiesel"_qs, u"nicht gefunden!"_qs};
+    QTest::newRow("no find says so") << QList<theldinfo>{alrik} << QList<int>{0, 0, 99, 0, 99}
+                                     << QStringList{TKraut::kNothingFoundText};
     QTest::newRow("the herb's modifier makes the check harder")
         << QList<theldinfo>{hero(u"Dora"_qs, true, 1)}
         << QList<int>{0, 0, 0} + kPass + QList<int>{1, 99}
@@ -262,7 +264,7 @@ void TstWildnis::search()
     const StyledText result = k.search(5, 1, group, rng);
     QCOMPARE(toPlainLines(result), expected);
     QCOMPARE(rng.drawsUsed(), draws.size());
-    for (qsizetype i = 0; i < result.size(); i += 2) {
+    for (qsizetype i = 0; i + 1 < result.size(); i += 2) {
         QCOMPARE(result[i].colour, kHerbNameColour);
         QCOMPARE(result[i + 1].colour, result[i + 1].text.startsWith(u"Gefunden von "_qs)
                                            ? kHerbFoundColour

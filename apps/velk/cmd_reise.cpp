@@ -17,6 +17,7 @@ namespace {
 CliArg placeCode()
 {
     return intOption(u"--gebiet", u"CODE", 0)
+        .missing(u"der Reisegebietscode")
         .invalid(u"Einen negativen Reisegebietscode gibt es nicht.")
         .help(u"Reisegebietscode (Vorgabe: Reise/Landschaft aus VelkSuite.ini); unter 100 eine "
               u"Landschaft, ab 100 eine Stadt (Stadtnummer mal 100 plus die Landschaft um die "

@@ -26,7 +26,7 @@ qint64 TerminalSafeDevice::writeData(const char* data, qint64 size)
         }
         if (byte == 0xc2)
             m_afterC2 = true;
-        else if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7f)
+        else if ((byte < 0x20 && byte != '\n' && byte != '\t' && byte != '\r') || byte == 0x7f)
             escape(byte);
         else
             safe += char(byte);

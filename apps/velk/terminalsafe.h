@@ -6,7 +6,8 @@
 
 // Standard output and error of velk: control characters that came from data files (an ESC
 // sequence in a hero's name, say) are written as visible escapes such as "\x1b", so that no
-// file can steer the terminal. Line feeds and tabs pass, as velk's own layout uses them.
+// file can steer the terminal. Line ends and tabs pass, as velk's own output uses them (RTF
+// on standard output ends its lines with CR LF).
 class TerminalSafeDevice : public QIODevice {
 public:
     explicit TerminalSafeDevice(FILE* file);

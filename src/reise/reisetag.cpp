@@ -4,6 +4,7 @@
 #include "common/constants.h"
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "geo/travelregion.h"
 #include "gruppe/group.h"
 
 #include <algorithm>
@@ -79,10 +80,12 @@ TravelPlace travelPlace(const TGeoDat& geo, int code, const QString& regionCode)
 
 QString travelRegionName(const TGeoDat& geo, int code)
 {
-    if (code >= 0 && code < 100)
-        return code < TGeoDat::kLandscapeCount ? geo.landscapes[code].name : QString();
+    if (code < 100)
+        return TravelRegion::caption(geo, code);
     const int town = code / 100 - 1;
-    return town >= 0 && town < geo.towns.size() ? geo.towns[town].name : QString();
+    return town < geo.towns.size() && !geo.towns[town].name.isEmpty()
+               ? geo.towns[town].name
+               : QStringLiteral("Unbekannte Stadt %1").arg(town + 1);
 }
 
 int moonDiscTop(int orcDay)

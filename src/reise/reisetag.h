@@ -60,8 +60,8 @@ struct TravelPlace {
 // an empty list, gives index 0 and the middle climate.
 TravelPlace travelPlace(const TGeoDat& geo, int code, const QString& regionCode);
 
-// The landscape's name below 100, the town's name from 100 on; empty when there is no such
-// landscape or town.
+// The landscape's name below 100 ("Landschaft N" where the world names none), the town's name
+// from 100 on ("Unbekannte Stadt N" where the world has no such town).
 QString travelRegionName(const TGeoDat& geo, int code);
 
 // The top of the black disc over the moon picture, from the top of the moon's frame (the

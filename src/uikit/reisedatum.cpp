@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 
 TReisedatum::TReisedatum(const QString& daySuffix, QWidget* parent)
     : QWidget(parent), m_daySuffix(daySuffix)
@@ -25,6 +26,12 @@ TReisedatum::TReisedatum(const QString& daySuffix, QWidget* parent)
         m_month->addItem(month);
     m_reckoning->addItems({QStringLiteral("Hal"), QStringLiteral("vor Hal")});
     m_year->setMaxLength(10); // every 32-bit year
+    // Wide enough to show the longest such year whole.
+    const QMargins margins = m_year->textMargins();
+    m_year->setMinimumWidth(m_year->fontMetrics().horizontalAdvance(u"0000000000"_qs) +
+                            margins.left() + margins.right() + 4 * m_year->style()->pixelMetric(
+                                                                   QStyle::PM_DefaultFrameWidth) +
+                            6);
     m_year->installEventFilter(this);
 
     auto* grid = new QGridLayout(this);

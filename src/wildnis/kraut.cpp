@@ -278,5 +278,8 @@ StyledText TKraut::search(int regionCode, int hours, const QList<theldinfo>& gro
                 result.append({found, false, false, kHerbFoundColour});
         }
     }
+    // Hours without a find still say so, instead of an empty result.
+    if (result.isEmpty())
+        result.append(noteLine(kNothingFoundText));
     return result;
 }

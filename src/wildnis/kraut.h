@@ -93,7 +93,10 @@ public:
     // The search of `hours` hours by the selected heroes of the group: every find in white, under
     // it who recognised it (the last hero in group order whose check succeeded) in light green, or
     // "nicht gefunden!" in light red. Empty in a town; "keine" where nothing grows; a yellow note
-    // instead of draws when the terrains searched hold no herb.
+    // instead of draws when the terrains searched hold no herb, and kNothingFoundText when no
+    // try found anything.
+    static inline const QString kNothingFoundText =
+        QStringLiteral("In dieser Zeit wurde kein Kraut entdeckt.");
     StyledText search(int regionCode, int hours, const QList<theldinfo>& group,
                       RandomSource& rng) const;
 

@@ -258,6 +258,11 @@ void TstReiseWindow::yearField()
     QCOMPARE(f.announcements().size(), announced);
     if (announced > 0)
         QCOMPARE(f.announcements().last(), dateMessage(date));
+    // The field shows the longest year it takes whole.
+    QLineEdit* year = f.year();
+    QVERIFY(year->fontMetrics().horizontalAdvance(u"2147483647"_qs) <=
+            year->contentsRect().width() - year->textMargins().left() -
+                year->textMargins().right() - 4);
 }
 
 void TstReiseWindow::townAsTravelRegion()
