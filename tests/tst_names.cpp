@@ -54,8 +54,13 @@ void TstNames::loadsSectionsInFixedOrder()
     QCOMPARE(findRegion(table, u"leer"_qs), 2);
     QCOMPARE(findRegion(table, u"LEER"_qs), -1);
 
-    QVERIFY(loadNameFiles(table, kFixtures + u"fehlt"_qs).ok());
+    // A missing folder leaves every person with the fallback name: the user hears why.
+    const Outcome missing = loadNameFiles(table, kFixtures + u"fehlt"_qs);
+    QVERIFY(missing.ok());
     QVERIFY(table.lists.isEmpty());
+    QCOMPARE(missing.messages().size(), 1);
+    QVERIFY2(missing.messages().first().contains(u"Im Ordner \"fehlt\" liegen keine "_qs),
+             qPrintable(missing.messages().first()));
 }
 
 void TstNames::keepsTheFirstFiftyOneFiles()

@@ -81,6 +81,14 @@ Outcome loadNameFiles(NameTable& table, const QString& folder)
     freeNameFiles(table);
     Outcome result;
     const QStringList files = filesWithExtension(folder, QStringLiteral(".dat"));
+    if (files.isEmpty()) {
+        // Without lists every name is the fallback: say so rather than leave the user puzzling.
+        result.addWordedNote(QStringLiteral("Im Ordner \"%1\" liegen keine Namensdateien "
+                                            "(*.dat); ohne sie bekommt jede Person denselben "
+                                            "Ersatznamen.")
+                                 .arg(QDir::toNativeSeparators(QDir(folder).dirName())),
+                             folder);
+    }
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (table.lists.size() == NameTable::kMaxLists) {
             result.addWordedNote(

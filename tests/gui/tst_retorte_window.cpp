@@ -274,6 +274,9 @@ void TstRetorteWindow::withoutPersonTypesNothingIsMade()
     QCOMPARE(f.start.notes.size(), 1);
     QCOMPARE(f.start.notes[0].severity, StartNote::Severity::Warning);
     QVERIFY2(f.start.notes[0].text.count(u'\n') >= 1, qPrintable(f.start.notes[0].text));
+    // Without name lists every person would be called alike: that is said too.
+    QVERIFY2(f.start.notes[0].text.contains(u"keine Namensdateien"_qs),
+             qPrintable(f.start.notes[0].text));
     QVERIFY(Fixture().start.notes.isEmpty());
     QCOMPARE(f.child<QComboBox>(u"Region"_qs)->count(), 0);
     f.output(Tretorte_haupt::Personen)->setPlainText(u"alt"_qs);
