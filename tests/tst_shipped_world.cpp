@@ -1,5 +1,6 @@
 // The shipped world: all five files load cleanly, every town lies on the map inside one of its
 // regions, every landscape occurs, and the birthplace and book town lists name the same towns.
+#include "common/settings.h"
 #include "common/textfile.h"
 #include "geo/geodat.h"
 #include "geo/geolines.h"
@@ -7,6 +8,7 @@
 
 #include <QPolygon>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void everyLandscapeOccurs();
     void townCoordinatesUseEveryNotation();
     void birthplaceAndBookListsNameTheSameTowns();
+    void firstStartTravelsFromATown();
 
 private:
     TGeoDat m_geo;
@@ -189,3 +192,18 @@ void TstShippedWorld::birthplaceAndBookListsNameTheSameTowns()
 
 QTEST_GUILESS_MAIN(TstShippedWorld)
 #include "tst_shipped_world.moc"
+
+void TstShippedWorld::firstStartTravelsFromATown()
+{
+    // The settings shipped for the first start put the travel region in a town of the heartland
+    // whose region lists it, not in the eternal ice of landscape 0.
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(VELK_SOURCE_DIR "/dist/VelkSuite.ini"),
+                        dir.filePath(u"VelkSuite.ini"_qs)));
+    const SuiteSettings settings = loadSuiteSettings(dir.path() + u'/');
+    const int town = settings.travelLandscape / 100 - 1;
+    QVERIFY(town >= 0 && town < m_geo.towns.size());
+    QCOMPARE(m_geo.towns[town].landscape, settings.travelLandscape % 100);
+    QVERIFY(codesOf(m_geo.towns[town]).contains(settings.region));
+    QVERIFY(m_geo.findRegion(settings.region) >= 0);
+}
