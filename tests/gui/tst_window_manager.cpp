@@ -112,7 +112,8 @@ std::optional<TstWindowManager::Frame> TstWindowManager::waitForFrame(const QStr
             // its place: the corner must hold for a few looks.
             return stable >= 5;
         },
-        20000);
+        // A sanitizer build on a machine busy with other tests can take long to map it.
+        60000);
     return settled ? last : std::nullopt;
 }
 
