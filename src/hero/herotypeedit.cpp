@@ -227,6 +227,12 @@ const TypeField* findTypeField(const QString& name)
     return nullptr;
 }
 
+int enteredInteger(const TypeField& field, const QString& text)
+{
+    return field.limited ? fieldInteger(text, field.range)
+                         : TextFile::parseInteger(text).value_or(0);
+}
+
 TypeEnabling typeEnabling(int ae, bool leAeSeparate, bool hasRituals)
 {
     const bool magic = ae > 0;

@@ -51,6 +51,9 @@ struct TypeField {
 };
 const QList<TypeField>& basicTypeFields();
 const TypeField* findTypeField(const QString& name);
+// What an integer field holds once it is left: its number, else 0; within its range if it has
+// one.
+int enteredInteger(const TypeField& field, const QString& text);
 
 // What the energies enable (the AE-dependent and ritual enabling). ae is the integer in the
 // AE field; the window leaves everything as it was while that field holds no integer.
