@@ -2,6 +2,7 @@
 
 #include "hero_basic.h"
 #include "infowindow.h"
+#include "prototype_editor.h"
 
 #include "uikit/calendardialog.h"
 #include "uikit/dialogs.h"
@@ -76,6 +77,12 @@ Tmenu::Tmenu(const QString& base, SuiteStart& start, const QStringList& argument
         layout->addWidget(label);
         labels << label;
     }
+    // The hero type editor.
+    if (auto* typeCommand = content()->findChild<TZapLabel*>(QStringLiteral("heldentyp"))) {
+        typeCommand->setEnabled(true);
+        typeCommand->setToolTip({});
+        connect(typeCommand, &TZapLabel::clicked, this, &Tmenu::editHeroType);
+    }
     addButtonGroup(labels, 1, true);
     assignAccelerators();
     resize(321, 275 + kTitleHeight);
@@ -96,6 +103,7 @@ Tmenu::~Tmenu()
     TNeuesFenster::setDateCommand({});
     // The calendar belongs to the date command of the state; the pages go first.
     m_basicPage.reset();
+    m_typeEditor.reset();
 }
 
 Th_grundwerte& Tmenu::basicPage()
@@ -103,6 +111,19 @@ Th_grundwerte& Tmenu::basicPage()
     if (!m_basicPage)
         m_basicPage = std::make_unique<Th_grundwerte>(*m_state, [this] { returnFromWorkWindow(); });
     return *m_basicPage;
+}
+
+TTypeEditor& Tmenu::typeEditor()
+{
+    if (!m_typeEditor)
+        m_typeEditor = std::make_unique<TTypeEditor>(*m_state, [this] { returnFromWorkWindow(); });
+    return *m_typeEditor;
+}
+
+void Tmenu::editHeroType()
+{
+    typeEditor().start(this);
+    hide();
 }
 
 Tinfo& Tmenu::infoWindow()
@@ -146,6 +167,8 @@ void Tmenu::bringToFront()
 {
     QWidget* inUse =
         m_basicPage && m_basicPage->isVisible() ? static_cast<QWidget*>(m_basicPage.get()) : this;
+    if (TTypePage* typePage = m_typeEditor ? m_typeEditor->visiblePage() : nullptr)
+        inUse = typePage;
     inUse->setWindowState(inUse->windowState() & ~Qt::WindowMinimized);
     inUse->show();
     inUse->raise();
@@ -197,14 +220,7 @@ void Tmenu::openArgument()
         HeroFile::open(*m_state, path, this);
         basicPage().showPage();
     } else if (path.contains(u".p42")) {
-        TPrototyp type;
-        static_cast<void>(loadHeroType(type, path, m_state->catalogs.talents));
-        HeroDocument& doc = m_state->document;
-        doc.replaceHeroType(std::move(type));
-        doc.setFileName(QFileInfo(path).fileName());
-        doc.setModified(false);
-        Dialogs::inform(kLaterHint, this);
-        return;
+        typeEditor().openFile(path, this);
     } else {
         return;
     }

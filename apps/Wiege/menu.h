@@ -11,6 +11,7 @@ class Th_grundwerte;
 class Tinfo;
 class Trequest;
 class Tfiles;
+class TTypeEditor;
 
 // The hero generator's main menu, the window the program lives in: it owns the shared state
 // and the work windows, and its seven commands lead to them.
@@ -32,11 +33,13 @@ public:
     // The work windows, made when first needed.
     Th_grundwerte& basicPage();
     Tinfo& infoWindow();
+    TTypeEditor& typeEditor();
 
     // The commands.
     void showInfo();
     void openHero();
     void runDate();
+    void editHeroType();
 
     // A work window closed: the menu shows again.
     void returnFromWorkWindow();
@@ -58,6 +61,7 @@ private:
     bool m_firstShowingDone = false;
     static constexpr int kFirstShowingFallbackMs = 200;
     std::unique_ptr<Th_grundwerte> m_basicPage;
+    std::unique_ptr<TTypeEditor> m_typeEditor;
     std::unique_ptr<Tinfo> m_info;
     std::unique_ptr<Trequest> m_request;
     std::unique_ptr<Tfiles> m_files;
