@@ -9,6 +9,7 @@
 
 #include "hero/herotypeedit.h"
 #include "uikit/dialogs.h"
+#include "uikit/helpviewer.h"
 
 #include "../testsupport.h"
 #include "guisupport.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void loadingAsksFirst();
     void failedSaveKeepsTheFlag();
     void savedTypeReadsBack();
+    void f1PagesExist();
 };
 
 void TstWiegeTypeEditor::newTypeFromTheMenu()
@@ -596,6 +598,21 @@ void TstWiegeTypeEditor::savedTypeReadsBack()
     QCOMPARE(read.attributes[5], 13);
     QCOMPARE(read.estates[18], u"arm"_qs);
     QCOMPARE(read.typeName, u"Torwache"_qs);
+}
+
+void TstWiegeTypeEditor::f1PagesExist()
+{
+    Editor e;
+    const QString pages = QStringLiteral(VELK_SOURCE_DIR "/data/Hilfe/Wiege/");
+    for (QWidget* w : {static_cast<QWidget*>(e.field(e.basic, u"le"_qs)),
+                       static_cast<QWidget*>(e.basic.operatorButton()),
+                       static_cast<QWidget*>(e.misc.textField(4)),
+                       static_cast<QWidget*>(e.field(e.misc, u"groesse"_qs))}) {
+        const QString page = helpPageFor(w);
+        QVERIFY2(!page.isEmpty() && QFile::exists(pages + page + u".html"_qs),
+                 qPrintable(w->objectName()));
+    }
+    QCOMPARE(helpPageFor(e.misc.textField(4)), u"heldentyp_sonstiges"_qs);
 }
 
 QTEST_MAIN(TstWiegeTypeEditor)
