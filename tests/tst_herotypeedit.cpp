@@ -316,6 +316,15 @@ void TestHeroTypeEdit::abilityLists()
     QCOMPARE(specialAbilityListLines("K\xc3\xa4lte\nB\n"), (QStringList{u"Kälte"_qs, u"B"_qs}));
     QVERIFY(!readSpecialAbilityList(dir.filePath(u"fehlt.sli"_qs), read).ok());
     QCOMPARE(read, abilities);
+    // The shipped lists read, one ability a line.
+    const QDir shipped(kData + u"Sonderfertigkeiten"_qs);
+    const QStringList files = shipped.entryList({u"*.sli"_qs}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString& name : files) {
+        QStringList list;
+        QVERIFY(readSpecialAbilityList(shipped.filePath(name), list).ok());
+        QVERIFY2(!list.isEmpty() && !list.contains(QString()), qPrintable(name));
+    }
     // A save into a folder that does not exist fails and says so.
     QVERIFY(!writeSpecialAbilityList(dir.filePath(u"nicht/da.sli"_qs), abilities).ok());
 }
