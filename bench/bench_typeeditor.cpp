@@ -10,6 +10,7 @@
 #include "benchsupport.h"
 #include "common/textfile.h"
 #include "uikit/dialogs.h"
+#include "uikit/newwindow.h"
 #include "uikit/zapedit.h"
 
 #include <QApplication>
@@ -58,6 +59,32 @@ int main(int argc, char* argv[])
                          kLimit) &&
              ok;
     };
+    // The yardstick: two empty framed windows of the same sizes taking turns.
+    {
+        TNeuesFenster first;
+        TNeuesFenster second;
+        first.setTexture(basic.texture());
+        second.setTexture(misc.texture());
+        first.resize(basic.size());
+        second.resize(misc.size());
+        first.show();
+        bool firstShown = true;
+        const RunTimes bare = measureRuns(101, [&] {
+            (firstShown ? second : first).show();
+            (firstShown ? first : second).hide();
+            firstShown = !firstShown;
+            QApplication::processEvents();
+        });
+        out << "Wechsel zweier leerer Fenster gleicher Größe (Maßstab): Median "
+            << qRound(bare.median) << " µs, 99 % " << qRound(bare.p99) << " µs\n";
+    }
+    if (qEnvironmentVariableIsSet("TMP_GRAB")) {
+        basic.grab().save(u"/tmp/typeed_basic.png"_qs);
+        editor.switchTo(TTypePage::Screen::Other, &basic);
+        QApplication::processEvents();
+        misc.grab().save(u"/tmp/typeed_misc.png"_qs);
+        return 0;
+    }
     bool onBasic = true;
     run(u"Wechsel Daten/Sonstiges"_qs, [&] {
         editor.switchTo(onBasic ? TTypePage::Screen::Other : TTypePage::Screen::Basic,

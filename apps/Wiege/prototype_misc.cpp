@@ -65,12 +65,12 @@ void Tprototyp_misc::buildUi()
     selectors->addWidget(m_estateButton);
     selectors->addStretch();
     table->addLayout(selectors);
+    // Two fixed lines: a wrapping label measures its text on every paint.
     TZapLabel* explanation = caption(
-        QStringLiteral("Linke Spalte: W20-Bereich (z.B. 15 oder 2-6). Rechte Spalte: Bezeichnung "
+        QStringLiteral("Linke Spalte: W20-Bereich (z.B. 15 oder 2-6).\nRechte Spalte: Bezeichnung "
                        "(Einfügen-Taste ruft eine Hilfsliste auf)"),
         c, 12);
-    explanation->setWordWrap(true);
-    explanation->setMaximumWidth(320);
+    explanation->setObjectName(QStringLiteral("erklaerung"));
     table->addWidget(explanation);
     auto* rows = new QGridLayout;
     rows->setVerticalSpacing(1);
@@ -140,7 +140,9 @@ void Tprototyp_misc::buildUi()
     m_abilities->setFont(heroGeneratorFont(14));
     m_abilities->setTabChangesFocus(true);
     m_abilities->installEventFilter(this);
-    side->addWidget(m_abilities, 1);
+    // A list of a few lines; a larger area costs every paint of the screen.
+    m_abilities->setFixedHeight(170);
+    side->addWidget(m_abilities);
     auto* options = new QHBoxLayout;
     m_stepByStep = button("nachUndNach", QStringLiteral("Nach und nach erlernbar"),
                           QStringLiteral("z.B. Stabzauber"));
@@ -164,6 +166,7 @@ void Tprototyp_misc::buildUi()
     lists->addWidget(remove);
     lists->addStretch();
     side->addLayout(lists);
+    side->addStretch();
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(24);
@@ -174,7 +177,7 @@ void Tprototyp_misc::buildUi()
     layout->addLayout(columns, 1);
     layout->addLayout(bar());
     finishControls();
-    resize(780, 640);
+    adjustSize();
 }
 
 DieRows Tprototyp_misc::rows() const
