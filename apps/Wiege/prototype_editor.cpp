@@ -55,24 +55,25 @@ void TTypeEditor::start(QWidget* parent)
         {QStringLiteral("Ursprungs-Heldentyp wählen"), QStringLiteral("Heldentypen *.p42"),
          Dialogs::FileChoice::Open, m_state.folder(m_state.pfade().heldentypen)},
         parent);
-    if (path)
-        loadFile(*path, parent);
-    else
+    // A file that cannot be read at all leaves nothing to edit: a new type instead.
+    if (!path || !loadFile(*path, parent))
         m_document.startNew(m_state.catalogs.talents);
     showScreen(m_basic.get(), nullptr);
 }
 
 void TTypeEditor::openFile(const QString& path, QWidget* parent)
 {
-    loadFile(path, parent);
+    if (!loadFile(path, parent))
+        m_document.startNew(m_state.catalogs.talents);
     showScreen(m_basic.get(), nullptr);
 }
 
-void TTypeEditor::loadFile(const QString& path, QWidget* parent)
+bool TTypeEditor::loadFile(const QString& path, QWidget* parent)
 {
     const Outcome loaded = m_document.load(path, m_state.catalogs.talents);
     for (const QString& message : loaded.messages())
         Dialogs::inform(message, parent);
+    return loaded.ok();
 }
 
 void TTypeEditor::showScreen(TTypePage* page, TTypePage* from)
@@ -147,7 +148,8 @@ bool TTypeEditor::load(TTypePage* from)
         from);
     if (!path)
         return false;
-    loadFile(*path, from);
+    if (!loadFile(*path, from))
+        return false;
     from->showType();
     return true;
 }

@@ -48,7 +48,8 @@ public:
     void screenClosed();
 
 private:
-    void loadFile(const QString& path, QWidget* parent);
+    // Loads the file and tells what went wrong; false when nothing could be read.
+    bool loadFile(const QString& path, QWidget* parent);
     // The save of the bar once the screen has taken over.
     bool writeFile(TTypePage* from);
     void showScreen(TTypePage* page, TTypePage* from);

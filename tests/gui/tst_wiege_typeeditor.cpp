@@ -72,6 +72,7 @@ private Q_SLOTS:
 
     void newTypeFromTheMenu();
     void chosenTypeAndCommandLine();
+    void unreadableTypeGivesANewOne();
     void fields_data();
     void fields();
     void renamingFollowsInTitlesAndFileName();
@@ -139,6 +140,23 @@ void TstWiegeTypeEditor::chosenTypeAndCommandLine()
     QVERIFY(menu.typeEditor().document().type().ae > 0);
     QVERIFY(!menu.typeEditor().document().isModified());
     QTRY_VERIFY(!menu.isVisible());
+}
+
+void TstWiegeTypeEditor::unreadableTypeGivesANewOne()
+{
+    Base base;
+    Tmenu menu(base.path, base.start, {});
+    Dialogs::setNextFile(base.path + u"Heldentypen/fehlt.p42"_qs);
+    MessageService::setNextAnswer(Answer::Ok);
+    menu.editHeroType();
+    QCOMPARE(MessageService::lastMessage().text,
+             u"\"fehlt.p42\": Die Datei kann nicht gelesen werden."_qs);
+    TTypeEditor& editor = menu.typeEditor();
+    QVERIFY(editor.basicScreen().isVisible());
+    QCOMPARE(editor.document().type().typeName, u"Abenteurer"_qs);
+    QCOMPARE(editor.document().type().talentGroups[0].count(),
+             menu.state().catalogs.talents[0].count());
+    QVERIFY(editor.document().isModified());
 }
 
 void TstWiegeTypeEditor::fields_data()
