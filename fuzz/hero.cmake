@@ -29,3 +29,4 @@ add_fuzz_target(herosheet SOURCES fuzz_herosheet.cpp LIBS velk_hero
     SEEDS ${sheet_seeds} ${fixtures}/herosheet/voll/Vorlagen ARGS -max_len=4096)
 add_fuzz_target(birthplaces SOURCES fuzz_birthplaces.cpp LIBS velk_hero
     SEEDS ${fixtures}/birthplaces)
+add_fuzz_target(sli SOURCES fuzz_sli.cpp LIBS velk_creation SEEDS ${data}/Sonderfertigkeiten)

@@ -3,6 +3,7 @@
 #include "hero_basic.h"
 #include "infowindow.h"
 #include "sheetpages.h"
+#include "prototype_editor.h"
 
 #include "uikit/calendardialog.h"
 #include "uikit/dialogs.h"
@@ -79,6 +80,12 @@ Tmenu::Tmenu(const QString& base, SuiteStart& start, const QStringList& argument
         layout->addWidget(label);
         labels << label;
     }
+    // The hero type editor.
+    if (auto* typeCommand = content()->findChild<TZapLabel*>(QStringLiteral("heldentyp"))) {
+        typeCommand->setEnabled(true);
+        typeCommand->setToolTip({});
+        connect(typeCommand, &TZapLabel::clicked, this, &Tmenu::editHeroType);
+    }
     addButtonGroup(labels, 1, true);
     assignAccelerators();
     resize(321, 275 + kTitleHeight);
@@ -101,6 +108,7 @@ Tmenu::~Tmenu()
     // The calendar belongs to the date command of the state; the pages go first.
     for (auto& page : m_pages)
         page.reset();
+    m_typeEditor.reset();
 }
 
 Th_grundwerte& Tmenu::basicPage()
@@ -129,6 +137,19 @@ void Tmenu::openSheetPage(TSheetPage::Page target, TSheetPage* from)
         page->move(from->geometry().center() - QPoint(page->width() / 2, page->height() / 2));
         from->hide();
     }
+}
+
+TTypeEditor& Tmenu::typeEditor()
+{
+    if (!m_typeEditor)
+        m_typeEditor = std::make_unique<TTypeEditor>(*m_state, [this] { returnFromWorkWindow(); });
+    return *m_typeEditor;
+}
+
+void Tmenu::editHeroType()
+{
+    typeEditor().start(this);
+    hide();
 }
 
 Tinfo& Tmenu::infoWindow()
@@ -175,6 +196,8 @@ void Tmenu::bringToFront()
         if (page && page->isVisible())
             inUse = page.get();
     }
+    if (TTypePage* typePage = m_typeEditor ? m_typeEditor->visiblePage() : nullptr)
+        inUse = typePage;
     inUse->setWindowState(inUse->windowState() & ~Qt::WindowMinimized);
     inUse->show();
     inUse->raise();
@@ -226,14 +249,7 @@ void Tmenu::openArgument()
         HeroFile::open(*m_state, path, this);
         basicPage().showPage();
     } else if (path.contains(u".p42")) {
-        TPrototyp type;
-        static_cast<void>(loadHeroType(type, path, m_state->catalogs.talents));
-        HeroDocument& doc = m_state->document;
-        doc.replaceHeroType(std::move(type));
-        doc.setFileName(QFileInfo(path).fileName());
-        doc.setModified(false);
-        Dialogs::inform(kLaterHint, this);
-        return;
+        typeEditor().openFile(path, this);
     } else {
         return;
     }

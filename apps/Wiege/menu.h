@@ -12,6 +12,7 @@ class Th_grundwerte;
 class Tinfo;
 class Trequest;
 class Tfiles;
+class TTypeEditor;
 
 // The hero generator's main menu, the window the program lives in: it owns the shared state
 // and the work windows, and its seven commands lead to them.
@@ -35,11 +36,13 @@ public:
     // A page of the hero sheet; null for a page of a later version.
     TSheetPage* sheetPage(TSheetPage::Page page);
     Tinfo& infoWindow();
+    TTypeEditor& typeEditor();
 
     // The commands.
     void showInfo();
     void openHero();
     void runDate();
+    void editHeroType();
 
     // A work window closed: the menu shows again.
     void returnFromWorkWindow();
@@ -63,6 +66,7 @@ private:
     bool m_firstShowingDone = false;
     static constexpr int kFirstShowingFallbackMs = 200;
     std::array<std::unique_ptr<TSheetPage>, TSheetPage::kPageCount> m_pages;
+    std::unique_ptr<TTypeEditor> m_typeEditor;
     std::unique_ptr<Tinfo> m_info;
     std::unique_ptr<Trequest> m_request;
     std::unique_ptr<Tfiles> m_files;

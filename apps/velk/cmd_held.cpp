@@ -25,8 +25,16 @@ const std::vector<CliSyntax> kHeroForms{
 const CliSyntax& kShowHero = kHeroForms[0];
 const CliSyntax& kEditHero = kHeroForms[2];
 const std::vector<CliSyntax> kHeroTypeForms{
-    {u"heldentyp zeigen"_qs, {textArg(u"DATEI.p42"), flag(u"--json")}},
+    {u"heldentyp zeigen"_qs,
+     {textArg(u"DATEI.p42"), flag(u"--json"),
+      flag(u"--tabellen").help(u"nur die W20-Tabellen und Voraussetzungen wie im Editor")}},
+    {u"heldentyp bearbeiten"_qs,
+     {flag(u"--neu").help(u"mit einem neuen Heldentyp beginnen").orNext(),
+      textArg(u"TYP.p42").optional(), pathOption(u"--ausgabe", u"DATEI.p42"),
+      choiceOption(u"--antwort", {u"ja"_qs, u"nein"_qs}).about(u"Die Antwort"),
+      restArgs(u"SCHRITT").optional()}},
 };
+const CliSyntax& kEditHeroType = kHeroTypeForms[1];
 
 // Leaving the adventure point field: level change, pools, due counts and the shift.
 int runAdventurePoints(const CliArgs& args, CliContext& ctx)
@@ -94,6 +102,10 @@ int runShow(const CliArgs& args, CliContext& ctx, ShowKind kind)
         auto type = std::make_unique<TPrototyp>();
         if (!loadHeroTypeFile(path, catalogs, *type, ctx))
             return CliFailed;
+        if (args.flag(u"--tabellen")) {
+            printHeroTypeTables(ctx.out, *type);
+            return CliOk;
+        }
         if (!json) {
             printHeroType(ctx.out, *type);
             return CliOk;
@@ -141,15 +153,19 @@ void registerHeroCommands(CliRegistry& registry)
          heroEditHelp()});
     registry.add(
         {QStringLiteral("heldentyp"),
-         QStringLiteral("heldentyp zeigen DATEI.p42 [--json] zeigt einen Heldentyp"),
+         QStringLiteral("heldentyp zeigen|bearbeiten ... zeigt oder bearbeitet einen Heldentyp"),
          kHeroTypeForms,
          QStringLiteral("Liest eine Heldentypdatei und zeigt die Voraussetzungen (>=, >, <=, <),\n"
                         "Energien, Steigerungen je Stufe, Talente nach Gruppen, Zauber,\n"
                         "Sonderfertigkeiten, die Würfeltabellen für Haarfarbe und Stand sowie\n"
                         "Größe und Gewicht. Mit --json werden alle Felder als JSON ausgegeben.\n"
                         "Eine Datei, die nicht gelesen werden kann oder fehlerhaft ist, endet mit\n"
-                        "Status 1.\n"),
+                        "Status 1. Mit --tabellen nur die W20-Tabellen (Bereiche wie \"7\" und\n"
+                        "\"1-5\") und die Voraussetzungen, wie der Heldentyp-Editor sie zeigt.\n"),
          [](const CliArgs& args, CliContext& ctx) {
+             if (args.isForm(kEditHeroType))
+                 return runHeroTypeEdit(args, ctx);
              return runShow(args, ctx, ShowKind::HeroType);
-         }});
+         },
+         heroTypeEditHelp()});
 }

@@ -21,3 +21,8 @@ bool saveHeroFile(const THeldentyp& hero, const QString& path, CliContext& ctx);
 // velk held bearbeiten: the hero sheet's operations as steps (cmd_bearbeiten.cpp).
 int runHeroEdit(const CliArgs& args, CliContext& ctx);
 QString heroEditHelp();
+
+// velk heldentyp bearbeiten and the tables of heldentyp zeigen (cmd_heldentyp.cpp).
+int runHeroTypeEdit(const CliArgs& args, CliContext& ctx);
+QString heroTypeEditHelp();
+void printHeroTypeTables(QTextStream& out, const TPrototyp& type);
