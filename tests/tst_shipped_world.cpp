@@ -198,7 +198,7 @@ void TstShippedWorld::firstStartTravelsFromATown()
     // The settings shipped for the first start put the travel region in a town of the heartland
     // whose region lists it, not in the eternal ice of landscape 0.
     QTemporaryDir dir;
-    QVERIFY(QFile::copy(QStringLiteral(VELK_SOURCE_DIR "/dist/VelkSuite.ini"),
+    QVERIFY(QFile::copy(QStringLiteral(VELK_SOURCE_DIR "/firststart/VelkSuite.ini"),
                         dir.filePath(u"VelkSuite.ini"_qs)));
     const SuiteSettings settings = loadSuiteSettings(dir.path() + u'/');
     const int town = settings.travelLandscape / 100 - 1;
