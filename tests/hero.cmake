@@ -11,3 +11,5 @@ add_suite_test(tst_velk_bearbeiten LABEL core SOURCES tst_velk_bearbeiten.cpp LI
 add_dependencies(tst_velk_bearbeiten velk)
 add_suite_test(tst_velk_talente LABEL core SOURCES tst_velk_talente.cpp LIBS Qt6::Core)
 add_dependencies(tst_velk_talente velk)
+add_suite_test(tst_wiege_talents LABEL gui SOURCES gui/tst_wiege_talents.cpp LIBS wiege_window)
+add_dependencies(tst_wiege_talents velk)
