@@ -9,6 +9,7 @@
 
 #include "hero/hero.h"
 #include "uikit/dialogs.h"
+#include "uikit/helpviewer.h"
 
 #include "wiegesupport.h"
 
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void deleting();
     void ritualGroupHeading();
     void sameHeroAsVelk();
+    void helpPages();
 };
 
 void TstWiegeTalents::groupSwitching_data()
@@ -507,6 +509,18 @@ void TstWiegeTalents::sameHeroAsVelk()
     QCOMPARE(fromVelk.group(2).talents, p.hero().group(2).talents);
     QCOMPARE(fromVelk.talentIncreasesLeft, p.hero().talentIncreasesLeft);
     QVERIFY(fromVelk == p.hero());
+}
+
+void TstWiegeTalents::helpPages()
+{
+    // F1 on the page and in its dialog shows a page that exists.
+    Page p;
+    for (const QWidget* w : {static_cast<const QWidget*>(p.value(1)),
+                             static_cast<const QWidget*>(&p.page.talentDialog())}) {
+        const QString page = helpPageFor(w);
+        QCOMPARE(page, u"talente"_qs);
+        QVERIFY(QFile::exists(kData + u"Hilfe/Wiege/"_qs + page + u".html"_qs));
+    }
 }
 
 QTEST_MAIN(TstWiegeTalents)
