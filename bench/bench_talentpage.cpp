@@ -1,5 +1,6 @@
 // The talents and rituals page's actions on the shipped sample hero, each from the click to the
-// page shown anew: showing a group, one "+", one value entered and left. Limit 4 ms each.
+// page shown anew (painted offscreen): showing a group, one "+", one value entered and left.
+// Limit 4 ms each; for comparison the time to paint the unchanged page.
 //   cmake --build build/release --target bench_talentpage && build/release/bench/bench_talentpage
 #include "h_talents.h"
 #include "menu.h"
@@ -52,6 +53,15 @@ int main(int argc, char* argv[])
                                       QApplication::processEvents();
                                   }),
                       kLimitMicros);
+
+    // For comparison: the whole page painted anew without any change, most of a group's time.
+    reportTimes(out, u"(zum Vergleich: Seite nur neu zeichnen)"_qs,
+                measureRuns(kRuns,
+                            [&] {
+                                page.update();
+                                QApplication::processEvents();
+                            }),
+                kLimitMicros);
 
     // "+" of a combat talent, its value and pool set back between the runs (not timed).
     page.showGroup(1);

@@ -37,6 +37,19 @@ const QColor kValueColour(255, 236, 160);
 const QColor kAdvanceColour(144, 238, 144);
 const QColor kCombatColour(173, 216, 230);
 
+// Setting a label to what it shows already still costs a new layout; the page refreshes often.
+void setText(TZapLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void setColour(TZapLabel* label, const QColor& colour)
+{
+    if (label->palette().color(QPalette::WindowText) != colour)
+        label->setTextColor(colour);
+}
+
 void keepPlaceWhenHidden(QWidget* w)
 {
     // Rows come and go with the groups; the page keeps its size and place.
@@ -86,6 +99,7 @@ void Th_talente::buildUi()
 
     // The heading; in the ritual group a click edits the group's name in place.
     m_heading = button(QString(), u"ueberschrift"_qs, 17, kHeadingColour);
+    m_heading->setMinimumWidth(320);
     connect(m_heading, &TZapLabel::clicked, this, &Th_talente::editRitualGroupName);
     m_groupName = new TZapEdit(c);
     m_groupName->setObjectName(QStringLiteral("gruppenname"));
@@ -115,6 +129,9 @@ void Th_talente::buildUi()
         Row& row = m_rows[std::size_t(r - 1)];
         const QString n = QString::number(r);
         row.name = button(QString(), u"name"_qs + n, 14, Qt::white, false);
+        // Wide enough for the catalog's long names: the page keeps its size from group to group.
+        row.name->setMinimumWidth(
+            row.name->fontMetrics().horizontalAdvance(u"Körperbeherrschung (MU/IN/GE)    "_qs));
         connect(row.name, &TZapLabel::clicked, this, [this, r] { editProperties(r); });
         row.value = fields().add(FieldBinder::Number{u"wert"_qs + n, kTalentValueRange,
                                                      [this, r](const THeldentyp& h) {
@@ -206,13 +223,13 @@ void Th_talente::refreshPage()
     for (int g = 1; g <= kTalentGroups; ++g) {
         TZapLabel* b = m_groupButtons[std::size_t(g - 1)];
         b->setVisible(groupShown(h, g));
-        b->setTextColor(g == m_group ? kCurrentGroup : QColor(Qt::white));
+        setColour(b, g == m_group ? kCurrentGroup : QColor(Qt::white));
     }
     const TTalentgruppe& group = h.group(m_group);
     const bool ritual = m_group == kRitualGroup;
     const bool combat = m_group == Talents::kCombatGroup;
     const bool open = isOpenGroup(h, m_group);
-    m_heading->setText(group.groupName);
+    setText(m_heading, group.groupName);
     m_heading->setFocusPolicy(ritual ? Qt::TabFocus : Qt::NoFocus);
     m_heading->setToolTip(ritual ? QStringLiteral("Namen der Gruppe ändern") : QString());
     m_attackHeading->setVisible(combat);
@@ -221,7 +238,7 @@ void Th_talente::refreshPage()
         const Row& row = m_rows[std::size_t(r - 1)];
         const bool shown = rowShown(h, m_group, r);
         const TTalent* t = shown ? h.talentAt({m_group, r}) : nullptr;
-        row.name->setText(t ? t->name + u"  "_qs : QString());
+        setText(row.name, t ? t->name + u"  "_qs : QString());
         row.name->setFocusPolicy(open ? Qt::TabFocus : Qt::NoFocus);
         row.name->setToolTip(open ? QStringLiteral("Eigenschaften ändern (F2)") : QString());
         row.name->setVisible(shown);
@@ -232,20 +249,20 @@ void Th_talente::refreshPage()
         row.attack->setVisible(hasCombat);
         row.parry->setVisible(hasCombat && r <= kLastCombatRowWithParry);
         if (hasCombat) {
-            row.attack->setText(QString::number(h.attackValues[i]));
-            row.parry->setText(QString::number(h.parryValues[i]));
+            setText(row.attack, QString::number(h.attackValues[i]));
+            setText(row.parry, QString::number(h.parryValues[i]));
             // Only the split positions move points; the others are no controls.
             const bool shifts = r != Talents::kWrestling && r <= kLastCombatRowWithParry;
             row.attack->setFocusPolicy(shifts ? Qt::TabFocus : Qt::NoFocus);
             row.parry->setFocusPolicy(shifts ? Qt::TabFocus : Qt::NoFocus);
         }
     }
-    m_talentPool->setText(QString::number(h.talentIncreasesLeft));
-    m_ritualPool->setText(QString::number(h.ritualIncreasesLeft));
+    setText(m_talentPool, QString::number(h.talentIncreasesLeft));
+    setText(m_ritualPool, QString::number(h.ritualIncreasesLeft));
     m_ritualPoolCaption->setVisible(h.hasRituals);
     m_ritualPool->setVisible(h.hasRituals);
-    m_add->setText(ritual ? u"Ritual hinzufügen"_qs : u"Talent hinzufügen"_qs);
-    m_delete->setText(ritual ? u"Ritual löschen"_qs : u"Talent löschen"_qs);
+    setText(m_add, ritual ? u"Ritual hinzufügen"_qs : u"Talent hinzufügen"_qs);
+    setText(m_delete, ritual ? u"Ritual löschen"_qs : u"Talent löschen"_qs);
     m_add->setVisible(canAddTalent(h, m_group));
     m_delete->setVisible(canDeleteTalent(h, m_group));
 }
