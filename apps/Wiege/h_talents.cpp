@@ -229,6 +229,8 @@ void Th_talente::refreshPage()
     const bool ritual = m_group == kRitualGroup;
     const bool combat = m_group == Talents::kCombatGroup;
     const bool open = isOpenGroup(h, m_group);
+    if (!ritual && m_groupName->isVisible())
+        finishGroupNameEdit(); // another hero without rituals was loaded meanwhile
     setText(m_heading, group.groupName);
     m_heading->setFocusPolicy(ritual ? Qt::TabFocus : Qt::NoFocus);
     m_heading->setToolTip(ritual ? QStringLiteral("Namen der Gruppe ändern") : QString());
