@@ -99,7 +99,7 @@ void Th_talente::buildUi()
 
     // The heading; in the ritual group a click edits the group's name in place.
     m_heading = button(QString(), u"ueberschrift"_qs, 17, kHeadingColour);
-    m_heading->setMinimumWidth(320);
+    m_heading->setFixedWidth(m_heading->fontMetrics().horizontalAdvance(QString(30, u'M')));
     connect(m_heading, &TZapLabel::clicked, this, &Th_talente::editRitualGroupName);
     m_groupName = new TZapEdit(c);
     m_groupName->setObjectName(QStringLiteral("gruppenname"));
@@ -125,13 +125,23 @@ void Th_talente::buildUi()
     grid->addWidget(m_attackHeading, 0, 3, Qt::AlignRight);
     grid->addWidget(m_parryHeading, 0, 4, Qt::AlignRight);
     QList<TZapLabel*> names, pluses, attacks, parries;
+    int nameWidth = 0;
     for (int r = 1; r <= kTalentRows; ++r) {
         Row& row = m_rows[std::size_t(r - 1)];
         const QString n = QString::number(r);
         row.name = button(QString(), u"name"_qs + n, 14, Qt::white, false);
-        // Wide enough for the catalog's long names: the page keeps its size from group to group.
-        row.name->setMinimumWidth(
-            row.name->fontMetrics().horizontalAdvance(u"Körperbeherrschung (MU/IN/GE)    "_qs));
+        // One width for every group, as wide as the catalog's longest name: a group shown anew
+        // then moves nothing on the page, and no new layout is needed.
+        if (r == 1) {
+            nameWidth =
+                row.name->fontMetrics().horizontalAdvance(u"Körperbeherrschung (MU/IN/GE)    "_qs);
+            for (const TTalentgruppe& g : state().catalogs.talents) {
+                for (const TTalent& t : g.talents)
+                    nameWidth = std::max(
+                        nameWidth, row.name->fontMetrics().horizontalAdvance(t.name + u"    "_qs));
+            }
+        }
+        row.name->setFixedWidth(nameWidth);
         connect(row.name, &TZapLabel::clicked, this, [this, r] { editProperties(r); });
         row.value = fields().add(FieldBinder::Number{u"wert"_qs + n, kTalentValueRange,
                                                      [this, r](const THeldentyp& h) {
@@ -160,8 +170,8 @@ void Th_talente::buildUi()
             keepPlaceWhenHidden(w);
         row.attack->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.parry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row.attack->setMinimumWidth(28);
-        row.parry->setMinimumWidth(28);
+        row.attack->setFixedWidth(row.attack->fontMetrics().horizontalAdvance(u"-888"_qs) + 8);
+        row.parry->setFixedWidth(row.parry->fontMetrics().horizontalAdvance(u"-888"_qs) + 8);
         grid->addWidget(row.name, r, 0);
         grid->addWidget(row.value, r, 1);
         grid->addWidget(row.plus, r, 2);
