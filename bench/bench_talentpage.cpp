@@ -44,12 +44,21 @@ int main(int argc, char* argv[])
     HeroDocument& doc = menu.state().document;
     bool ok = true;
 
-    // The two largest groups in turn.
+    // The two largest groups in turn (rows and the combat columns come and go), then two groups
+    // of the same shape.
     int shown = 0;
     ok &= reportTimes(out, u"Gruppe zeigen:"_qs,
                       measureRuns(kRuns,
                                   [&] {
                                       page.showGroup(++shown % 2 ? 6 : 1);
+                                      QApplication::processEvents();
+                                  }),
+                      kLimitMicros);
+
+    ok &= reportTimes(out, u"Gruppe zeigen (Körperlich/Gesellschaft):"_qs,
+                      measureRuns(kRuns,
+                                  [&] {
+                                      page.showGroup(++shown % 2 ? 2 : 3);
                                       QApplication::processEvents();
                                   }),
                       kLimitMicros);
