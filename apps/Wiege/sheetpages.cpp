@@ -1,5 +1,6 @@
 #include "sheetpages.h"
 
+#include "h_talents.h"
 #include "hero_basic.h"
 
 std::unique_ptr<TSheetPage> makeSheetPage(TSheetPage::Page page, WiegeState& state,
@@ -10,6 +11,7 @@ std::unique_ptr<TSheetPage> makeSheetPage(TSheetPage::Page page, WiegeState& sta
     case Page::Basic:
         return std::make_unique<Th_grundwerte>(state, std::move(closed));
     case Page::Talents:
+        return std::make_unique<Th_talente>(state, std::move(closed));
     case Page::Spells:
     case Page::Other:
     case Page::Luggage:
