@@ -58,3 +58,5 @@ struct EditStepDef {
 
 // The steps of the basic data page (editsteps_basic.cpp).
 QList<EditStepDef> basicPageSteps();
+// The steps of the spells page (editsteps_spells.cpp).
+QList<EditStepDef> spellsPageSteps();
