@@ -10,3 +10,5 @@ add_suite_test(tst_herodocument LABEL core SOURCES tst_herodocument.cpp LIBS vel
 add_suite_test(tst_velk_bearbeiten LABEL core SOURCES tst_velk_bearbeiten.cpp LIBS Qt6::Core)
 add_dependencies(tst_velk_bearbeiten velk)
 add_suite_test(tst_spellpage LABEL core SOURCES tst_spellpage.cpp LIBS velk_creation)
+add_suite_test(tst_velk_zauber LABEL core SOURCES tst_velk_zauber.cpp LIBS Qt6::Core)
+add_dependencies(tst_velk_zauber velk)
