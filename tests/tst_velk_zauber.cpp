@@ -160,7 +160,7 @@ void TstVelkZauber::questions_data()
                              << u"Frage: \"Flammenpfeil\" wirklich löschen? – NEIN"_qs << 10;
     QTest::newRow("all, no") << QStringList{u"zalleweg"_qs} << u"nein"_qs
                              << u"Frage: Wirklich ALLE Zauber löschen? – NEIN"_qs << 10;
-    QTest::newRow("all of none: no question")
+    QTest::newRow("all, then all of none: no second question")
         << QStringList{u"zalleweg"_qs, u"zalleweg"_qs} << u"ja"_qs
         << u"Frage: Wirklich ALLE Zauber löschen? – JA"_qs << 0;
 }
