@@ -1,7 +1,8 @@
-// The spells page as the user waits for it, from the action to the painted page: one "+" and
-// one cell left with a new value on the sample hero made a mage with spells of the shipped
-// catalog (limit 4 ms), and the page shown with 300 spells and sorted by each heading
-// (limit 16 ms).
+// The spells page as the user waits for it, from the action until the page has handled it and
+// painted what changed: one "+" and one cell left with a new value on the sample hero made a
+// mage with spells of the shipped catalog (limit 4 ms), and the page shown with 300 spells and
+// sorted by each heading (limit 16 ms). Showing is a page switch: the page hidden, the hero
+// replaced and the page shown and painted whole.
 //   cmake --build build/release --target bench_spellpage && build/release/bench/bench_spellpage
 #include "hero_spells.h"
 #include "menu.h"
@@ -9,6 +10,7 @@
 #include "../tests/testfiles.h"
 #include "benchsupport.h"
 #include "common/textfile.h"
+#include "uikit/zaplabel.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -72,10 +74,12 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     const auto report = [&](const QString& what, double limit, const std::function<void()>& work) {
-        ok = reportTimes(out, what.leftJustified(34), measureRuns(kRuns, [&] {
-                             work();
-                             page.repaint();
-                         }),
+        ok = reportTimes(out, what.leftJustified(34),
+                         measureRuns(kRuns,
+                                     [&] {
+                                         work();
+                                         QApplication::processEvents();
+                                     }),
                          limit) &&
              ok;
     };
@@ -89,10 +93,32 @@ int main(int argc, char* argv[])
                        Qt::EditRole);
     });
 
+    // Two heroes of 300 spells in turn, so that every row is new each time.
     makeMage(state.document, state.catalogs.spells, kMostPageSpells);
-    report(u"Seite mit 300 Zaubern zeigen"_qs, kFullLimitMicros, [&] { page.refresh(); });
+    const THeldentyp first = state.document.hero();
+    THeldentyp second = first;
+    for (Tzauber& s : second.spells)
+        ++s.value;
+    int shown = 0;
+    // For comparison (no limit of its own): the same page switch without a spell, so that the
+    // ratio shows what the 300 spells add to the frame's own painting.
+    THeldentyp none = first;
+    none.spells.clear();
+    reportTimes(out, u"Seite ohne Zauber zeigen (Vergleich)"_qs.leftJustified(34),
+                measureRuns(kRuns,
+                            [&] {
+                                page.hide();
+                                state.document.replaceHero(none);
+                                page.showPage();
+                                QApplication::processEvents();
+                            }),
+                kFullLimitMicros);
+    report(u"Seite mit 300 Zaubern zeigen"_qs, kFullLimitMicros, [&] {
+        page.hide();
+        state.document.replaceHero(shown++ % 2 ? first : second);
+        page.showPage();
+    });
     int mode = 0;
-    report(u"300 Zauber sortieren"_qs, kFullLimitMicros,
-           [&] { page.sort(SpellSort(mode++ % 3)); });
+    report(u"300 Zauber sortieren"_qs, kFullLimitMicros, [&] { page.sort(SpellSort(mode++ % 3)); });
     return ok ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,14 +70,28 @@ SpellListModel::SpellListModel(Kind kind, QObject* parent)
 
 void SpellListModel::setSpells(const QList<Tzauber>& spells)
 {
-    if (spells.size() == m_spells.size() && !spells.isEmpty()) {
+    if (spells.isSharedWith(m_spells))
+        return;
+    if (spells.size() != m_spells.size() || spells.isEmpty()) {
+        beginResetModel();
         m_spells = spells;
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        endResetModel();
         return;
     }
-    beginResetModel();
-    m_spells = spells;
-    endResetModel();
+    // Only the rows that changed are painted again: a "+" or a cell touches one row.
+    const QList<Tzauber> old = std::exchange(m_spells, spells);
+    const int columns = columnCount();
+    for (int first = 0; first < m_spells.size();) {
+        if (old[first] == m_spells[first]) {
+            ++first;
+            continue;
+        }
+        int last = first;
+        while (last + 1 < m_spells.size() && old[last + 1] != m_spells[last + 1])
+            ++last;
+        Q_EMIT dataChanged(index(first, 0), index(last, columns - 1));
+        first = last + 1;
+    }
 }
 
 int SpellListModel::rowCount(const QModelIndex& parent) const
