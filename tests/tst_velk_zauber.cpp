@@ -24,6 +24,7 @@ private Q_SLOTS:
     void questions_data();
     void questions();
     void sortingByDomain();
+    void reportOfASpellKnownTwice();
 
 private:
     // A level-1 mage: ten spells of the catalog, 25 spell increases open.
@@ -200,6 +201,16 @@ void TstVelkZauber::sortingByDomain()
         if (da == db)
             QVERIFY(german.compare(a.value(u"name").toString(), b.value(u"name").toString()) <= 0);
     }
+}
+
+void TstVelkZauber::reportOfASpellKnownTwice()
+{
+    // The mage knows "Flammenpfeil" in row 1; the copy is told apart in the report.
+    const VelkRun r = edit({u"zauber:Flammenpfeil"_qs, u"zwert:11:3"_qs});
+    QCOMPARE(r.status, 0);
+    const QString second = r.out.mid(r.out.indexOf(u"Schritt 2"_qs));
+    QVERIFY2(second.contains(u"  Flammenpfeil (2).value: -5 → 3\n"_qs), qPrintable(r.out));
+    QVERIFY2(!second.contains(u"  Flammenpfeil."_qs), qPrintable(r.out));
 }
 
 QTEST_GUILESS_MAIN(TstVelkZauber)

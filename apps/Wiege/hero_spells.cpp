@@ -56,7 +56,7 @@ Th_zauber::Th_zauber(WiegeState& state, std::function<void()> closed, QWidget* p
     layout->addSpacing(4);
     layout->addLayout(pageBar());
     finishControls();
-    resize(940, sizeHint().height());
+    resize(1040, sizeHint().height());
 }
 
 Th_zauber::~Th_zauber() = default;
@@ -107,9 +107,10 @@ void Th_zauber::increase(int row, bool byKey)
     m_panel->selectValueCell(row);
     // The roll happens outside the grid: the focus leaves it (a key keeps it on the grid's row).
     if (!byKey) {
-        for (TZapLabel* b : m_panel->plusButtons()) {
-            if (m_panel->plusRow(int(m_panel->plusButtons().indexOf(b))) == row)
-                b->setFocus(Qt::OtherFocusReason);
+        const QList<TZapLabel*> buttons = m_panel->plusButtons();
+        for (int k = 0; k < buttons.size(); ++k) {
+            if (m_panel->plusRow(k) == row)
+                buttons[k]->setFocus(Qt::OtherFocusReason);
         }
     }
     document().edit([&](THeldentyp& h) { increaseSpell(h, row, state().rng); });

@@ -336,8 +336,8 @@ TSpellPanel::TSpellPanel(TNeuesFenster* window, Hooks hooks, QWidget* parent)
     m_available->verticalHeader()->setVisible(false);
     m_available->verticalHeader()->setDefaultSectionSize(rowHeight);
     m_available->horizontalHeader()->setStretchLastSection(true);
-    m_available->setColumnWidth(0, 190);
-    m_available->setColumnWidth(1, 110);
+    m_available->setColumnWidth(0, 170);
+    m_available->setColumnWidth(1, 105);
     m_available->installEventFilter(this);
 
     // The "+" strip stands left of the grid; its buttons follow the rows.
@@ -359,6 +359,8 @@ TSpellPanel::TSpellPanel(TNeuesFenster* window, Hooks hooks, QWidget* parent)
     m_splitter->addWidget(m_available);
     m_splitter->setStretchFactor(0, 3);
     m_splitter->setStretchFactor(1, 2);
+    // The grid's columns whole, the catalog's three beside it.
+    m_splitter->setSizes({600, 410});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);

@@ -39,8 +39,8 @@ namespace {
 const QList<EditStepDef>& stepDefs()
 {
     // Every page's steps; a page adds its list here.
-    static const QList<EditStepDef> defs = basicPageSteps()
-        + spellsPageSteps();
+    static const QList<EditStepDef> defs = basicPageSteps() //
+                                           + spellsPageSteps();
     return defs;
 }
 
@@ -126,6 +126,9 @@ void flatten(const QJsonValue& value, const QString& path, QList<std::pair<QStri
             flatten(it.value(), join(it.key()), out);
     } else if (value.isArray()) {
         const QJsonArray array = value.toArray();
+        // A name that comes twice (a spell known twice) gets its place, or the report would
+        // compare the one with the other.
+        QHash<QString, int> named;
         for (qsizetype i = 0; i < array.size(); ++i) {
             QString key = QString::number(i);
             if (path == u"attributes" && i < kAttributeCount)
@@ -135,6 +138,8 @@ void flatten(const QJsonValue& value, const QString& path, QList<std::pair<QStri
             else if (const QString name = array[i].toObject().value(u"name").toString();
                      !name.isEmpty())
                 key = name;
+            if (const int seen = named[key]++; seen > 0)
+                key += u" (%1)"_qs.arg(seen + 1);
             // A talent is known by its name, not by its group.
             const QString prefix =
                 path.endsWith(u".talents") || path == u"spells" ? QString() : path;
