@@ -184,7 +184,9 @@ int runSteps(EditSession& session, const QList<EditStep>& steps)
 {
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const EditStep& step = steps[i];
-        const auto before = fieldsOf(session.document.hero());
+        // With --json nothing is reported, so the fields are not compared either.
+        const auto before =
+            session.json ? QList<std::pair<QString, QString>>() : fieldsOf(session.document.hero());
         session.report(u"Schritt %1: %2"_qs.arg(i + 1).arg(step.text));
         const StepResult result = step.def->run(session, step.args);
         if (result.status != CliOk) {
@@ -195,7 +197,8 @@ int runSteps(EditSession& session, const QList<EditStep>& steps)
         const QString next = i + 1 < steps.size() ? steps[i + 1].def->name : QString();
         if (session.openDialog && !session.openDialog(next))
             session.openDialog = nullptr;
-        reportChanges(session, before, fieldsOf(session.document.hero()));
+        if (!session.json)
+            reportChanges(session, before, fieldsOf(session.document.hero()));
     }
     return CliOk;
 }
