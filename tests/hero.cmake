@@ -16,3 +16,6 @@ add_suite_test(tst_velk_talente LABEL core SOURCES tst_velk_talente.cpp LIBS Qt6
 add_dependencies(tst_velk_talente velk)
 add_suite_test(tst_wiege_talents LABEL gui SOURCES gui/tst_wiege_talents.cpp LIBS wiege_window)
 add_dependencies(tst_wiege_talents velk)
+add_suite_test(tst_spellpage LABEL core SOURCES tst_spellpage.cpp LIBS velk_creation)
+add_suite_test(tst_velk_zauber LABEL core SOURCES tst_velk_zauber.cpp LIBS Qt6::Core)
+add_dependencies(tst_velk_zauber velk)

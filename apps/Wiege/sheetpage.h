@@ -48,7 +48,7 @@ public:
     // Shows every value of the hero without marking it changed.
     void refresh();
     // Takes over what the user has typed into the field that has the focus.
-    void commitEdits();
+    virtual void commitEdits();
 
     Tprintit& printWindow();
     void print();

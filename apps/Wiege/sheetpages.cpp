@@ -2,6 +2,7 @@
 
 #include "h_talents.h"
 #include "hero_basic.h"
+#include "hero_spells.h"
 
 std::unique_ptr<TSheetPage> makeSheetPage(TSheetPage::Page page, WiegeState& state,
                                           std::function<void()> closed)
@@ -13,6 +14,8 @@ std::unique_ptr<TSheetPage> makeSheetPage(TSheetPage::Page page, WiegeState& sta
     case Page::Talents:
         return std::make_unique<Th_talente>(state, std::move(closed));
     case Page::Spells:
+        return std::make_unique<Th_zauber>(state, std::move(closed));
+    case Page::Talents:
     case Page::Other:
     case Page::Luggage:
         break;

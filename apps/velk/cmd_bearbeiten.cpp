@@ -39,7 +39,9 @@ namespace {
 const QList<EditStepDef>& stepDefs()
 {
     // Every page's steps; a page adds its list here.
-    static const QList<EditStepDef> defs = basicPageSteps() + talentPageSteps();
+    static const QList<EditStepDef> defs = basicPageSteps()    //
+                                           + talentPageSteps() //
+                                           + spellsPageSteps();
     return defs;
 }
 
@@ -125,6 +127,9 @@ void flatten(const QJsonValue& value, const QString& path, QList<std::pair<QStri
             flatten(it.value(), join(it.key()), out);
     } else if (value.isArray()) {
         const QJsonArray array = value.toArray();
+        // A name that comes twice (a spell known twice) gets its place, or the report would
+        // compare the one with the other.
+        QHash<QString, int> named;
         for (qsizetype i = 0; i < array.size(); ++i) {
             QString key = QString::number(i);
             if (path == u"attributes" && i < kAttributeCount)
@@ -134,6 +139,8 @@ void flatten(const QJsonValue& value, const QString& path, QList<std::pair<QStri
             else if (const QString name = array[i].toObject().value(u"name").toString();
                      !name.isEmpty())
                 key = name;
+            if (const int seen = named[key]++; seen > 0)
+                key += u" (%1)"_qs.arg(seen + 1);
             // A talent is known by its name, not by its group.
             const QString prefix =
                 path.endsWith(u".talents") || path == u"spells" ? QString() : path;
@@ -178,7 +185,9 @@ int runSteps(EditSession& session, const QList<EditStep>& steps)
 {
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const EditStep& step = steps[i];
-        const auto before = fieldsOf(session.document.hero());
+        // With --json nothing is reported, so the fields are not compared either.
+        const auto before =
+            session.json ? QList<std::pair<QString, QString>>() : fieldsOf(session.document.hero());
         session.report(u"Schritt %1: %2"_qs.arg(i + 1).arg(step.text));
         const StepResult result = step.def->run(session, step.args);
         if (result.status != CliOk) {
@@ -189,7 +198,8 @@ int runSteps(EditSession& session, const QList<EditStep>& steps)
         const QString next = i + 1 < steps.size() ? steps[i + 1].def->name : QString();
         if (session.openDialog && !session.openDialog(next))
             session.openDialog = nullptr;
-        reportChanges(session, before, fieldsOf(session.document.hero()));
+        if (!session.json)
+            reportChanges(session, before, fieldsOf(session.document.hero()));
     }
     return CliOk;
 }

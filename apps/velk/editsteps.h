@@ -60,3 +60,5 @@ struct EditStepDef {
 QList<EditStepDef> basicPageSteps();
 // The steps of the talents and rituals page (editsteps_talents.cpp).
 QList<EditStepDef> talentPageSteps();
+// The steps of the spells page (editsteps_spells.cpp).
+QList<EditStepDef> spellsPageSteps();
