@@ -15,7 +15,6 @@ std::unique_ptr<TSheetPage> makeSheetPage(TSheetPage::Page page, WiegeState& sta
         return std::make_unique<Th_talente>(state, std::move(closed));
     case Page::Spells:
         return std::make_unique<Th_zauber>(state, std::move(closed));
-    case Page::Talents:
     case Page::Other:
     case Page::Luggage:
         break;
