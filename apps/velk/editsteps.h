@@ -58,3 +58,5 @@ struct EditStepDef {
 
 // The steps of the basic data page (editsteps_basic.cpp).
 QList<EditStepDef> basicPageSteps();
+// The steps of the equipment page (editsteps_equip.cpp).
+QList<EditStepDef> equipmentPageSteps();
