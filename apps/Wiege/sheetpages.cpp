@@ -1,5 +1,6 @@
 #include "sheetpages.h"
 
+#include "h_weapon.h"
 #include "hero_basic.h"
 
 std::unique_ptr<TSheetPage> makeSheetPage(TSheetPage::Page page, WiegeState& state,
@@ -9,10 +10,11 @@ std::unique_ptr<TSheetPage> makeSheetPage(TSheetPage::Page page, WiegeState& sta
     switch (page) {
     case Page::Basic:
         return std::make_unique<Th_grundwerte>(state, std::move(closed));
+    case Page::Luggage:
+        return std::make_unique<Th_waffen>(state, std::move(closed));
     case Page::Talents:
     case Page::Spells:
     case Page::Other:
-    case Page::Luggage:
         break;
     }
     return nullptr;
