@@ -139,9 +139,20 @@ void Th_waffen::buildUi()
         b->setToolTip(weaponCategoryName(category));
         b->setAccessibleName(weaponCategoryName(category));
         b->setFocusPolicy(Qt::StrongFocus);
+        // The button that is down stands out from the others.
+        b->setStyleSheet(QStringLiteral(
+            "QToolButton { background: #f4f0e6; border: 1px solid #6a5a44; border-radius: 3px; "
+            "padding: 2px; } QToolButton:checked { background: #f0c850; border: 2px solid #2a1a08; "
+            "} "
+            "QToolButton:focus { border: 2px dotted #2a1a08; }"));
         m_categories->addButton(b, category);
         buttons->addWidget(b);
     }
+    buttons->addSpacing(8);
+    m_categoryName = heading(QString());
+    m_categoryName->setObjectName(QStringLiteral("kategorieName"));
+    m_categoryName->setWordWrap(false);
+    buttons->addWidget(m_categoryName);
     buttons->addStretch();
     connect(m_categories, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
@@ -206,6 +217,7 @@ void Th_waffen::buildUi()
     auto* armourColumn = new QVBoxLayout;
     armourColumn->addWidget(m_chosenArmours, 1);
     auto* sums = new QGridLayout;
+    sums->setHorizontalSpacing(12);
     sums->addWidget(caption(QStringLiteral("RüstungsSchutz"), c), 0, 0);
     sums->addWidget(m_protection, 0, 1);
     sums->addWidget(caption(QStringLiteral("BEhinderung"), c), 1, 0);
@@ -219,6 +231,7 @@ void Th_waffen::buildUi()
     itemHead->addWidget(m_itemCategory, 1);
     grid->addLayout(itemHead, 4, 0);
     auto* loadRow = new QHBoxLayout;
+    loadRow->setSpacing(12);
     loadRow->addWidget(caption(QStringLiteral("Gesamtlast"), c, 15, true));
     loadRow->addWidget(m_load);
     loadRow->addStretch();
@@ -269,6 +282,7 @@ void Th_waffen::fillWeapons()
 {
     m_weapons->clear();
     m_weapons->setHeaderLabels(weaponColumns(m_category));
+    m_categoryName->setText(weaponCategoryName(m_category));
     QList<QTreeWidgetItem*> rows;
     for (const Twaffe& w : weaponsOfCategory(state().catalogs.weapons, m_category)) {
         auto* row = new QTreeWidgetItem(weaponRow(w));

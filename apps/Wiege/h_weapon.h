@@ -56,6 +56,7 @@ private:
     QComboBox* m_itemCategory = nullptr;
     QListWidget* m_items = nullptr;
     QListWidget* m_chosenItems = nullptr;
+    TZapLabel* m_categoryName = nullptr;
     TZapLabel* m_protection = nullptr;
     TZapLabel* m_encumbrance = nullptr;
     TZapLabel* m_load = nullptr;
