@@ -6,6 +6,7 @@
 #include "menu.h"
 
 #include "hero/equipment.h"
+#include "uikit/helpviewer.h"
 
 #include "wiegesupport.h"
 
@@ -146,6 +147,9 @@ void TstWiegeGepaeck::categoryButtons()
     QCOMPARE(buttons.size(), 15);
     QVERIFY(p.get<QToolButton>(u"kategorie0"_qs)->isChecked());
     QCOMPARE(p.get<QToolButton>(u"kategorie0"_qs)->toolTip(), u"Nahkampf"_qs);
+    // F1 in any list of the page finds its help page.
+    QVERIFY(QFile::exists(kData + u"Hilfe/Wiege/"_qs +
+                          helpPageFor(p.list(u"gewaehlteWaffen"_qs)) + u".html"_qs));
 
     auto* button = p.get<QToolButton>(u"kategorie"_qs + QString::number(category));
     QTEST(button->toolTip(), "hint");
