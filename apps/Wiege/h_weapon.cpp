@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -164,7 +165,9 @@ void Th_waffen::buildUi()
     m_weapons->setObjectName(QStringLiteral("verfuegbareWaffen"));
     m_weapons->setColumnCount(6);
     m_weapons->header()->setStretchLastSection(false);
-    m_weapons->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The value columns are sized once per category (fitColumns): measuring every row on each
+    // change would cost more than the rest of choosing a category.
+    m_weapons->header()->setSectionResizeMode(QHeaderView::Fixed);
     m_weapons->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     watch(m_weapons);
     m_chosenWeapons = chosenList(QStringLiteral("gewaehlteWaffen"), c);
@@ -292,6 +295,16 @@ void Th_waffen::fillWeapons()
         rows << row;
     }
     m_weapons->addTopLevelItems(rows);
+    // The value columns as wide as their widest text.
+    const QFontMetrics rowFont(m_weapons->font());
+    const QFontMetrics headFont(m_weapons->header()->font());
+    const int padding = 2 * m_weapons->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    for (int column = 1; column < m_weapons->columnCount(); ++column) {
+        int width = headFont.horizontalAdvance(m_weapons->headerItem()->text(column));
+        for (const QTreeWidgetItem* row : std::as_const(rows))
+            width = std::max(width, rowFont.horizontalAdvance(row->text(column)));
+        m_weapons->header()->resizeSection(column, width + padding);
+    }
     if (!rows.isEmpty())
         m_weapons->setCurrentItem(rows.first());
 }
