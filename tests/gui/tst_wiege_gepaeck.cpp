@@ -148,8 +148,8 @@ void TstWiegeGepaeck::categoryButtons()
     QVERIFY(p.get<QToolButton>(u"kategorie0"_qs)->isChecked());
     QCOMPARE(p.get<QToolButton>(u"kategorie0"_qs)->toolTip(), u"Nahkampf"_qs);
     // F1 in any list of the page finds its help page.
-    QVERIFY(QFile::exists(kData + u"Hilfe/Wiege/"_qs +
-                          helpPageFor(p.list(u"gewaehlteWaffen"_qs)) + u".html"_qs));
+    QVERIFY(QFile::exists(kData + u"Hilfe/Wiege/"_qs + helpPageFor(p.list(u"gewaehlteWaffen"_qs)) +
+                          u".html"_qs));
 
     auto* button = p.get<QToolButton>(u"kategorie"_qs + QString::number(category));
     QTEST(button->toolTip(), "hint");
@@ -245,6 +245,17 @@ void TstWiegeGepaeck::listsByKeys()
 {
     Page p;
     p.fresh(empty);
+    // The arrow keys move among the category buttons and choose; Tab goes on to the weapons.
+    auto* first = p.get<QToolButton>(u"kategorie0"_qs);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Right);
+    QCOMPARE(p.page->weaponCategory(), 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(p.page->weaponCategory(), 0);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != p.tree(u"verfuegbareWaffen"_qs); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(p.hero().weapons.size(), 1);
     // Enter in the available armours adds the current one, in the chosen list removes it.
     QTreeWidget* armours = p.tree(u"verfuegbareRuestungen"_qs);
     QListWidget* chosen = p.list(u"gewaehlteRuestungen"_qs);
