@@ -373,6 +373,14 @@ void Th_waffen::refreshPage()
                        loadLevelWord(sums.level));
 }
 
+void Th_waffen::showEvent(QShowEvent* event)
+{
+    TSheetPage::showEvent(event);
+    // Each showing starts with the first item category; the weapon category stays.
+    if (m_itemCategory->count() > 0)
+        m_itemCategory->setCurrentIndex(0);
+}
+
 void Th_waffen::activate(QWidget* list)
 {
     commitEdits();

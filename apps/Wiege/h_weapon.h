@@ -38,6 +38,7 @@ public:
 
 protected:
     void refreshPage() override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

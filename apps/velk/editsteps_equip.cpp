@@ -80,8 +80,10 @@ QList<EditStepDef> equipmentPageSteps()
     auto items = std::make_shared<std::optional<ItemCatalog>>();
     return {
         {u"waffe"_qs, 2, 2, true,
-         u"  waffe:K:NAME      Doppelklick auf eine verfügbare Waffe der Kategorie K (0, 4, 5,\n"
-         "                    6, 8 ... 15, 17, 18, 19 wie die Knöpfe; höchstens 5 Waffen)\n"_qs,
+         u"  waffe:K:NAME      Doppelklick auf eine verfügbare Waffe der Waffenart K\n"
+         "                    (0, 4, 5, 6, 8 ... 15, 17, 18, 19 wie die Knöpfe), höchstens 5;\n"
+         "                    nach jedem Schritt der Seite \"Gepäck\" stehen RüstungsSchutz,\n"
+         "                    BEhinderung und Gesamtlast (grün, gelb, rot) da\n"_qs,
          checkCategory,
          [](EditSession& s, const QStringList& a) {
              const int category = a[0].toInt();
@@ -161,7 +163,8 @@ QList<EditStepDef> equipmentPageSteps()
          0,
          0,
          false,
-         u"  alleGegenstaendeweg \"alle Gegenstände löschen\"\n"_qs,
+         u"  alleGegenstaendeweg\n"
+         "                    \"alle Gegenstände löschen\"\n"_qs,
          {},
          [](EditSession& s, const QStringList&) { return emptied(s, removeAllItems); }},
     };
