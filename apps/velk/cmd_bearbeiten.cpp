@@ -41,7 +41,8 @@ const QList<EditStepDef>& stepDefs()
     // Every page's steps; a page adds its list here.
     static const QList<EditStepDef> defs = basicPageSteps()    //
                                            + talentPageSteps() //
-                                           + spellsPageSteps();
+                                           + spellsPageSteps() //
+                                           + equipmentPageSteps();
     return defs;
 }
 

@@ -62,3 +62,5 @@ QList<EditStepDef> basicPageSteps();
 QList<EditStepDef> talentPageSteps();
 // The steps of the spells page (editsteps_spells.cpp).
 QList<EditStepDef> spellsPageSteps();
+// The steps of the equipment page (editsteps_equip.cpp).
+QList<EditStepDef> equipmentPageSteps();
