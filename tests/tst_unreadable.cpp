@@ -146,26 +146,32 @@ void TstUnreadable::velkRefuses_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("group") << u"Daten/gruppe.dat"_qs << QStringList{u"gruppe"_qs};
+    QTest::addColumn<int>("status");
+    const QStringList holidays{u"feiertage"_qs, u"1"_qs, u"1"_qs, u"30"_qs};
+    QTest::newRow("group") << u"Daten/gruppe.dat"_qs << QStringList{u"gruppe"_qs} << 1;
     QTest::newRow("group import") << u"Daten/gruppe.dat"_qs
                                   << QStringList{u"gruppe"_qs, u"import"_qs,
                                                  QStringLiteral(VELK_SOURCE_DIR
-                                                                "/data/Helden/Beispielheld.h42")};
-    QTest::newRow("check") << u"Daten/gruppe.dat"_qs << QStringList{u"probe"_qs, u"Schleichen"_qs};
-    QTest::newRow("holidays") << u"Daten/feiertage.dat"_qs
-                              << QStringList{u"feiertage"_qs, u"1"_qs, u"1"_qs, u"30"_qs};
-    QTest::newRow("appointments") << u"Daten/termine.dat"_qs
-                                  << QStringList{u"feiertage"_qs, u"1"_qs, u"1"_qs, u"30"_qs};
+                                                                "/data/Helden/Beispielheld.h42")}
+                                  << 1;
+    QTest::newRow("check") << u"Daten/gruppe.dat"_qs << QStringList{u"probe"_qs, u"Schleichen"_qs}
+                           << 1;
+    QTest::newRow("holidays") << u"Daten/feiertage.dat"_qs << holidays << 1;
+    QTest::newRow("appointments") << u"Daten/termine.dat"_qs << holidays << 1;
     QTest::newRow("professions") << u"Daten/berufe.dat"_qs
                                  << QStringList{u"erschaffen"_qs, u"--typ"_qs,
                                                 u"Heldentypen/Hofmagier.p42"_qs, u"--beruf"_qs,
-                                                u"Schreiber"_qs};
+                                                u"Schreiber"_qs}
+                                 << 1;
+    // Every command works on the defaults then, and says so.
+    QTest::newRow("settings") << u"VelkSuite.ini"_qs << holidays << 0;
 }
 
 void TstUnreadable::velkRefuses()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, args);
+    QFETCH(int, status);
     const QString base = baseWithUnreadable(file);
     QVERIFY(!base.isEmpty());
     for (QString& arg : args) {
@@ -173,7 +179,7 @@ void TstUnreadable::velkRefuses()
             arg.prepend(base);
     }
     const VelkRun run = runVelk(QStringList{u"--basis"_qs, base} + args);
-    QCOMPARE(run.status, 1);
+    QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(QFileInfo(file).fileName() + u"\" kann nicht gelesen werden"_qs),
              qPrintable(run.err));
     QVERIFY(!run.out.contains(u"leer"_qs));
