@@ -153,6 +153,7 @@ private Q_SLOTS:
     void labelsOpenTheEditorAndReload();
     void partlyReadListIsToldAndNotSavedOverUnasked_data();
     void partlyReadListIsToldAndNotSavedOverUnasked();
+    void unreadableListIsToldAndNotOpened();
     void messagesFromOtherPrograms();
     void keysAndHelp();
 
@@ -661,6 +662,30 @@ void TstReiseWindow::partlyReadListIsToldAndNotSavedOverUnasked()
         QCOMPARE(readBytes(file), broken);
         QVERIFY(!QFileInfo::exists(file + u".bak"_qs));
     }
+}
+
+void TstReiseWindow::unreadableListIsToldAndNotOpened()
+{
+    Fixture f({1, 1, 30});
+    // A folder of the name cannot be read as a file, also by root.
+    const QString file = dayListPath(f.base, DayList::Appointments);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+    f.window.reset();
+    f.start.notes.clear();
+    f.window = std::make_unique<Treise_haupt>(f.base, f.start);
+    QCOMPARE(f.start.notes.size(), 1);
+    QVERIFY2(f.start.notes[0].text.contains(u"\"Daten\\termine.dat\" kann nicht gelesen"_qs),
+             qPrintable(f.start.notes[0].text));
+
+    // The editor would show an empty list and could save it over the file: it does not open.
+    MessageService::setNextAnswer(Answer::Ok);
+    QTest::mouseClick(f.child<TZapLabel>(u"termineButton"_qs), Qt::LeftButton);
+    QCOMPARE(MessageService::messages().size(), 1);
+    QCOMPARE(MessageService::lastMessage().kind, MessageService::Kind::Error);
+    QCOMPARE(MessageService::lastMessage().text, f.start.notes[0].text);
+    QVERIFY(!f.window->editor()->isVisible());
+    QVERIFY(QFileInfo(file).isDir());
 }
 
 void TstReiseWindow::messagesFromOtherPrograms()
