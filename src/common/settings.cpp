@@ -121,18 +121,12 @@ template <typename Visit> void visitKeys(const SuiteSettings& s, SettingsScope s
     }
 }
 
-// The file's lines as they are on disk now; an error when the file cannot be read.
-TextFile::FileLines settingsOnDisk(const QString& path)
-{
-    return TextFile::readFileLines(path);
-}
-
 } // namespace
 
 Outcome saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
 {
     const QString path = settingsFilePath(s.pfade.basis);
-    const TextFile::FileLines disk = settingsOnDisk(path);
+    const TextFile::FileLines disk = TextFile::readFileLines(path);
     if (!disk.outcome)
         return disk.outcome;
     return TextFile::writeLines(path, suiteSettingsLines(disk.lines, s, scope));
@@ -152,7 +146,7 @@ Outcome saveChangedSuiteSettings(const SuiteSettings& s, const SuiteSettings& at
                                  SettingsScope scope)
 {
     const QString path = settingsFilePath(s.pfade.basis);
-    const TextFile::FileLines disk = settingsOnDisk(path);
+    const TextFile::FileLines disk = TextFile::readFileLines(path);
     if (!disk.outcome)
         return disk.outcome;
     return TextFile::writeLines(path, changedSuiteSettingsLines(disk.lines, s, atStart, scope));
@@ -198,7 +192,7 @@ QPoint windowPositionFromLines(const QStringList& lines, const QString& caption)
 Outcome saveWindowPosition(const QString& base, const QString& caption, QPoint position)
 {
     const QString path = settingsFilePath(base);
-    const TextFile::FileLines disk = settingsOnDisk(path);
+    const TextFile::FileLines disk = TextFile::readFileLines(path);
     if (!disk.outcome)
         return disk.outcome;
     return TextFile::writeLines(path, windowPositionLines(disk.lines, caption, position));
