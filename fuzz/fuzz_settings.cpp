@@ -21,6 +21,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return written;
         });
 
+    // A program that changed only the date merges only that into the file: every other key
+    // reads back as the file had it. (The file as written once: what Windows-1252 cannot hold
+    // is lost on any write, not only on this one.)
+    const QStringList disk = Fuzz::lines(TextFile::encodeLines(input));
+    const SuiteSettings onDisk =
+        suiteSettingsFromLines(disk, Fuzz::kBase, SettingsScope::HeroGenerator);
+    SuiteSettings atStart;
+    atStart.pfade.basis = onDisk.pfade.basis;
+    SuiteSettings changed = atStart;
+    changed.date = {7, 3, -12};
+    const SuiteSettings merged =
+        suiteSettingsFromLines(Fuzz::lines(TextFile::encodeLines(changedSuiteSettingsLines(
+                                   disk, changed, atStart, SettingsScope::HeroGenerator))),
+                               Fuzz::kBase, SettingsScope::HeroGenerator);
+    Fuzz::check(merged.date == changed.date, "changed key merged");
+    Fuzz::check(merged.travelLandscape == onDisk.travelLandscape &&
+                    merged.region == onDisk.region && merged.pfade.daten == onDisk.pfade.daten &&
+                    merged.print.templateName == onDisk.print.templateName &&
+                    merged.print.firstStart == onDisk.print.firstStart,
+                "unchanged keys kept as the file had them");
+
     const QString caption = QStringLiteral("VelkMetrik");
     const QPoint position = windowPositionFromLines(file, caption);
     const QByteArray written = TextFile::encodeLines(windowPositionLines(file, caption, position));

@@ -150,26 +150,44 @@ void TstFeiertage::parse_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("faultLine"); // 0: the whole file was read
     const QStringList one = nineLines(u"Fest"_qs, {0, 2, 1, 3, 1, 1, 1, 1});
-    QTest::newRow("one entry") << one << 1;
-    QTest::newRow("two entries") << one + nineLines(u"Markt"_qs, {1, 1, 3, 3, 2, 2, 5, 5}) << 2;
+    QTest::newRow("one entry") << one << 1 << 0;
+    QTest::newRow("two entries") << one + nineLines(u"Markt"_qs, {1, 1, 3, 3, 2, 2, 5, 5}) << 2
+                                 << 0;
     QTest::newRow("blanks around numbers, blank lines at the end")
         << QStringList{u"Fest"_qs, u" 0"_qs, u"2 "_qs, u"1"_qs, u"3"_qs, u"1"_qs,
                        u"1"_qs,    u"1"_qs,  u"1"_qs,  u""_qs,  u"  "_qs}
-        << 1;
-    QTest::newRow("empty") << QStringList() << 0;
-    QTest::newRow("letters in a number line discard all")
-        << one + nineLines(u"Markt"_qs, {1, 1, 3, 3, 2, 2, 5}) + QStringList{u"5x"_qs} << 0;
-    QTest::newRow("entry cut short discards all") << one + nineLines(u"Markt"_qs, {1, 1, 3}) << 0;
-    QTest::newRow("number beyond 32 bits")
-        << nineLines(u"Fest"_qs, {0, 2, 1, 3, 1, 1, 1}) + QStringList{u"99999999999"_qs} << 0;
+        << 1 << 0;
+    QTest::newRow("empty") << QStringList() << 0 << 0;
+    // A faulty entry ends the reading; the entries before it stay.
+    QTest::newRow("letters in a number line keep the entries before")
+        << one + nineLines(u"Markt"_qs, {1, 1, 3, 3, 2, 2, 5}) + QStringList{u"5x"_qs} + one << 1
+        << 18;
+    QTest::newRow("entry cut short keeps the entries before")
+        << one + nineLines(u"Markt"_qs, {1, 1, 3}) << 1 << 10;
+    QTest::newRow("number beyond 32 bits in the first entry")
+        << nineLines(u"Fest"_qs, {0, 2, 1, 3, 1, 1, 1}) + QStringList{u"99999999999"_qs} << 0 << 9;
 }
 
 void TstFeiertage::parse()
 {
     QFETCH(QStringList, lines);
     QFETCH(int, entries);
-    QCOMPARE(parseDayList(lines).size(), entries);
+    QFETCH(int, faultLine);
+    QList<Tftag> read;
+    const Outcome outcome = parseDayList(read, lines, u"Daten\\feiertage.dat"_qs);
+    QVERIFY(outcome.ok());
+    QCOMPARE(read.size(), entries);
+    QCOMPARE(read, parseDayList(lines));
+    QCOMPARE(outcome.hasNotes(), faultLine > 0);
+    if (faultLine > 0) {
+        QCOMPARE(outcome.notes().size(), 1);
+        QCOMPARE(outcome.notes()[0].line, faultLine);
+        QVERIFY2(
+            outcome.messages()[0].startsWith(u"Daten\\feiertage.dat, Zeile %1: "_qs.arg(faultLine)),
+            qPrintable(outcome.messages()[0]));
+    }
 }
 
 void TstFeiertage::saveAndLoad()

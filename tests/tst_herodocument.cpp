@@ -111,6 +111,8 @@ void TstHeroDocument::load()
     QVERIFY(!document.isModified());
     QCOMPARE(changed.size(), 1);
     QCOMPARE(document.hero().typeName, m_full.typeName); // the first line
+    // A file read only in part must not be saved over unasked.
+    QCOMPARE(document.readInPart(path), !message.isEmpty());
     if (message.isEmpty()) {
         QVERIFY(!outcome.hasNotes());
         QCOMPARE(document.hero(), m_full);
@@ -137,6 +139,18 @@ void TstHeroDocument::save()
     HeroDocument again;
     QVERIFY(again.load(path, HeroTestData::catalog()).ok());
     QCOMPARE(again.hero(), document.hero());
+
+    // A file read in part stays so until the hero is saved there.
+    QStringList broken = heroLines(m_full);
+    broken[broken.indexOf(QString::number(m_full.ap))] = u"acht"_qs;
+    QVERIFY(TextFile::writeLines(path, broken));
+    QVERIFY(again.load(path, HeroTestData::catalog()).ok());
+    QVERIFY(again.readInPart(path));
+    QVERIFY(again.save(m_dir.filePath(u"anders.h42"_qs)).ok());
+    QVERIFY(again.readInPart(path));
+    QVERIFY(!again.readInPart(m_dir.filePath(u"anders.h42"_qs)));
+    QVERIFY(again.save(path).ok());
+    QVERIFY(!again.readInPart(path));
 }
 
 QTEST_GUILESS_MAIN(TstHeroDocument)

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void blanksAroundKeysAndValues();
     void textReadsBackAsWritten();
     void heroGeneratorKeys();
+    void writesBackOnlyWhatChanged_data();
+    void writesBackOnlyWhatChanged();
     void windowPosition_data();
     void windowPosition();
     void garbageFilesLoadWithDefaults_data();
@@ -207,6 +209,53 @@ void TstSettings::windowPosition()
     QVERIFY(saveWindowPosition(dir.path(), u"VelkGruppe"_qs, {-8, 300}));
     QCOMPARE(loadWindowPosition(dir.path(), u"VelkGruppe"_qs), QPoint(-8, 300));
     QCOMPARE(loadWindowPosition(dir.path(), u"VelkReise"_qs), position);
+}
+
+void TstSettings::writesBackOnlyWhatChanged_data()
+{
+    QTest::addColumn<QByteArray>("atStart"); // the file as the program read it
+    QTest::addColumn<QByteArray>("atExit");  // the file as another program left it meanwhile
+    QTest::addColumn<QByteArray>("written"); // without the section "Pfade" and blank lines
+    const QByteArray start = "[Datum]\r\nTag=3\r\n[Reise]\r\nLandschaft=5\r\n";
+    // The program changes the day to 9 and nothing else; keys the file lacks get the program's
+    // values, so the file holds every key.
+    QTest::newRow("another program's travel region stays")
+        << start << QByteArray("[Datum]\r\nTag=3\r\n[Reise]\r\nLandschaft=1305\r\n")
+        << QByteArray("[Datum]\r\nTag=9\r\nMonat=1\r\nJahr=30\r\n"
+                      "[Reise]\r\nLandschaft=1305\r\nRegion=GA\r\n");
+    QTest::newRow("a changed day is written over another program's day")
+        << start << QByteArray("[Datum]\r\nTag=20\r\n[Reise]\r\nLandschaft=5\r\n")
+        << QByteArray("[Datum]\r\nTag=9\r\nMonat=1\r\nJahr=30\r\n"
+                      "[Reise]\r\nLandschaft=5\r\nRegion=GA\r\n");
+    QTest::newRow("file gone meanwhile") << start << QByteArray()
+                                         << QByteArray("[Datum]\r\nTag=9\r\nMonat=1\r\nJahr=30\r\n"
+                                                       "[Reise]\r\nLandschaft=5\r\nRegion=GA\r\n");
+    QTest::newRow("a hand-made entry stays")
+        << start << start + "[Eigenes]\r\nx=1\r\n"
+        << QByteArray("[Datum]\r\nTag=9\r\nMonat=1\r\nJahr=30\r\n"
+                      "[Reise]\r\nLandschaft=5\r\nRegion=GA\r\n[Eigenes]\r\nx=1\r\n");
+}
+
+void TstSettings::writesBackOnlyWhatChanged()
+{
+    QFETCH(QByteArray, atStart);
+    QFETCH(QByteArray, atExit);
+    QFETCH(QByteArray, written);
+    const auto lines = [](const QByteArray& bytes) {
+        return TextFile::splitLines(TextFile::decode(bytes));
+    };
+    const SuiteSettings before = suiteSettingsFromLines(lines(atStart), u"/basis/"_qs);
+    SuiteSettings now = before;
+    now.date.day = 9;
+    QStringList kept;
+    bool folders = false;
+    for (const QString& line : changedSuiteSettingsLines(lines(atExit), now, before)) {
+        if (line.startsWith(u'['))
+            folders = line == u"[Pfade]";
+        if (!folders && !line.isEmpty())
+            kept << line;
+    }
+    QCOMPARE(TextFile::encodeLines(kept), written);
 }
 
 void TstSettings::garbageFilesLoadWithDefaults_data()

@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,9 @@ private Q_SLOTS:
     void writesCrLfWindows1252();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void savingRemovesLeftoverCopies_data();
+    void savingRemovesLeftoverCopies();
+    void missingAndUnreadableFiles();
     void leadingNumberRule_data();
     void leadingNumberRule();
     void integerLine_data();
@@ -172,6 +176,56 @@ void TstTextFile::failedWriteKeepsOldFile()
         QVERIFY(TextFile::writeLines(path, replacement));
         QCOMPARE(*TextFile::readLines(path), replacement);
     }
+}
+
+void TstTextFile::savingRemovesLeftoverCopies_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    // What a save killed before it put its copy in place leaves: six letters of both cases.
+    QTest::newRow("leftover") << u"gruppe.dat.WqOkRK"_qs << true;
+    QTest::newRow("leftover, one capital inside") << u"gruppe.dat.faAJxp"_qs << true;
+    QTest::newRow("user's copy, a word") << u"gruppe.dat.backup"_qs << false;
+    QTest::newRow("user's copy, capitalised") << u"gruppe.dat.Kopien"_qs << false;
+    QTest::newRow("user's copy, capitals") << u"gruppe.dat.SICHER"_qs << false;
+    QTest::newRow("digits") << u"gruppe.dat.Ab12Cd"_qs << false;
+    QTest::newRow("five letters") << u"gruppe.dat.WqOkR"_qs << false;
+    QTest::newRow("seven letters") << u"gruppe.dat.WqOkRKx"_qs << false;
+    QTest::newRow("another file's leftover") << u"termine.dat.WqOkRK"_qs << false;
+    QTest::newRow("the copy kept on a question") << u"gruppe.dat.bak"_qs << false;
+}
+
+void TstTextFile::savingRemovesLeftoverCopies()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"gruppe.dat"_qs);
+    const QString other = dir.filePath(name);
+    QVERIFY(TestSupport::writeBytes(other, "old\r\n"));
+    QVERIFY(TextFile::writeLines(target, {u"new"_qs}));
+    QCOMPARE(!QFileInfo::exists(other), removed);
+    QCOMPARE(TestSupport::readBytes(target), QByteArray("new\r\n"));
+}
+
+void TstTextFile::missingAndUnreadableFiles()
+{
+    QTemporaryDir dir;
+    const TextFile::FileLines missing = TextFile::readFileLines(dir.filePath(u"fehlt.dat"_qs));
+    QVERIFY(missing.missing);
+    QVERIFY(missing.outcome.ok());
+    QVERIFY(missing.lines.isEmpty());
+
+    // Tests may run as root, whom no file mode keeps out: a folder of the name cannot be read
+    // as a file by anyone.
+    QVERIFY(QDir(dir.path()).mkdir(u"gesperrt.dat"_qs));
+    const TextFile::FileLines locked =
+        TextFile::readFileLines(dir.filePath(u"gesperrt.dat"_qs), u"Daten\\gesperrt.dat"_qs);
+    QVERIFY(!locked.missing);
+    QVERIFY(!locked.outcome.ok());
+    QVERIFY2(locked.outcome.error().message().startsWith(
+                 u"Die Datei \"Daten\\gesperrt.dat\" kann nicht gelesen werden: "_qs),
+             qPrintable(locked.outcome.error().message()));
 }
 
 void TstTextFile::leadingNumberRule_data()

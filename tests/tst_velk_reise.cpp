@@ -20,6 +20,7 @@ private Q_SLOTS:
     void commands();
     void sameArgumentsSameOutput();
     void weatherRegionFromTheSettings();
+    void holidaysFromAFaultyList();
 };
 
 void TstVelkReise::commands_data()
@@ -194,6 +195,23 @@ void TstVelkReise::weatherRegionFromTheSettings()
         QCOMPARE(fromSettings.out, given.out);
         QVERIFY2(!fromSettings.err.contains(u"Hinweis"_qs), qPrintable(fromSettings.err));
     }
+}
+
+void TstVelkReise::holidaysFromAFaultyList()
+{
+    // The second holiday's end kind is a letter: the first one is still named on its day, and
+    // the fault is told with file and line.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Daten"_qs));
+    QStringList lines = TextFile::readLines(kData + u"/Daten/feiertage.dat"_qs).value();
+    const QString first = lines[0];
+    lines[11] = u"x"_qs;
+    QVERIFY(TextFile::writeLines(dir.filePath(u"Daten/feiertage.dat"_qs), lines));
+    const auto run =
+        runVelk({u"--basis"_qs, dir.path(), u"feiertage"_qs, u"1"_qs, u"1"_qs, u"30"_qs});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.out.contains(u"- "_qs + first), qPrintable(run.out));
+    QVERIFY2(run.err.startsWith(u"velk: Daten\\feiertage.dat, Zeile 12: "_qs), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TstVelkReise)

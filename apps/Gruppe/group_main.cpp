@@ -7,6 +7,7 @@
 #include "uikit/dialogs.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
+#include "uikit/partlyreadquestion.h"
 #include "uikit/styledtextview.h"
 
 #include <QCloseEvent>
@@ -56,8 +57,9 @@ Tgruppe_haupt::Tgruppe_haupt(const QString& base, SuiteStart& start, QWidget* pa
     m_rng.seedFromClock();
     setWindowTitle(kCaption);
     buildUi();
-    if (const QString note = m_group.load(m_base).messages().join(u'\n'); !note.isEmpty())
-        start.note(StartNote::Severity::Warning, note);
+    const Outcome read = m_group.load(m_base);
+    if (const QString note = read.messages().join(u'\n'); !note.isEmpty())
+        start.note(read ? StartNote::Severity::Warning : StartNote::Severity::Error, note);
     fillSelector(-1);
     m_selector->setFocus();
 }
@@ -396,6 +398,9 @@ void Tgruppe_haupt::importHero()
 bool Tgruppe_haupt::saveGroup()
 {
     storeEditedFields();
+    if (m_group.readInPart() && !confirmSaveOverPartlyRead(this, groupFilePath(m_base),
+                                                           QStringLiteral("Daten\\gruppe.dat")))
+        return false;
     if (!m_group.save(m_base)) {
         MessageService::error(
             this, QStringLiteral("Die Gruppe konnte NICHT gespeichert werden!\n\"%1\" ist "

@@ -6,6 +6,7 @@
 #include "geo/travelregion.h"
 #include "uikit/helpviewer.h"
 #include "uikit/messageservice.h"
+#include "uikit/partlyreadquestion.h"
 #include "uikit/programframe.h"
 #include "uikit/zapedit.h"
 
@@ -210,13 +211,19 @@ void Tfeiertage::buildEnd(End& end, const QString& title, const QString& prefix)
 
 void Tfeiertage::edit(DayList list)
 {
-    load(list, loadDayList(m_base, list));
+    Loaded<QList<Tftag>> read = readDayList(m_base, list);
+    if (!read.outcome) {
+        MessageService::error(parentWidget(), read.outcome.error().message());
+        return;
+    }
+    load(list, std::move(read.value), read.outcome.hasNotes());
     exec();
 }
 
-void Tfeiertage::load(DayList list, QList<Tftag> entries)
+void Tfeiertage::load(DayList list, QList<Tftag> entries, bool readInPart)
 {
     m_list = list;
+    m_readInPart = readInPart;
     setWindowTitle(list == DayList::Holidays ? QStringLiteral("Feiertage")
                                              : QStringLiteral("besondere Tage"));
     m_entries = std::move(entries);
@@ -392,8 +399,13 @@ bool Tfeiertage::askToSave()
 {
     switch (MessageService::question(this, QStringLiteral("Änderungen speichern?"))) {
     case MessageService::Answer::Yes:
-        if (saveDayList(m_base, m_list, m_entries))
+        if (m_readInPart &&
+            !confirmSaveOverPartlyRead(this, dayListPath(m_base, m_list), shownDayListPath(m_list)))
+            return false;
+        if (saveDayList(m_base, m_list, m_entries)) {
+            m_readInPart = false;
             return true;
+        }
         MessageService::error(this, QStringLiteral("Die Daten konnten nicht gespeichert werden!"));
         return false;
     case MessageService::Answer::No:

@@ -27,10 +27,13 @@ public:
     explicit Tfeiertage(const QString& base, QWidget* parent = nullptr);
     ~Tfeiertage() override;
 
-    // Loads the list from its file and shows the dialog modally until it is closed.
+    // Loads the list from its file and shows the dialog modally until it is closed. A file that
+    // cannot be read is told as an error, and the dialog does not open (saving the empty list
+    // would replace it). A list read only in part is saved over its file only after a question.
     void edit(DayList list);
     // The same without showing: fills the dialog from the list (tests drive it from here).
-    void load(DayList list, QList<Tftag> entries);
+    // readInPart: the file held more than entries (saving asks first, and keeps a copy).
+    void load(DayList list, QList<Tftag> entries, bool readInPart = false);
 
     const QList<Tftag>& entries() const { return m_entries; }
     // The entry shown, as an index into entries(); -1 for none.
@@ -75,6 +78,7 @@ private:
     QString m_base;
     DayList m_list = DayList::Holidays;
     QList<Tftag> m_entries;
+    bool m_readInPart = false;
     int m_current = -1;
     bool m_showing = false; // while an entry is put into the inputs, their changes store nothing
 

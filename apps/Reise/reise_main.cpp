@@ -303,7 +303,8 @@ void Treise_haupt::followRegion(int travelLandscape, const QString& regionCode)
 
 void Treise_haupt::followGroup()
 {
-    m_data.reloadGroup(m_base);
+    // What is wrong with the file was told at start; the day shows what could be read.
+    static_cast<void>(m_data.reloadGroup(m_base));
     showDay();
 }
 
@@ -317,7 +318,8 @@ Tfeiertage* Treise_haupt::editor()
 void Treise_haupt::editList(DayList list)
 {
     editor()->edit(list);
-    m_data.reloadDayList(m_base, list);
+    // What the file lacks was told at start; saving over it asks first.
+    static_cast<void>(m_data.reloadDayList(m_base, list));
     showDay();
 }
 

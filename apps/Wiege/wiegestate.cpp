@@ -1,5 +1,6 @@
 #include "wiegestate.h"
 
+#include "common/partlyread.h"
 #include "common/paths.h"
 #include "suite/suitemessages.h"
 #include "uikit/dialogs.h"
@@ -49,7 +50,9 @@ void WiegeState::completeStart()
     if (merged.value.imported)
         startMessages << QString::fromUtf16(kItemsImportedMessage);
     startMessages << merged.outcome.messages();
-    birthplaces = loadBirthplaces(base);
+    Loaded<QList<BirthplaceRegion>> places = readBirthplaces(base);
+    birthplaces = std::move(places.value);
+    startMessages << places.outcome.messages();
 
     // The basic data page receives the date from the other programs; it listens from the
     // start, as the page did that was made at the start.
@@ -86,6 +89,15 @@ bool save(WiegeState& state, QWidget* parent)
         parent);
     if (!path)
         return false;
+    if (doc.readInPart(*path)) {
+        if (Dialogs::ask(partlyReadQuestion(QDir::toNativeSeparators(*path)), false, parent) !=
+            Dialogs::Answer::Yes)
+            return false;
+        if (const Outcome kept = keepBackup(*path); !kept) {
+            Dialogs::inform(kept.error().message(), parent);
+            return false;
+        }
+    }
     const Outcome saved = doc.save(*path);
     if (!saved) {
         Dialogs::inform(saved.error().message(), parent);

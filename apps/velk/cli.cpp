@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "common/paths.h"
+#include "common/settings.h"
 
 #include <optional>
 
@@ -147,6 +148,9 @@ int runCli(const QStringList& arguments, const QString& programPath, QTextStream
         out.flush();
         return CliOk;
     }
+    // Settings that cannot be read give the defaults; the user must know which values count.
+    if (const Outcome settings = readSuiteSettings(ctx.base).outcome; !settings)
+        err << "velk: " << settings.error().message() << "; es gelten die Vorgaben.\n";
     const std::optional<CliArgs> parsed = parseArgs(command->forms, args, ctx);
     const int status = parsed ? command->run(*parsed, ctx) : CliUsage;
     out.flush();

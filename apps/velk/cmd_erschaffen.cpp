@@ -191,8 +191,13 @@ int runCreate(const CliArgs& opt, CliContext& ctx)
     if (!loadCreationData(*opt.text(u"--typ"), data, ctx))
         return CliFailed;
     const tpfade& pfade = data.settings.pfade;
-    const QStringList professions = loadProfessions(pfade);
+    const Loaded<QStringList> readProfessionList = readProfessions(pfade);
+    const QStringList& professions = readProfessionList.value;
     if (const auto profession = opt.text(u"--beruf")) {
+        if (!readProfessionList.outcome) {
+            ctx.err << "velk: " << readProfessionList.outcome.error().message() << '\n';
+            return CliFailed;
+        }
         if (!professions.contains(*profession))
             return unknownChoice(ctx, QStringLiteral("Den Beruf"), *profession, professions);
         choices.profession = *profession;

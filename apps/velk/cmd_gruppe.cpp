@@ -57,7 +57,12 @@ int showGroup(const CliArgs& args, CliContext& ctx)
 {
     const bool json = args.flag(u"--json");
     QList<theldinfo> group;
-    for (const QString& note : readGroup(group, ctx.base).messages())
+    const Outcome read = readGroup(group, ctx.base);
+    if (!read) {
+        ctx.err << "velk: " << read.error().message() << '\n';
+        return CliFailed;
+    }
+    for (const QString& note : read.messages())
         ctx.err << "velk: " << groupFileName(ctx) << ": " << note << '\n';
     if (json) {
         QJsonArray heroes;
@@ -84,6 +89,11 @@ int importHero(const CliArgs& args, CliContext& ctx)
 
     QList<theldinfo> group;
     const Outcome read = readGroup(group, ctx.base);
+    if (!read) {
+        ctx.err << "velk: " << read.error().message()
+                << "\nvelk: Die Gruppendatei wird nicht überschrieben.\n";
+        return CliFailed;
+    }
     // Writing a cut group would drop the heroes the file holds beyond what was read.
     if (read.hasNotes()) {
         ctx.err << "velk: " << groupFileName(ctx) << ": " << read.messages().join(u'\n')
@@ -153,7 +163,12 @@ int runProbe(const CliArgs& args, CliContext& ctx)
                                    .arg(kCheckTalentCount - 1));
 
     QList<theldinfo> heroes;
-    for (const QString& note : readGroup(heroes, ctx.base).messages())
+    const Outcome read = readGroup(heroes, ctx.base);
+    if (!read) {
+        ctx.err << "velk: " << read.error().message() << '\n';
+        return CliFailed;
+    }
+    for (const QString& note : read.messages())
         ctx.err << "velk: " << groupFileName(ctx) << ": " << note << '\n';
     if (heroName) {
         const int at = lastHeroNamed(heroes, *heroName);

@@ -182,16 +182,22 @@ int runHolidays(const CliArgs& args, CliContext& ctx)
     const std::pair<DayList, QString> lists[] = {
         {DayList::Holidays, QStringLiteral("Feiertage:")},
         {DayList::Appointments, QStringLiteral("Andere wichtige Ereignisse:")}};
+    // A faulty file still gives the entries before its fault, but the status says so.
+    int status = CliOk;
     for (const auto& [list, heading] : lists) {
-        const QStringList names =
-            namesOnDate(loadDayList(ctx.base, list), date->day, date->month, date->year);
+        const Loaded<QList<Tftag>> read = readDayList(ctx.base, list);
+        for (const QString& message : read.outcome.messages()) {
+            ctx.err << "velk: " << message << '\n';
+            status = CliFailed;
+        }
+        const QStringList names = namesOnDate(read.value, date->day, date->month, date->year);
         if (names.isEmpty())
             continue;
         ctx.out << heading << '\n';
         for (const QString& name : names)
             ctx.out << name << '\n';
     }
-    return CliOk;
+    return status;
 }
 
 } // namespace

@@ -41,7 +41,13 @@ Qt::KeyboardModifiers hotkeyModifiersOfLine(const QString& line)
 
 QList<ttaste> loadHotkeys(const QString& base)
 {
-    return hotkeysFromLines(TextFile::readLines(hotkeyFilePath(base)).value_or(QStringList()));
+    return readHotkeys(base).value;
+}
+
+Loaded<QList<ttaste>> readHotkeys(const QString& base)
+{
+    const TextFile::FileLines file = TextFile::readFileLines(hotkeyFilePath(base));
+    return {hotkeysFromLines(file.lines), file.outcome};
 }
 
 QList<ttaste> hotkeysFromLines(const QStringList& lines)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,8 @@ Qt::KeyboardModifiers hotkeyModifiersOfLine(const QString& line);
 // Reads base + "tasten.def": records of three lines (key, modifiers, program) in file order.
 // A missing file gives no bindings; a truncated last record gets empty fields.
 QList<ttaste> loadHotkeys(const QString& base);
+// The same, and an error naming the file when it is there but cannot be read (no bindings).
+Loaded<QList<ttaste>> readHotkeys(const QString& base);
 QList<ttaste> hotkeysFromLines(const QStringList& lines);
 
 // Same key and exactly the same Shift/Ctrl/Alt state; other modifier bits (keypad, group

@@ -6,6 +6,7 @@
 #include "common/textfile.h"
 
 #include <QDir>
+#include <QFile>
 
 QString messageRoutesPath(const QString& base)
 {
@@ -17,11 +18,17 @@ Outcome loadMessageRoutes(QList<MessageRoute>& routes, const QString& base)
     routes.clear();
     const QString path = messageRoutesPath(base);
     const QString shownPath = QDir::toNativeSeparators(path);
-    const auto lines = TextFile::readLines(path);
-    if (!lines)
+    QFile file(path);
+    if (!file.exists())
         return Outcome::wordedFailure(
             QStringLiteral("Die Nachrichtentabelle „%1“ fehlt.").arg(shownPath), shownPath);
-    return messageRoutesFromLines(routes, *lines, shownPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::wordedFailure(
+            QStringLiteral("Die Nachrichtentabelle „%1“ kann nicht gelesen werden: %2")
+                .arg(shownPath, file.errorString()),
+            shownPath);
+    return messageRoutesFromLines(routes, TextFile::splitLines(TextFile::decode(file.readAll())),
+                                  shownPath);
 }
 
 Outcome messageRoutesFromLines(QList<MessageRoute>& routes, const QStringList& lines,

@@ -66,9 +66,14 @@ QString settingsFilePath(const QString& base)
 
 SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope)
 {
+    return readSuiteSettings(base, scope).value;
+}
+
+Loaded<SuiteSettings> readSuiteSettings(const QString& base, SettingsScope scope)
+{
     const QString folder = normalizedFolder(base);
-    return suiteSettingsFromLines(
-        TextFile::readLines(settingsFilePath(folder)).value_or(QStringList()), folder, scope);
+    const TextFile::FileLines file = TextFile::readFileLines(settingsFilePath(folder));
+    return {suiteSettingsFromLines(file.lines, folder, scope), file.outcome};
 }
 
 SuiteSettings suiteSettingsFromLines(const QStringList& lines, const QString& base,
@@ -95,33 +100,73 @@ SuiteSettings suiteSettingsFromLines(const QStringList& lines, const QString& ba
     return s;
 }
 
+namespace {
+
+// Every key the settings write, in the order they are written: section, key, value.
+template <typename Visit> void visitKeys(const SuiteSettings& s, SettingsScope scope, Visit visit)
+{
+    for (const auto& f : kFolderKeys)
+        visit(kPaths, f.key, s.pfade.*f.field);
+    visit(kDate, u"Tag", QString::number(s.date.day));
+    visit(kDate, u"Monat", QString::number(s.date.month));
+    visit(kDate, u"Jahr", QString::number(s.date.year));
+    visit(kTravel, u"Landschaft", QString::number(s.travelLandscape));
+    visit(kTravel, u"Region", s.region);
+    if (scope == SettingsScope::HeroGenerator) {
+        visit(kTemplates, u"Vorgabe", s.print.templateName);
+        visit(kTemplates, u"Anzeige", s.print.viewerProgram);
+        visit(kShortList, u"Ab TAW", QString::number(s.print.shortListTalentValue));
+        visit(kShortList, u"Ab ZF", QString::number(s.print.shortListSpellValue));
+        visit(kFirst, u"Start", s.print.firstStart ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+} // namespace
+
 Outcome saveSuiteSettings(const SuiteSettings& s, SettingsScope scope)
 {
     const QString path = settingsFilePath(s.pfade.basis);
-    return TextFile::writeLines(path, suiteSettingsLines(IniFile::load(path).lines(), s, scope));
+    const TextFile::FileLines disk = TextFile::readFileLines(path);
+    if (!disk.outcome)
+        return disk.outcome;
+    return TextFile::writeLines(path, suiteSettingsLines(disk.lines, s, scope));
 }
 
 QStringList suiteSettingsLines(const QStringList& lines, const SuiteSettings& s,
                                SettingsScope scope)
 {
     IniFile ini = IniFile::fromLines(lines);
-    auto set = [&ini](const QString& section, const char16_t* key, const QString& value) {
+    visitKeys(s, scope, [&ini](const QString& section, const char16_t* key, const QString& value) {
         ini.setValue(section, QString::fromUtf16(key), value);
-    };
-    for (const auto& f : kFolderKeys)
-        set(kPaths, f.key, s.pfade.*f.field);
-    set(kDate, u"Tag", QString::number(s.date.day));
-    set(kDate, u"Monat", QString::number(s.date.month));
-    set(kDate, u"Jahr", QString::number(s.date.year));
-    set(kTravel, u"Landschaft", QString::number(s.travelLandscape));
-    set(kTravel, u"Region", s.region);
-    if (scope == SettingsScope::HeroGenerator) {
-        set(kTemplates, u"Vorgabe", s.print.templateName);
-        set(kTemplates, u"Anzeige", s.print.viewerProgram);
-        set(kShortList, u"Ab TAW", QString::number(s.print.shortListTalentValue));
-        set(kShortList, u"Ab ZF", QString::number(s.print.shortListSpellValue));
-        set(kFirst, u"Start", s.print.firstStart ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    });
+    return ini.lines();
+}
+
+Outcome saveChangedSuiteSettings(const SuiteSettings& s, const SuiteSettings& atStart,
+                                 SettingsScope scope)
+{
+    const QString path = settingsFilePath(s.pfade.basis);
+    const TextFile::FileLines disk = TextFile::readFileLines(path);
+    if (!disk.outcome)
+        return disk.outcome;
+    return TextFile::writeLines(path, changedSuiteSettingsLines(disk.lines, s, atStart, scope));
+}
+
+QStringList changedSuiteSettingsLines(const QStringList& lines, const SuiteSettings& s,
+                                      const SuiteSettings& atStart, SettingsScope scope)
+{
+    QStringList before;
+    visitKeys(atStart, scope, [&before](const QString&, const char16_t*, const QString& value) {
+        before << value;
+    });
+    IniFile ini = IniFile::fromLines(lines);
+    qsizetype i = 0;
+    visitKeys(s, scope, [&](const QString& section, const char16_t* key, const QString& value) {
+        const QString name = QString::fromUtf16(key);
+        // A key the file lacks gets this program's value, so that the file holds every key.
+        if (value != before[i++] || !ini.value(section, name))
+            ini.setValue(section, name, value);
+    });
     return ini.lines();
 }
 
@@ -147,8 +192,10 @@ QPoint windowPositionFromLines(const QStringList& lines, const QString& caption)
 Outcome saveWindowPosition(const QString& base, const QString& caption, QPoint position)
 {
     const QString path = settingsFilePath(base);
-    return TextFile::writeLines(
-        path, windowPositionLines(IniFile::load(path).lines(), caption, position));
+    const TextFile::FileLines disk = TextFile::readFileLines(path);
+    if (!disk.outcome)
+        return disk.outcome;
+    return TextFile::writeLines(path, windowPositionLines(disk.lines, caption, position));
 }
 
 QStringList windowPositionLines(const QStringList& lines, const QString& caption, QPoint position)

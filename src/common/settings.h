@@ -63,6 +63,10 @@ QString settingsFilePath(const QString& base);
 
 // Reads base + "VelkSuite.ini"; a missing file or key, or an unusable integer, gives defaults.
 SuiteSettings loadSuiteSettings(const QString& base, SettingsScope scope = SettingsScope::Common);
+// The same, and an error naming the file when it is there but cannot be read (the settings are
+// then the defaults, and nothing may be written back over the file).
+Loaded<SuiteSettings> readSuiteSettings(const QString& base,
+                                        SettingsScope scope = SettingsScope::Common);
 // The same from the file's lines.
 SuiteSettings suiteSettingsFromLines(const QStringList& lines, const QString& base,
                                      SettingsScope scope = SettingsScope::Common);
@@ -73,8 +77,20 @@ Outcome saveSuiteSettings(const SuiteSettings& settings,
 QStringList suiteSettingsLines(const QStringList& lines, const SuiteSettings& settings,
                                SettingsScope scope = SettingsScope::Common);
 
+// What a program writes at exit: only the keys it changed while it ran (settings against
+// atStart, what it read at start) and the keys the file lacks, merged into the file as it is on
+// disk now, atomically. So a program never undoes what another one chose and wrote meanwhile.
+// A file that is there but cannot be read is an error, and nothing is written.
+Outcome saveChangedSuiteSettings(const SuiteSettings& settings, const SuiteSettings& atStart,
+                                 SettingsScope scope = SettingsScope::Common);
+QStringList changedSuiteSettingsLines(const QStringList& lines, const SuiteSettings& settings,
+                                      const SuiteSettings& atStart,
+                                      SettingsScope scope = SettingsScope::Common);
+
 // The "Fenster" entry of a main window, keyed by its caption: "left top".
 QPoint loadWindowPosition(const QString& base, const QString& caption);
+// Merged into the file as it is on disk; an error, and nothing written, when the file is there
+// but cannot be read.
 Outcome saveWindowPosition(const QString& base, const QString& caption, QPoint position);
 QPoint windowPositionFromLines(const QStringList& lines, const QString& caption);
 QStringList windowPositionLines(const QStringList& lines, const QString& caption, QPoint position);

@@ -18,6 +18,11 @@ struct StartNote {
 // The common start-up that every program runs before it reads any other file.
 struct SuiteStart {
     SuiteSettings settings;
+    // The settings as read at start: at exit only the keys that differ from these are written.
+    SuiteSettings settingsAtStart;
+    // False when VelkSuite.ini is there but cannot be read: the program runs on the defaults
+    // (with a note saying so) and writes nothing back over the file.
+    bool settingsReadable = true;
     QList<MessageRoute> routes;
     QList<ttaste> hotkeys;
     // Set once the start-up has passed the point after which the settings are written at exit.
@@ -30,6 +35,6 @@ struct SuiteStart {
     void note(StartNote::Severity severity, const QString& text) { notes.append({severity, text}); }
 };
 
-// Settings, then the message routes (an error stops here, before the settings are marked to be
-// written), then the hotkeys.
+// Settings (a file that cannot be read gives a note), then the message routes (an error stops here,
+// before the settings are marked to be written), then the hotkeys.
 SuiteStart startSuite(const QString& base, SettingsScope scope = SettingsScope::Common);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -136,6 +137,57 @@ std::optional<QStringList> readLines(const QString& path)
     return splitLines(decode(file.readAll()));
 }
 
+FileLines readFileLines(const QString& path, const QString& shownPath)
+{
+    FileLines result;
+    QFile file(path);
+    if (!QFileInfo::exists(path)) {
+        result.missing = true;
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.outcome = unreadableFile(
+            shownPath.isEmpty() ? QDir::toNativeSeparators(path) : shownPath, file.errorString());
+        return result;
+    }
+    result.lines = splitLines(decode(file.readAll()));
+    return result;
+}
+
+Outcome unreadableFile(const QString& shownPath, const QString& reason)
+{
+    return Outcome::wordedFailure(
+        QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(shownPath, reason),
+        shownPath);
+}
+
+QStringList leftoverCopies(const QString& path)
+{
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + u'.';
+    QStringList found;
+    const QDir folder = target.absoluteDir();
+    for (const QFileInfo& candidate :
+         folder.entryInfoList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        const QString name = candidate.fileName();
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix) || candidate.isSymLink())
+            continue;
+        const QStringView tail = QStringView(name).right(6);
+        int upper = 0;
+        int lower = 0;
+        for (const QChar c : tail) {
+            upper += c >= u'A' && c <= u'Z';
+            lower += c >= u'a' && c <= u'z';
+        }
+        // Qt draws each of the six letters from both cases; a word a user gave a copy has one
+        // case, or a capital first.
+        const bool capitalised = upper == 1 && tail[0].isUpper();
+        if (upper + lower == 6 && upper > 0 && lower > 0 && !capitalised)
+            found << candidate.filePath();
+    }
+    return found;
+}
+
 Outcome writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -156,6 +208,9 @@ Outcome writeBytes(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit())
         return failed();
+    // A save that was killed before it could put its copy in place left it beside the file.
+    for (const QString& leftover : leftoverCopies(path))
+        QFile::remove(leftover);
     return Outcome::success();
 }
 

@@ -24,11 +24,30 @@ QStringList splitLines(const QString& text);
 
 // nullopt when the file cannot be read.
 std::optional<QStringList> readLines(const QString& path);
+
+// A file's lines, with a missing file told apart from one that is there but cannot be read:
+// a missing file is ok with no lines; one that cannot be opened is an error naming it as
+// shownPath (the platform path when empty). Only an error must stop a caller from writing
+// its list over the file.
+struct FileLines {
+    QStringList lines;
+    bool missing = false;
+    Outcome outcome;
+};
+FileLines readFileLines(const QString& path, const QString& shownPath = {});
+// "Die Datei \"shownPath\" kann nicht gelesen werden: reason"
+Outcome unreadableFile(const QString& shownPath, const QString& reason);
+
+// The temporary copies an atomic save leaves beside path when the program is killed between
+// writing the copy and putting it in place: "<name>.XXXXXX" with six letters of both cases.
+// Names that read like a word ("backup", "Kopien") are never taken for one.
+QStringList leftoverCopies(const QString& path);
 // The file bytes of the lines: each followed by CR LF, in Windows-1252. Where those bytes
 // would read back as UTF-8 (rare text such as "Ã¤"), UTF-8 with a byte-order mark instead,
 // so every written file reads back exactly as written.
 QByteArray encodeLines(const QStringList& lines);
 // encodeLines written atomically: on failure the old file stays, and the error says why.
+// A saved file takes the leftover copies of earlier saves beside it away.
 Outcome writeLines(const QString& path, const QStringList& lines);
 Outcome writeBytes(const QString& path, const QByteArray& bytes);
 

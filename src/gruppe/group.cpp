@@ -108,11 +108,11 @@ Outcome parseGroup(QList<theldinfo>& heroes, const QStringList& lines)
 
 Outcome readGroup(QList<theldinfo>& heroes, const QString& base)
 {
-    const auto lines = TextFile::readLines(groupFilePath(base));
-    if (lines)
-        return parseGroup(heroes, *lines);
+    const TextFile::FileLines file = TextFile::readFileLines(groupFilePath(base), kShownGroupFile);
+    if (file.outcome)
+        return parseGroup(heroes, file.lines);
     heroes.clear();
-    return Outcome::success();
+    return file.outcome;
 }
 
 QStringList groupLines(const QList<theldinfo>& group)

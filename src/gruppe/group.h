@@ -50,7 +50,8 @@ QString groupFilePath(const QString& base);
 // selected = false); a file that held more than was read gives a note, for the one program
 // that should tell.
 Outcome parseGroup(QList<theldinfo>& heroes, const QStringList& lines);
-// A missing or unreadable file gives an empty group.
+// A missing file gives an empty group; one that is there but cannot be read an empty group and
+// an error naming it, so that nobody takes it for an empty group and writes over it.
 Outcome readGroup(QList<theldinfo>& heroes, const QString& base);
 QStringList groupLines(const QList<theldinfo>& group);
 // Rewrites the file atomically; on failure the old file stays as it was.

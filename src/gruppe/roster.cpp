@@ -14,14 +14,17 @@ Outcome THeldengruppe::load(const QString& base)
     for (qsizetype i = 0; i < m_heroes.size(); ++i)
         m_ids << m_nextId++;
     m_modified = false;
+    m_readInPart = !read.ok() || read.hasNotes();
     return read;
 }
 
 Outcome THeldengruppe::save(const QString& base)
 {
     Outcome written = writeGroup(base, m_heroes);
-    if (written.ok())
+    if (written.ok()) {
         m_modified = false;
+        m_readInPart = false;
+    }
     return written;
 }
 

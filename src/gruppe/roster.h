@@ -14,10 +14,13 @@ int fieldValue(const QString& text);
 
 class THeldengruppe {
 public:
-    // Reads the group file; a cut file gives a note.
+    // Reads the group file; a cut file gives a note, one that cannot be read an error.
     Outcome load(const QString& base);
     // Writes the group file; modified becomes false on success only.
     Outcome save(const QString& base);
+    // The last load did not read the whole file (cut, or not readable at all), and nothing has
+    // been saved since: saving would drop what was not read (common/partlyread.h).
+    bool readInPart() const { return m_readInPart; }
 
     const QList<theldinfo>& heroes() const { return m_heroes; }
     int size() const { return int(m_heroes.size()); }
@@ -50,4 +53,5 @@ private:
     QList<int> m_ids;
     int m_nextId = 1;
     bool m_modified = false;
+    bool m_readInPart = false;
 };

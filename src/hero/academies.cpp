@@ -253,9 +253,15 @@ QStringList parseProfessions(const QStringList& lines)
 
 QStringList loadProfessions(const tpfade& pfade)
 {
-    const auto lines =
-        TextFile::readLines(suitePath(pfade.basis, pfade.daten, QStringLiteral("berufe.dat")));
-    return parseProfessions(lines.value_or(QStringList()));
+    return readProfessions(pfade).value;
+}
+
+Loaded<QStringList> readProfessions(const tpfade& pfade)
+{
+    const TextFile::FileLines file =
+        TextFile::readFileLines(suitePath(pfade.basis, pfade.daten, QStringLiteral("berufe.dat")),
+                                pfade.daten + QStringLiteral("berufe.dat"));
+    return {parseProfessions(file.lines), file.outcome};
 }
 
 Outcome loadRegionalModifications(ChoiceFiles<RegionalModification>& files, const tpfade& pfade)

@@ -79,6 +79,8 @@ Outcome parseMageAcademy(MageAcademy& academy, const QString& fileName, const QS
 // none.
 QStringList parseProfessions(const QStringList& lines);
 QStringList loadProfessions(const tpfade& pfade);
+// The same, and an error naming berufe.dat when it is there but cannot be read.
+Loaded<QStringList> readProfessions(const tpfade& pfade);
 // Always ok; notes for what was left out.
 Outcome loadRegionalModifications(ChoiceFiles<RegionalModification>& files, const tpfade& pfade);
 Outcome loadWarriorAcademies(ChoiceFiles<WarriorAcademy>& files, const tpfade& pfade);

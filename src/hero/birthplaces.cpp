@@ -53,10 +53,20 @@ QList<BirthplaceRegion> birthplacesFromLines(const QStringList& regionLines,
 
 QList<BirthplaceRegion> loadBirthplaces(const QString& base)
 {
+    return readBirthplaces(base).value;
+}
+
+Loaded<QList<BirthplaceRegion>> readBirthplaces(const QString& base)
+{
     const QString folder = QStringLiteral("Geodat\\");
-    return birthplacesFromLines(
-        TextFile::readLines(suitePath(base, folder, QStringLiteral("regionen.dat")))
-            .value_or(QStringList()),
-        TextFile::readLines(suitePath(base, folder, QStringLiteral("städte.dat")))
-            .value_or(QStringList()));
+    const auto read = [&](const QString& name) {
+        return TextFile::readFileLines(suitePath(base, folder, name), folder + name);
+    };
+    const TextFile::FileLines regions = read(QStringLiteral("regionen.dat"));
+    const TextFile::FileLines towns = read(QStringLiteral("städte.dat"));
+    Loaded<QList<BirthplaceRegion>> result;
+    result.value = birthplacesFromLines(regions.lines, towns.lines);
+    // The menu is only a help: the program goes on without what could not be read.
+    result.outcome.mergeAsNotes(regions.outcome).mergeAsNotes(towns.outcome);
+    return result;
 }

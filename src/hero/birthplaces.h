@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,3 +24,5 @@ QList<BirthplaceRegion> birthplacesFromLines(const QStringList& regionLines,
                                              const QStringList& townLines);
 // From the files below the base folder; a missing file gives an empty (or partial) menu.
 QList<BirthplaceRegion> loadBirthplaces(const QString& base);
+// The same, and an error naming each file that is there but cannot be read.
+Loaded<QList<BirthplaceRegion>> readBirthplaces(const QString& base);

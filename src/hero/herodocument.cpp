@@ -69,8 +69,11 @@ Outcome HeroDocument::load(const QString& path, const TTalente& catalog)
     setModified(false);
     Q_EMIT heroChanged();
     Outcome outcome = Outcome::success();
-    if (!read.ok())
+    m_partlyRead.clear();
+    if (!read.ok()) {
         outcome.addNote(aboutFile(path, u": "_qs + read.error().text));
+        m_partlyRead = QFileInfo(path).absoluteFilePath();
+    }
     return outcome;
 }
 
@@ -79,5 +82,12 @@ Outcome HeroDocument::save(const QString& path)
     if (!saveHero(*m_hero, path))
         return Outcome::failure(aboutFile(path, u" konnte NICHT gespeichert werden!"_qs));
     setModified(false);
+    if (readInPart(path))
+        m_partlyRead.clear();
     return Outcome::success();
+}
+
+bool HeroDocument::readInPart(const QString& path) const
+{
+    return !m_partlyRead.isEmpty() && QFileInfo(path).absoluteFilePath() == m_partlyRead;
 }

@@ -59,6 +59,10 @@ public:
     Outcome load(const QString& path, const TTalente& catalog);
     // Writes the hero; success clears the flag. The file name stays as it is.
     Outcome save(const QString& path);
+    // Whether path is the file the last load read only in part (a fault inside it), with no
+    // save to it since: saving there would drop what was not read, so the window asks first
+    // (common/partlyread.h).
+    bool readInPart(const QString& path) const;
 
 Q_SIGNALS:
     void heroChanged();
@@ -73,5 +77,6 @@ private:
     std::unique_ptr<THeldentyp> m_hero;
     std::unique_ptr<TPrototyp> m_heroType;
     QString m_fileName;
+    QString m_partlyRead; // absolute path of the file last loaded in part; empty when none
     bool m_modified = false;
 };

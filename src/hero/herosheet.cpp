@@ -485,12 +485,13 @@ Outcome writeSheet(const THeldentyp& h, const QString& templateFile, const QStri
                    const Progress& progress)
 {
     const QString shownTemplate = QDir::toNativeSeparators(templateFile);
-    if (templateFile.isEmpty() || !QFileInfo(templateFile).isFile())
+    if (templateFile.isEmpty() || !QFileInfo::exists(templateFile))
         return Outcome::wordedFailure(QString::fromUtf16(kTemplateMissing), shownTemplate);
-    const std::optional<QStringList> lines = TextFile::readLines(templateFile);
-    if (!lines)
-        return Outcome::wordedFailure(QString::fromUtf16(kSheetFailed), shownTemplate);
-    const FillResult filled = fillSheet(*lines, h, progress);
+    // A template that is there but cannot be read is no sheet another program holds open.
+    const TextFile::FileLines lines = TextFile::readFileLines(templateFile, shownTemplate);
+    if (!lines.outcome)
+        return lines.outcome;
+    const FillResult filled = fillSheet(lines.lines, h, progress);
     if (!filled.ok())
         return Outcome::wordedFailure(filled.error, shownTemplate);
     if (!TextFile::writeLines(outputFile, filled.lines))

@@ -42,32 +42,65 @@ QString dayListPath(const QString& base, DayList list)
                                                : QStringLiteral("termine.dat"));
 }
 
-QList<Tftag> parseDayList(const QStringList& lines)
+QString shownDayListPath(DayList list)
 {
+    return list == DayList::Holidays ? QStringLiteral("Daten\\feiertage.dat")
+                                     : QStringLiteral("Daten\\termine.dat");
+}
+
+Outcome parseDayList(QList<Tftag>& entries, const QStringList& lines, const QString& shownPath)
+{
+    entries.clear();
     qsizetype used = lines.size();
     while (used > 0 && lines[used - 1].trimmed().isEmpty())
         --used;
-    QList<Tftag> entries;
+    const auto kept = [&entries] {
+        return QStringLiteral(" Gelesen wurden nur die %1 Einträge davor.").arg(entries.size());
+    };
     for (qsizetype i = 0; i < used; i += kLinesPerEntry) {
         if (i + kLinesPerEntry > used)
-            return {};
+            return Outcome().addNote(
+                QStringLiteral("Der Eintrag \"%1\" ist unvollständig.").arg(lines[i]) + kept(),
+                shownPath, int(i + 1));
         int numbers[kLinesPerEntry - 1];
         for (int k = 0; k < kLinesPerEntry - 1; ++k) {
-            const auto n = TextFile::parseInteger(lines[i + 1 + k]);
+            const qsizetype at = i + 1 + k;
+            const auto n = TextFile::parseInteger(lines[at]);
             if (!n)
-                return {};
+                return Outcome().addNote(QStringLiteral("\"%1\" ist keine ganze Zahl (Eintrag "
+                                                        "\"%2\").")
+                                                 .arg(lines[at], lines[i]) +
+                                             kept(),
+                                         shownPath, int(at + 1));
             numbers[k] = *n;
         }
         entries.append({numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5],
                         numbers[6], numbers[7], lines[i]});
     }
+    return Outcome::success();
+}
+
+QList<Tftag> parseDayList(const QStringList& lines)
+{
+    QList<Tftag> entries;
+    static_cast<void>(parseDayList(entries, lines, QString()));
     return entries;
+}
+
+Loaded<QList<Tftag>> readDayList(const QString& base, DayList list)
+{
+    Loaded<QList<Tftag>> result;
+    const TextFile::FileLines file =
+        TextFile::readFileLines(dayListPath(base, list), shownDayListPath(list));
+    result.outcome = file.outcome;
+    if (file.outcome)
+        result.outcome = parseDayList(result.value, file.lines, shownDayListPath(list));
+    return result;
 }
 
 QList<Tftag> loadDayList(const QString& base, DayList list)
 {
-    const auto lines = TextFile::readLines(dayListPath(base, list));
-    return lines ? parseDayList(*lines) : QList<Tftag>();
+    return readDayList(base, list).value;
 }
 
 QStringList dayListLines(const QList<Tftag>& entries)

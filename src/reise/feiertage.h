@@ -31,11 +31,20 @@ enum class DayList {
 };
 
 QString dayListPath(const QString& base, DayList list);
+// "Daten\feiertage.dat" or "Daten\termine.dat", as the user is told of the file.
+QString shownDayListPath(DayList list);
 
-// Nine lines per entry: the name, then the eight numbers in field order. A line that is no
-// integer, or an entry cut short, gives an empty list; blank lines at the end are ignored.
+// Nine lines per entry: the name, then the eight numbers in field order; blank lines at the end
+// are ignored. Reading stops at the first entry with a line that is no integer, or cut short:
+// entries holds the entries before it, and the outcome a note naming file (shownPath) and line.
+// A list read so is read in part and must not be saved over its file unasked (partlyread.h).
+Outcome parseDayList(QList<Tftag>& entries, const QStringList& lines, const QString& shownPath);
+// The entries before the first fault.
 QList<Tftag> parseDayList(const QStringList& lines);
-// Empty when the file is missing or unreadable.
+// A missing file gives an empty list; a file that is there but cannot be read an error naming
+// it; a faulty entry the entries before it with a note.
+Loaded<QList<Tftag>> readDayList(const QString& base, DayList list);
+// readDayList's entries, for callers that only look.
 QList<Tftag> loadDayList(const QString& base, DayList list);
 QStringList dayListLines(const QList<Tftag>& entries);
 // Replaces the file atomically; an error when it could not be written (the old file stays).

@@ -19,9 +19,17 @@ QString eventFilePath(const QString& base, EventFile file)
                                              : QStringLiteral("wildnis.dat"));
 }
 
+Loaded<QStringList> readEvents(const QString& base, EventFile file)
+{
+    const TextFile::FileLines lines = TextFile::readFileLines(
+        eventFilePath(base, file), file == EventFile::Town ? QStringLiteral("Daten\\stadt.dat")
+                                                           : QStringLiteral("Daten\\wildnis.dat"));
+    return {eventsFromLines(lines.lines), lines.outcome};
+}
+
 QStringList loadEvents(const QString& base, EventFile file)
 {
-    return eventsFromLines(TextFile::readLines(eventFilePath(base, file)).value_or(QStringList()));
+    return readEvents(base, file).value;
 }
 
 QStringList eventsFromLines(const QStringList& lines)
@@ -42,26 +50,34 @@ Outcome TReisedaten::load(const QString& base)
                                      "Landschafts- und Regionsnamen. Nach der Reparatur der Datei "
                                      "genügt ein Neustart."));
     notes.mergeAsNotes(encounters.load(base));
-    reloadDayList(base, DayList::Holidays);
-    reloadDayList(base, DayList::Appointments);
-    townEvents = loadEvents(base, EventFile::Town);
-    wildEvents = loadEvents(base, EventFile::Wilderness);
-    reloadGroup(base);
+    notes.mergeAsNotes(reloadDayList(base, DayList::Holidays));
+    notes.mergeAsNotes(reloadDayList(base, DayList::Appointments));
+    Loaded<QStringList> events = readEvents(base, EventFile::Town);
+    townEvents = events.value;
+    notes.mergeAsNotes(events.outcome);
+    events = readEvents(base, EventFile::Wilderness);
+    wildEvents = events.value;
+    notes.mergeAsNotes(events.outcome);
+    notes.mergeAsNotes(reloadGroup(base));
     return notes;
 }
 
-void TReisedaten::reloadDayList(const QString& base, DayList list)
+Outcome TReisedaten::reloadDayList(const QString& base, DayList list)
 {
-    (list == DayList::Holidays ? holidays : appointments) = loadDayList(base, list);
+    Loaded<QList<Tftag>> read = readDayList(base, list);
+    (list == DayList::Holidays ? holidays : appointments) = std::move(read.value);
+    return read.outcome;
 }
 
-void TReisedaten::reloadGroup(const QString& base)
+Outcome TReisedaten::reloadGroup(const QString& base)
 {
     heroNames.clear();
     QList<theldinfo> heroes;
-    static_cast<void>(readGroup(heroes, base)); // the group manager tells of a cut file
+    const Outcome read = readGroup(heroes, base);
     for (const theldinfo& hero : heroes)
         heroNames << hero.name;
+    // The group manager tells of a cut file; a file that cannot be read at all, everyone.
+    return read ? Outcome::success() : read;
 }
 
 TravelPlace travelPlace(const TGeoDat& geo, int code, const QString& regionCode)

@@ -26,7 +26,9 @@ inline constexpr quint32 kEventColour = 0x000080;       // navy
 // The event files "Daten\stadt.dat" and "Daten\wildnis.dat".
 enum class EventFile { Town, Wilderness };
 QString eventFilePath(const QString& base, EventFile file);
-// One event per line; blank lines are no events. A missing or unreadable file gives none.
+// One event per line; blank lines are no events. A missing file gives none; one that is there
+// but cannot be read gives none and an error naming it.
+Loaded<QStringList> readEvents(const QString& base, EventFile file);
 QStringList loadEvents(const QString& base, EventFile file);
 QStringList eventsFromLines(const QStringList& lines);
 
@@ -43,8 +45,11 @@ struct TReisedaten {
     // Loads the world, the encounter tables, both day lists, both event files and the group.
     // Never fails: what is missing or faulty gives notes to tell the user once.
     Outcome load(const QString& base);
-    void reloadDayList(const QString& base, DayList list);
-    void reloadGroup(const QString& base);
+    // What was not read of the list is told in the outcome (file and line).
+    Outcome reloadDayList(const QString& base, DayList list);
+    // An error only when the group file is there but cannot be read (a cut file is the group
+    // manager's to tell).
+    Outcome reloadGroup(const QString& base);
 };
 
 // Where the journey is: the travel region code and the political region with its climate.

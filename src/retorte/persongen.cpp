@@ -238,9 +238,11 @@ Outcome loadPersonTypes(QList<TPersonenGenerator>& types, const QString& base)
                                  files[i]);
             break;
         }
-        // An unreadable file is still a type, only an empty one.
-        const QStringList lines =
-            TextFile::readLines(QDir(folder).filePath(files[i])).value_or(QStringList());
+        // A file that cannot be read is still a type, only an empty one; the user is told why.
+        const TextFile::FileLines read = TextFile::readFileLines(
+            QDir(folder).filePath(files[i]), QStringLiteral("Daten\\") + files[i]);
+        const QStringList& lines = read.lines;
+        result.mergeAsNotes(read.outcome);
         // A type read in part is still used as far as it goes, and said nothing of before.
         TPersonenGenerator type;
         const Outcome parsed = parsePersonType(type, files[i].section(u'.', 0, 0), lines);

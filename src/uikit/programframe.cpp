@@ -159,7 +159,8 @@ bool ProgramFrame::finish()
         return true;
     m_finished = true;
     bool written = true;
-    if (m_setup.remembersPosition && (m_window || m_wasShown)) {
+    // Settings that could not be read are not written over (the user was told at start).
+    if (m_start.settingsReadable && m_setup.remembersPosition && (m_window || m_wasShown)) {
         QPoint position = m_framePosition;
         if (m_window && m_window->isVisible())
             position = m_window->frameGeometry().topLeft();
@@ -171,8 +172,11 @@ bool ProgramFrame::finish()
     m_help.reset();
     releaseWindow();
     if (m_setup.settingsAtExit == ProgramSetup::SettingsAtExit::Write &&
-        m_start.writeSettingsAtExit)
-        written = saveSuiteSettings(m_start.settings, m_setup.settingsScope).ok() && written;
+        m_start.writeSettingsAtExit && m_start.settingsReadable)
+        written = saveChangedSuiteSettings(m_start.settings, m_start.settingsAtStart,
+                                           m_setup.settingsScope)
+                      .ok() &&
+                  written;
     if (!written)
         MessageService::error(nullptr,
                               QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert "

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -133,6 +134,8 @@ private Q_SLOTS:
     void failedSaveKeepsFileGroupAndFlag();
     void savingAnnouncesTheGroup();
     void cutGroupFileIsAStartNote();
+    void savingOverAFileReadInPartAsks_data();
+    void savingOverAFileReadInPartAsks();
     void f1PagesExist();
 
 private:
@@ -513,6 +516,62 @@ void TstGruppeWindow::cutGroupFileIsAStartNote()
     QVERIFY2(f.start.notes[0].text.contains(u"mehr als 11 Helden"_qs),
              qPrintable(f.start.notes[0].text));
     QVERIFY(Fixture().start.notes.isEmpty());
+}
+
+void TstGruppeWindow::savingOverAFileReadInPartAsks_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("cut, yes keeps a copy") << true << Answer::Yes << true;
+    QTest::newRow("cut, no") << true << Answer::No << false;
+    // No copy can be made of what cannot be read: nothing is written.
+    QTest::newRow("unreadable, yes") << false << Answer::Yes << false;
+}
+
+void TstGruppeWindow::savingOverAFileReadInPartAsks()
+{
+    QFETCH(bool, readable);
+    QFETCH(Answer, answer);
+    QFETCH(bool, written);
+    QList<theldinfo> twelve;
+    for (int i = 0; i < kGroupCapacity + 1; ++i)
+        twelve << hero(u"Held %1"_qs.arg(i + 1), i);
+    Fixture f(readable ? twelve : QList<theldinfo>());
+    const QString file = groupFilePath(f.base);
+    if (!readable) {
+        // A folder of the name cannot be read as a file, also by root.
+        QVERIFY(QDir().mkpath(file));
+        f.window.reset();
+        f.start.notes.clear();
+        f.window = std::make_unique<Tgruppe_haupt>(f.base, f.start);
+        QCOMPARE(f.start.notes.size(), 1);
+        QCOMPARE(f.start.notes[0].severity, StartNote::Severity::Error);
+        QVERIFY2(f.start.notes[0].text.contains(u"gruppe.dat\" kann nicht gelesen werden"_qs),
+                 qPrintable(f.start.notes[0].text));
+    }
+    const QByteArray before = TestSupport::readBytes(file);
+
+    MessageService::setNextAnswer(answer);
+    if (!readable)
+        MessageService::setNextAnswer(Answer::Ok);
+    f.click(u"speichernButton"_qs);
+    QVERIFY(MessageService::messages()[0].text.startsWith(
+        u"Die Datei \"Daten\\gruppe.dat\" konnte nicht vollständig gelesen werden."_qs));
+    QCOMPARE(QFileInfo(file + u".bak"_qs).exists(), written);
+    if (written) {
+        QCOMPARE(TestSupport::readBytes(file + u".bak"_qs), before);
+        QList<theldinfo> saved;
+        QVERIFY(readGroup(saved, f.base).ok());
+        QCOMPARE(saved, twelve.first(kGroupCapacity));
+        // Saved whole now: the next save asks nothing.
+        MessageService::reset();
+        f.click(u"speichernButton"_qs);
+        QVERIFY(MessageService::messages().isEmpty());
+    } else {
+        QCOMPARE(QFileInfo(file).isDir(), !readable);
+        QCOMPARE(TestSupport::readBytes(file), before);
+    }
 }
 
 void TstGruppeWindow::f1PagesExist()

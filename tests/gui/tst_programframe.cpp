@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void writesAtExitAsThePolicySays_data();
     void writesAtExitAsThePolicySays();
     void failedWriteIsReported();
+    void programsWriteBackOnlyWhatTheyChanged();
+    void unreadableSettingsAreToldAndKept();
     void everyWindowPassesKeysToTheHotkeysOnce();
     void f1ShowsTheHelpPageOfTheFocusedControl_data();
     void f1ShowsTheHelpPageOfTheFocusedControl();
@@ -253,6 +256,54 @@ void TstProgramFrame::failedWriteIsReported()
     QVERIFY(!f.frame->finish());
     QCOMPARE(MessageService::lastMessage().kind, MessageService::Kind::Error);
     QVERIFY(MessageService::lastMessage().text.contains(u"VelkSuite.ini"_qs));
+}
+
+void TstProgramFrame::programsWriteBackOnlyWhatTheyChanged()
+{
+    // Two programs that write the settings run on one base folder; the second ends first.
+    Fixture first;
+    QVERIFY(writeBytes(first.ini(), "[Datum]\r\nTag=3\r\n[Reise]\r\nLandschaft=5\r\n"));
+    first.setup.settingsAtExit = ProgramSetup::SettingsAtExit::Write;
+    first.setup.remembersPosition = false;
+    ProgramSetup secondSetup = first.setup;
+    secondSetup.title = u"VelkZweite"_qs;
+    QCOMPARE(first.start(), ProgramFrame::Start::Shown);
+    ProgramFrame second(secondSetup);
+    QCOMPARE(second.start(first.base), ProgramFrame::Start::Shown);
+
+    second.suiteStart().settings.travelLandscape = 1305;
+    first.frame->suiteStart().settings.date.day = 9;
+    second.mainWindow()->close();
+    QVERIFY(second.finish());
+    QCOMPARE(loadSuiteSettings(first.base).travelLandscape, 1305);
+    QCOMPARE(loadSuiteSettings(first.base).date.day, 3);
+
+    // The first one's stale travel region does not undo the second one's choice.
+    first.window()->close();
+    QVERIFY(first.frame->finish());
+    const SuiteSettings after = loadSuiteSettings(first.base);
+    QCOMPARE(after.travelLandscape, 1305);
+    QCOMPARE(after.date.day, 9);
+}
+
+void TstProgramFrame::unreadableSettingsAreToldAndKept()
+{
+    Fixture f;
+    // A folder where the file should be cannot be read, even by root.
+    QVERIFY(QDir().mkdir(f.ini()));
+    f.setup.settingsAtExit = ProgramSetup::SettingsAtExit::Write;
+    MessageService::setNextAnswer(Answer::Ok);
+    QCOMPARE(f.start(), ProgramFrame::Start::Shown);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    QTRY_COMPARE(MessageService::messages().size(), 1);
+    QCOMPARE(MessageService::lastMessage().kind, MessageService::Kind::Error);
+    QVERIFY2(MessageService::lastMessage().text.contains(u"VelkSuite.ini\" kann nicht gelesen"_qs),
+             qPrintable(MessageService::lastMessage().text));
+    // Told once at start; at exit nothing is written over it, and nothing more is said.
+    f.window()->close();
+    QVERIFY(f.frame->finish());
+    QCOMPARE(MessageService::messages().size(), 1);
+    QVERIFY(QFileInfo(f.ini()).isDir());
 }
 
 void TstProgramFrame::everyWindowPassesKeysToTheHotkeysOnce()

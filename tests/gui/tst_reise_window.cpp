@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -150,6 +151,9 @@ private Q_SLOTS:
     void editorDurationField_data();
     void editorDurationField();
     void labelsOpenTheEditorAndReload();
+    void partlyReadListIsToldAndNotSavedOverUnasked_data();
+    void partlyReadListIsToldAndNotSavedOverUnasked();
+    void unreadableListIsToldAndNotOpened();
     void messagesFromOtherPrograms();
     void keysAndHelp();
 
@@ -606,6 +610,87 @@ void TstReiseWindow::labelsOpenTheEditorAndReload()
         QCOMPARE(shownTitle, title);
     }
     QCOMPARE(outputLines(*f.window).count(u"- Gründungstag"_qs), 2);
+}
+
+void TstReiseWindow::partlyReadListIsToldAndNotSavedOverUnasked_data()
+{
+    QTest::addColumn<Answer>("answer"); // to the question whether to save over it all the same
+    QTest::newRow("yes keeps a copy") << Answer::Yes;
+    QTest::newRow("no writes nothing") << Answer::No;
+}
+
+void TstReiseWindow::partlyReadListIsToldAndNotSavedOverUnasked()
+{
+    QFETCH(Answer, answer);
+    Fixture f({1, 1, 30});
+    // A letter in the second entry's end kind.
+    const QString file = dayListPath(f.base, DayList::Holidays);
+    QStringList lines = TextFile::readLines(file).value();
+    lines[11] = u"x"_qs;
+    QVERIFY(TextFile::writeLines(file, lines));
+    const QByteArray broken = readBytes(file);
+    f.window.reset();
+    f.start.notes.clear();
+    f.window = std::make_unique<Treise_haupt>(f.base, f.start);
+    QStringList told;
+    for (const StartNote& note : std::as_const(f.start.notes))
+        told << note.text;
+    QVERIFY2(told.join(u'\n').contains(u"Daten\\feiertage.dat, Zeile 12: "_qs),
+             qPrintable(told.join(u'\n')));
+
+    qsizetype shownEntries = -1;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, f.window.get(), [&] {
+        Tfeiertage* editor = f.window->editor();
+        shownEntries = editor->entries().size();
+        MessageService::setNextAnswer(Answer::Yes); // "Änderungen speichern?"
+        MessageService::setNextAnswer(answer);
+        stayedOpen = !editor->close();
+        if (stayedOpen) {
+            MessageService::setNextAnswer(Answer::No);
+            editor->close();
+        }
+    });
+    QTest::mouseClick(f.child<TZapLabel>(u"feiertageButton"_qs), Qt::LeftButton);
+    QCOMPARE(shownEntries, 1);
+    const QList<MessageService::Message> asked = MessageService::messages();
+    QVERIFY(asked.size() >= 2);
+    QCOMPARE(asked[1].text, u"Die Datei \"Daten\\feiertage.dat\" konnte nicht vollständig gelesen "
+                            "werden. Trotzdem speichern? Die nicht gelesenen Einträge gehen "
+                            "verloren."_qs);
+    QCOMPARE(stayedOpen, answer != Answer::Yes);
+    if (answer == Answer::Yes) {
+        QCOMPARE(readBytes(file + u".bak"_qs), broken);
+        QCOMPARE(readDayList(f.base, DayList::Holidays).value.size(), 1);
+        QVERIFY(!readDayList(f.base, DayList::Holidays).outcome.hasNotes());
+    } else {
+        QCOMPARE(readBytes(file), broken);
+        QVERIFY(!QFileInfo::exists(file + u".bak"_qs));
+    }
+}
+
+void TstReiseWindow::unreadableListIsToldAndNotOpened()
+{
+    Fixture f({1, 1, 30});
+    // A folder of the name cannot be read as a file, also by root.
+    const QString file = dayListPath(f.base, DayList::Appointments);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+    f.window.reset();
+    f.start.notes.clear();
+    f.window = std::make_unique<Treise_haupt>(f.base, f.start);
+    QCOMPARE(f.start.notes.size(), 1);
+    QVERIFY2(f.start.notes[0].text.contains(u"\"Daten\\termine.dat\" kann nicht gelesen"_qs),
+             qPrintable(f.start.notes[0].text));
+
+    // The editor would show an empty list and could save it over the file: it does not open.
+    MessageService::setNextAnswer(Answer::Ok);
+    QTest::mouseClick(f.child<TZapLabel>(u"termineButton"_qs), Qt::LeftButton);
+    QCOMPARE(MessageService::messages().size(), 1);
+    QCOMPARE(MessageService::lastMessage().kind, MessageService::Kind::Error);
+    QCOMPARE(MessageService::lastMessage().text, f.start.notes[0].text);
+    QVERIFY(!f.window->editor()->isVisible());
+    QVERIFY(QFileInfo(file).isDir());
 }
 
 void TstReiseWindow::messagesFromOtherPrograms()

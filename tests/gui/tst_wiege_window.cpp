@@ -6,6 +6,7 @@
 #include "printit.h"
 #include "wiegestate.h"
 
+#include "common/partlyread.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "hero/derivedvalues.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void estateMenuEndsWithTheType();
     void closingAsksToSave();
     void savingProposesASafeName();
+    void savingOverAHeroReadInPartAsks();
     void loadingAsksFirst();
     void birthdayAndSex();
     void attributesMoveTheCombatValues();
@@ -497,6 +499,41 @@ void TstWiegeWindow::savingProposesASafeName()
     QCOMPARE(MessageService::lastMessage().text,
              u"\"Ulf.h42\" konnte NICHT gespeichert werden!"_qs);
     QVERIFY(menu.state().document.isModified());
+}
+
+void TstWiegeWindow::savingOverAHeroReadInPartAsks()
+{
+    Base base;
+    Tmenu menu(base.path, base.start, {});
+    THeldentyp hero;
+    QVERIFY(loadHero(hero, base.hero(), menu.state().catalogs.talents));
+    QStringList lines = heroLines(hero);
+    lines[lines.indexOf(QString::number(hero.ap))] = u"acht"_qs;
+    const QString path = base.path + u"Helden/Teilweise.h42"_qs;
+    QVERIFY(TextFile::writeLines(path, lines));
+    const QByteArray before = TestSupport::readBytes(path);
+    HeroFile::open(menu.state(), path, &menu);
+    QVERIFY(menu.state().document.readInPart(path));
+    Th_grundwerte& page = menu.basicPage();
+    page.showPage();
+
+    // "NEIN" writes nothing.
+    MessageService::setNextAnswer(Answer::No);
+    Dialogs::setNextFile(path);
+    QVERIFY(!page.saveHero());
+    QCOMPARE(MessageService::lastMessage().text,
+             partlyReadQuestion(QDir::toNativeSeparators(path)));
+    QCOMPARE(TestSupport::readBytes(path), before);
+    QVERIFY(!QFile::exists(path + u".bak"_qs));
+
+    // "JA" keeps the old file beside the saved one.
+    MessageService::setNextAnswer(Answer::Yes);
+    Dialogs::setNextFile(path);
+    QVERIFY(page.saveHero());
+    QCOMPARE(TestSupport::readBytes(path + u".bak"_qs), before);
+    QVERIFY(!menu.state().document.readInPart(path));
+    THeldentyp saved;
+    QVERIFY(loadHero(saved, path, menu.state().catalogs.talents));
 }
 
 void TstWiegeWindow::loadingAsksFirst()
