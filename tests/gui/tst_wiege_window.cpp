@@ -109,7 +109,7 @@ void TstWiegeWindow::mainMenuCommands()
         QVERIFY(label->y() > lastTop);
         lastTop = label->y();
         // The windows of later versions: disabled, with a hint, no empty window.
-        const bool later = i >= 1 && i <= 3;
+        const bool later = i == 1;
         QCOMPARE(label->isEnabled(), !later);
         QCOMPARE(label->toolTip(), later ? Tmenu::kLaterHint : QString());
     }
