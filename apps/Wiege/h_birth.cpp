@@ -305,6 +305,7 @@ bool Th_birth::eventFilter(QObject* watched, QEvent* event)
     const auto value = valueOf(watched);
     if (!value)
         return TCreationWindow::eventFilter(watched, event);
+
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -356,20 +357,20 @@ bool Th_birth::eventFilter(QObject* watched, QEvent* event)
         if (!m_pressed || mouse->button() != Qt::LeftButton)
             break;
         const auto from = *m_pressed;
-        const bool dragged = m_dragging;
         m_pressed.reset();
         m_dragging = false;
-        static_cast<QWidget*>(watched)->setCursor(Qt::OpenHandCursor);
-        if (dragged) {
-            // Dropped onto another value of the same group: the two change places.
-            QWidget* target = QApplication::widgetAt(mouse->globalPosition().toPoint());
-            if (!target)
-                target =
-                    content()->childAt(content()->mapFromGlobal(mouse->globalPosition().toPoint()));
-            const auto onto = valueOf(target);
-            if (onto && onto->first == from.first && onto->second != from.second)
-                swap(from.first, from.second, onto->second);
-        }
+        for (TZapLabel* label : m_attributes)
+            label->setCursor(Qt::OpenHandCursor);
+        for (TZapLabel* label : m_badQualities)
+            label->setCursor(Qt::OpenHandCursor);
+        // Released over another value of the same group: the two change places.
+        const QPoint at = mouse->globalPosition().toPoint();
+        QWidget* target = QApplication::widgetAt(at);
+        if (!valueOf(target))
+            target = content()->childAt(content()->mapFromGlobal(at));
+        const auto onto = valueOf(target);
+        if (onto && onto->first == from.first && onto->second != from.second)
+            swap(from.first, from.second, onto->second);
         return true;
     }
     default:
