@@ -82,8 +82,7 @@ int main(int argc, char* argv[])
     local.hide();
 
     menu.createInstantHero();
-    ok = shoot(menu.instantWindow(), folder + u"wiege-instantheld"_qs + suffix + u".png"_qs) &&
-         ok;
+    ok = shoot(menu.instantWindow(), folder + u"wiege-instantheld"_qs + suffix + u".png"_qs) && ok;
     menu.instantWindow().hide();
     return ok ? 0 : 1;
 }

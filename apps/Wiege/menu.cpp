@@ -200,6 +200,10 @@ void Tmenu::bringToFront()
 {
     QWidget* inUse =
         m_basicPage && m_basicPage->isVisible() ? static_cast<QWidget*>(m_basicPage.get()) : this;
+    for (QWidget* creating : std::initializer_list<QWidget*>{m_birth.get(), m_local.get(),
+                                                             m_instant.get(), m_spellChoice.get()})
+        if (creating && creating->isVisible())
+            inUse = creating;
     inUse->setWindowState(inUse->windowState() & ~Qt::WindowMinimized);
     inUse->show();
     inUse->raise();
