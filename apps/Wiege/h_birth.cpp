@@ -9,10 +9,14 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDebug>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+
+#include <vector>
 
 namespace {
 
@@ -109,6 +113,7 @@ void Th_birth::buildUi()
 
     m_types = list("typen");
     m_types->setMinimumSize(220, 150);
+    m_types->setUniformItemSizes(true); // lays a thousand types out at once
     connect(m_types, &QListWidget::currentRowChanged, this, [this](int row) {
         const QListWidgetItem* item = m_types->item(row);
         m_session->select(item ? item->data(Qt::UserRole).toInt() : -1);
@@ -157,9 +162,10 @@ void Th_birth::start()
 {
     QList<ttest> entries;
     static_cast<void>(
-        loadTypeEntries(entries, state().pfade(), state().catalogs.talents, kBirthTypeCapacity));
+        m_typeCache.load(entries, state().pfade(), state().catalogs.talents, kBirthTypeCapacity));
     m_marked.reset();
     m_session->showBirth(std::move(entries));
+    fillTypes();
     refreshValues();
     refreshList();
     showScreen();
@@ -185,6 +191,18 @@ void Th_birth::refreshValues()
     m_takeBack->setVisible(m_session->takeBackOffered());
 }
 
+void Th_birth::fillTypes()
+{
+    const QSignalBlocker block(m_types);
+    m_types->clear();
+    m_rowOfEntry = QList<int>(m_session->entries().size(), -1);
+    for (int entry : typeListing(m_session->entries(), m_session->hero(), false)) {
+        m_rowOfEntry[entry] = m_types->count();
+        auto* item = new QListWidgetItem(m_session->entries()[entry].typeName, m_types);
+        item->setData(Qt::UserRole, entry);
+    }
+}
+
 void Th_birth::refreshList()
 {
     QFont normal = heroGeneratorFont(15, false);
@@ -192,15 +210,19 @@ void Th_birth::refreshList()
     m_all->setFont(m_session->onlyFitting() ? normal : bold);
     m_fitting->setFont(m_session->onlyFitting() ? bold : normal);
 
+    // The rows are made once per showing; a mode, a swap or a re-roll only hides and shows
+    // them, which keeps each action quick over a thousand types.
     const QSignalBlocker block(m_types);
-    m_types->clear();
-    int current = -1;
-    for (int entry : m_session->listing()) {
-        auto* item = new QListWidgetItem(m_session->entries()[entry].typeName, m_types);
-        item->setData(Qt::UserRole, entry);
-        if (entry == m_session->selected())
-            current = m_types->count() - 1;
+    std::vector<bool> listed(std::size_t(m_session->entries().size()), false);
+    for (int entry : m_session->listing())
+        listed[std::size_t(entry)] = true;
+    for (int row = 0; row < m_types->count(); ++row) {
+        const bool hide = !listed[std::size_t(m_types->item(row)->data(Qt::UserRole).toInt())];
+        if (m_types->isRowHidden(row) != hide)
+            m_types->setRowHidden(row, hide);
     }
+    const int selected = m_session->selected();
+    const int current = selected < 0 ? -1 : m_rowOfEntry.value(selected, -1);
     m_types->setCurrentRow(current);
     showRequirements();
 }

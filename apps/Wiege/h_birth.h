@@ -44,12 +44,14 @@ protected:
 private:
     void buildUi();
     void refreshValues();
+    void fillTypes();
     void refreshList();
     void showRequirements();
     void mark(bool bad, int index);
 
     std::unique_ptr<CreationSession> m_session;
     std::function<void()> m_created;
+    TypeEntryCache m_typeCache;
     std::array<TZapLabel*, kAttributeCount> m_attributes{};
     std::array<TZapLabel*, kBadQualityCount> m_badQualities{};
     TZapLabel* m_notice = nullptr;
@@ -57,6 +59,7 @@ private:
     TZapLabel* m_all = nullptr;
     TZapLabel* m_fitting = nullptr;
     QListWidget* m_types = nullptr;
+    QList<int> m_rowOfEntry; // the list's row of each type entry
     TZapLabel* m_requirements = nullptr;
     std::optional<std::pair<bool, int>> m_marked;
     std::optional<std::pair<bool, int>> m_pressed; // a value the mouse may drag

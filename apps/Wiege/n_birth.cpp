@@ -97,7 +97,7 @@ void Tnscgeburt::start()
 {
     QList<ttest> entries;
     static_cast<void>(
-        loadTypeEntries(entries, state().pfade(), state().catalogs.talents, kInstantTypeCapacity));
+        m_typeCache.load(entries, state().pfade(), state().catalogs.talents, kInstantTypeCapacity));
     m_session->show(std::move(entries), state().document.hero());
     const QSignalBlocker block(m_types);
     m_types->clear();

@@ -32,6 +32,7 @@ private:
     std::unique_ptr<InstantSession> m_session;
     std::function<void()> m_finished;
     std::function<void()> m_spells;
+    TypeEntryCache m_typeCache;
     QListWidget* m_types = nullptr;
     QListWidget* m_regions = nullptr;
     QListWidget* m_tongues = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -103,6 +104,40 @@ std::optional<QStringList> leadingLines(const QString& path, int count)
 
 } // namespace
 
+std::optional<ttest> readTypeEntry(const QString& path)
+{
+    const auto lines = leadingLines(path, kEntryLines);
+    if (!lines)
+        return std::nullopt;
+    // The entry's fields come first in every type file and are always read, however far the
+    // rest of the file loads.
+    LineReader in(*lines);
+    ttest entry;
+    entry.typeName = in.textLine();
+    const QList<int> attributes = in.numberListLine(kAttributeCount);
+    std::copy(attributes.begin(), attributes.end(), entry.attributes.begin());
+    const QList<int> bad = in.numberListLine(kBadQualityCount);
+    std::copy(bad.begin(), bad.end(), entry.badQualities.begin());
+    entry.path = path;
+    return entry;
+}
+
+Outcome TypeEntryCache::load(QList<ttest>& entries, const tpfade& pfade, const TTalente& catalog,
+                             int capacity)
+{
+    const QString folder = suitePath(pfade.basis, pfade.heldentypen);
+    const QDateTime modified = QFileInfo(folder).lastModified();
+    if (folder != m_folder || capacity != m_capacity || !modified.isValid() ||
+        modified != m_modified) {
+        m_notes = loadTypeEntries(m_entries, pfade, catalog, capacity);
+        m_folder = folder;
+        m_capacity = capacity;
+        m_modified = modified;
+    }
+    entries = m_entries;
+    return m_notes;
+}
+
 ttest typeEntryOf(const TPrototyp& type, const QString& path)
 {
     return ttest{type.attributes, type.badQualities, type.typeName, path};
@@ -127,24 +162,14 @@ Outcome loadTypeEntries(QList<ttest>& entries, const tpfade& pfade, const TTalen
             break;
         }
         const QString path = QDir(folder).filePath(files[i]);
-        const auto lines = leadingLines(path, kEntryLines);
-        if (!lines) {
+        const std::optional<ttest> entry = readTypeEntry(path);
+        if (!entry) {
             notes.addWordedNote(
                 QStringLiteral("Der Heldentyp \"%1\" kann nicht gelesen werden.").arg(files[i]),
                 files[i]);
             continue;
         }
-        // The entry's fields come first in every type file and are always read, however far
-        // the rest of the file loads.
-        LineReader in(*lines);
-        ttest entry;
-        entry.typeName = in.textLine();
-        const QList<int> attributes = in.numberListLine(kAttributeCount);
-        std::copy(attributes.begin(), attributes.end(), entry.attributes.begin());
-        const QList<int> bad = in.numberListLine(kBadQualityCount);
-        std::copy(bad.begin(), bad.end(), entry.badQualities.begin());
-        entry.path = path;
-        entries << entry;
+        entries << *entry;
     }
     return notes;
 }

@@ -122,6 +122,11 @@ QString CreationSession::createRefusal() const
 
 QString CreationSession::createHero(QString* message)
 {
+    // The list may have been read a while ago: the file decides as it is now.
+    if (m_selected >= 0) {
+        if (const std::optional<ttest> now = readTypeEntry(m_entries[m_selected].path))
+            m_entries[m_selected] = *now;
+    }
     const QString refusal = createRefusal();
     if (!refusal.isEmpty())
         return refusal;

@@ -114,6 +114,17 @@ QStringList messageTexts()
     return list;
 }
 
+// The rows of a list the user sees.
+QStringList shown(const QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) {
+        if (!list->isRowHidden(i))
+            rows << list->item(i)->text();
+    }
+    return rows;
+}
+
 QString valuesText(const THeldentyp& h)
 {
     QStringList parts;
@@ -368,7 +379,7 @@ void TstWiegeCreation::typeListModes()
     Creation c;
     c.openBirth();
     QListWidget* types = c.list(c.birth(), u"typen"_qs);
-    QCOMPARE(texts(types), (QStringList{u"Abenteurer"_qs, u"Bergschmied"_qs, u"Gaukler"_qs,
+    QCOMPARE(shown(types), (QStringList{u"Abenteurer"_qs, u"Bergschmied"_qs, u"Gaukler"_qs,
                                         u"Grenzjägerin"_qs, u"Hofmagier"_qs, u"Schamanin"_qs,
                                         u"Sturmgeweihter"_qs, u"Söldner"_qs, u"Waldläufer"_qs}));
     QCOMPARE(types->currentRow(), 0);
@@ -381,10 +392,10 @@ void TstWiegeCreation::typeListModes()
     click(c.birth(), u"passende"_qs);
     QVERIFY(c.value(u"passende"_qs)->font().bold());
     QVERIFY(!c.value(u"alle"_qs)->font().bold());
-    QCOMPARE(texts(types), (QStringList{u"Abenteurer"_qs, u"Hofmagier"_qs}));
+    QCOMPARE(shown(types), (QStringList{u"Abenteurer"_qs, u"Hofmagier"_qs}));
     // A swap that breaks the mage's requirements takes it off the list.
     drag(c.value(u"kl"_qs), c.value(u"mu"_qs));
-    QCOMPARE(texts(types), QStringList{u"Abenteurer"_qs});
+    QCOMPARE(shown(types), QStringList{u"Abenteurer"_qs});
     QCOMPARE(c.value(u"voraussetzungen"_qs)->text(), QString());
 
     MessageService::setNextAnswer(Answer::Yes);
