@@ -19,10 +19,11 @@ TCreationWindow::TCreationWindow(WiegeState& state, std::function<void()> cancel
 void TCreationWindow::showScreen()
 {
     m_finished = false;
-    adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Its full size where the screen has room (adjustSize would stop at two thirds of
+        // the screen, which squeezes the lists at 200 %).
         const QRect area = screen->availableGeometry();
-        resize(size().boundedTo(area.size()));
+        resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(area.size()));
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
     show();
