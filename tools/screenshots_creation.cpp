@@ -1,6 +1,6 @@
 // Pictures of Wiege's creation windows for the README, taken from the screen as a window
 // manager shows them (the other pictures are drawn offscreen):
-//   Xvfb :7 -screen 0 2560x1440x24 & DISPLAY=:7 openbox &
+//   Xvfb :7 -screen 0 2560x1440x24 -dpi 96 & DISPLAY=:7 openbox &
 //   DISPLAY=:7 QT_QPA_PLATFORM=xcb build/release/tools/screenshots_creation docs/screenshots
 //   DISPLAY=:7 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 build/release/tools/screenshots_creation \
 //       docs/screenshots -200
