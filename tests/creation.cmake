@@ -8,3 +8,4 @@ add_suite_test(tst_velk_erschaffen LABEL core SOURCES tst_velk_erschaffen.cpp LI
 add_dependencies(tst_velk_erschaffen velk)
 add_suite_test(tst_heropage LABEL core SOURCES tst_heropage.cpp LIBS velk_creation)
 add_suite_test(tst_talentpage LABEL core SOURCES tst_talentpage.cpp LIBS velk_creation)
+add_suite_test(tst_creationsession LABEL core SOURCES tst_creationsession.cpp LIBS velk_creation)

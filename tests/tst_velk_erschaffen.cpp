@@ -64,6 +64,15 @@ void TstVelkErschaffen::madeHeroesLoad_data()
                        u"Axtbrüder vom Bergland"_qs,
                        u"--weiblich"_qs}
         << u"Offene Steigerungen: Talente 35, Zauber 0, Rituale 0"_qs;
+    QTest::newRow("wizard, values given after two re-rolls")
+        << QStringList{u"erschaffen"_qs,
+                       u"--typ"_qs,
+                       type(u"Abenteurer"),
+                       u"--wiederholen"_qs,
+                       u"2"_qs,
+                       u"--werte"_qs,
+                       u"14 10 10 10 10 10 10 2 4 2 3 4 5 4"_qs}
+        << u"Offene Steigerungen: Talente 30, Zauber 0, Rituale 0"_qs;
     QTest::newRow("instant hero of level 30")
         << QStringList{u"instantheld"_qs, u"--typ"_qs, type(u"Söldner"), u"--stufe"_qs, u"30"_qs}
         << u"Abenteuerpunkte: 43500 (nächste Stufe ab 46500)"_qs;
@@ -125,6 +134,12 @@ void TstVelkErschaffen::usageErrors_data()
         << mage + QStringList{u"--region"_qs, u"GARETH"_qs} << u"Die Geburtsregion \"GARETH\""_qs;
     QTest::newRow("unknown mother tongue")
         << mage + QStringList{u"--muttersprache"_qs, u"Zhayad"_qs} << u"Die Muttersprache"_qs;
+    QTest::newRow("re-rolls below 0")
+        << mage + QStringList{u"--wiederholen"_qs, u"-1"_qs} << u"Die Zahl der Würfe"_qs;
+    QTest::newRow("re-rolls that miss the requirements")
+        << mage + QStringList{u"--wiederholen"_qs, u"0"_qs, u"--werte"_qs,
+                              u"10 12 13 10 10 10 10 4 4 4 4 4 4 4"_qs}
+        << u"Die Werte erfüllen noch nicht die Voraussetzungen!"_qs;
     QTest::newRow("level 0") << instant + QStringList{u"0"_qs}
                              << u"Die Stufe muß zwischen 1 und 30 liegen!"_qs;
     QTest::newRow("level 31") << instant + QStringList{u"31"_qs}

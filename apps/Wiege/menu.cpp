@@ -1,9 +1,13 @@
 #include "menu.h"
 
+#include "h_birth.h"
+#include "h_local.h"
 #include "hero_basic.h"
 #include "infowindow.h"
 #include "sheetpages.h"
 #include "prototype_editor.h"
+#include "n_birth.h"
+#include "n_magic.h"
 
 #include "uikit/calendardialog.h"
 #include "uikit/dialogs.h"
@@ -53,8 +57,8 @@ Tmenu::Tmenu(const QString& base, SuiteStart& start, const QStringList& argument
     const QList<Command> commands = {
         {"programminfos", QStringLiteral("Programminfos"), [this] { showInfo(); }},
         {"heldentyp", QStringLiteral("Heldentyp erschaffen/ändern"), {}},
-        {"erschaffen", QStringLiteral("Helden erschaffen"), {}},
-        {"instant", QStringLiteral("Instant-Held"), {}},
+        {"erschaffen", QStringLiteral("Helden erschaffen"), [this] { createHero(); }},
+        {"instant", QStringLiteral("Instant-Held"), [this] { createInstantHero(); }},
         {"veraendern", QStringLiteral("Helden verändern/steigern"), [this] { openHero(); }},
         {"datum",
          QStringLiteral("Aktuelles Datum einstellen (später im Programm jederzeit mit F12 "
@@ -106,6 +110,10 @@ Tmenu::~Tmenu()
     TNeuesFenster::setDateCommand({});
     TSheetPage::setPageOpener({});
     // The calendar belongs to the date command of the state; the pages go first.
+    m_spellChoice.reset();
+    m_instant.reset();
+    m_local.reset();
+    m_birth.reset();
     for (auto& page : m_pages)
         page.reset();
     m_typeEditor.reset();
@@ -159,6 +167,52 @@ Tinfo& Tmenu::infoWindow()
     return *m_info;
 }
 
+Th_birth& Tmenu::birthScreen()
+{
+    if (!m_birth)
+        m_birth = std::make_unique<Th_birth>(
+            *m_state, [this] { returnFromWorkWindow(); },
+            [this] { localScreen().start(m_birth->session()); });
+    return *m_birth;
+}
+
+Th_local& Tmenu::localScreen()
+{
+    if (!m_local)
+        m_local = std::make_unique<Th_local>(
+            *m_state, [this] { returnFromWorkWindow(); }, [this] { basicPage().showPage(); });
+    return *m_local;
+}
+
+Tnscgeburt& Tmenu::instantWindow()
+{
+    if (!m_instant)
+        m_instant = std::make_unique<Tnscgeburt>(
+            *m_state, [this] { returnFromWorkWindow(); }, [this] { basicPage().showPage(); },
+            [this] { spellChoiceWindow().start(m_instant->session()); });
+    return *m_instant;
+}
+
+Tnsczauber& Tmenu::spellChoiceWindow()
+{
+    if (!m_spellChoice)
+        m_spellChoice = std::make_unique<Tnsczauber>(
+            *m_state, [this] { returnFromWorkWindow(); }, [this] { basicPage().showPage(); });
+    return *m_spellChoice;
+}
+
+void Tmenu::createHero()
+{
+    birthScreen().start();
+    hide();
+}
+
+void Tmenu::createInstantHero()
+{
+    instantWindow().start();
+    hide();
+}
+
 void Tmenu::showInfo()
 {
     infoWindow().exec();
@@ -198,6 +252,10 @@ void Tmenu::bringToFront()
     }
     if (TTypePage* typePage = m_typeEditor ? m_typeEditor->visiblePage() : nullptr)
         inUse = typePage;
+    for (QWidget* creating : std::initializer_list<QWidget*>{m_birth.get(), m_local.get(),
+                                                             m_instant.get(), m_spellChoice.get()})
+        if (creating && creating->isVisible())
+            inUse = creating;
     inUse->setWindowState(inUse->windowState() & ~Qt::WindowMinimized);
     inUse->show();
     inUse->raise();

@@ -9,6 +9,10 @@
 #include <memory>
 
 class Th_grundwerte;
+class Th_birth;
+class Th_local;
+class Tnscgeburt;
+class Tnsczauber;
 class Tinfo;
 class Trequest;
 class Tfiles;
@@ -37,12 +41,18 @@ public:
     TSheetPage* sheetPage(TSheetPage::Page page);
     Tinfo& infoWindow();
     TTypeEditor& typeEditor();
+    Th_birth& birthScreen();
+    Th_local& localScreen();
+    Tnscgeburt& instantWindow();
+    Tnsczauber& spellChoiceWindow();
 
     // The commands.
     void showInfo();
     void openHero();
     void runDate();
     void editHeroType();
+    void createHero();
+    void createInstantHero();
 
     // A work window closed: the menu shows again.
     void returnFromWorkWindow();
@@ -70,4 +80,8 @@ private:
     std::unique_ptr<Tinfo> m_info;
     std::unique_ptr<Trequest> m_request;
     std::unique_ptr<Tfiles> m_files;
+    std::unique_ptr<Th_birth> m_birth;
+    std::unique_ptr<Th_local> m_local;
+    std::unique_ptr<Tnscgeburt> m_instant;
+    std::unique_ptr<Tnsczauber> m_spellChoice;
 };

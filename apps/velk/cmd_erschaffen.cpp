@@ -6,6 +6,7 @@
 #include "common/textfile.h"
 #include "hero/academies.h"
 #include "hero/birth.h"
+#include "hero/creationsession.h"
 #include "hero/instanthero.h"
 #include "hero/languages.h"
 #include "hero/localvalues.h"
@@ -19,14 +20,14 @@
 
 namespace {
 
-// Rolls before velk gives up on a type whose requirements the rolls never meet.
+// Re-rolls before velk gives up on a type whose requirements the rolls never meet.
 constexpr int kMostRolls = 100000;
-const QString kDefaultMotherTongue = QStringLiteral("Garethi");
 
 const std::vector<CliSyntax> kCreate{
     {u"erschaffen"_qs,
      {pathOption(u"--typ", u"DATEI.p42").need(),
       textOption(u"--werte", u"\"MU KL IN CH FF GE KK AG HA RA TA NG GG JZ\""),
+      intOption(u"--wiederholen", u"N", 0, 100000).about(u"Die Zahl der Würfe"),
       textOption(u"--beruf", u"TEXT"),
       choiceOption(u"--fertigkeit", {u"3"_qs, u"4"_qs, u"5"_qs}).about(u"Den Fertigkeitswert"),
       textOption(u"--akademie", u"NAME"), textOption(u"--regionalmod", u"NAME"),
@@ -59,21 +60,13 @@ int unknownChoice(CliContext& ctx, const QString& what, const QString& name,
         QStringLiteral("%1 \"%2\" gibt es nicht. Vorhanden: %3.").arg(what, name, listText(known)));
 }
 
-QStringList regionsOf(const NameTable& names)
-{
-    QStringList regions;
-    for (const tnamlist& list : names.lists)
-        regions << list.region;
-    regions.sort(Qt::CaseInsensitive);
-    return regions;
-}
-
 // What both creating commands read: settings, catalogs, the hero type and the name files.
 struct CreationData {
     SuiteSettings settings;
     Catalogs catalogs;
     std::unique_ptr<TPrototyp> type = std::make_unique<TPrototyp>();
     NameTable names;
+    CreationContext context(RandomSource& rng) const { return {settings, catalogs, names, rng}; }
 };
 
 bool loadCreationData(const QString& typePath, CreationData& data, CliContext& ctx)
@@ -87,32 +80,22 @@ bool loadCreationData(const QString& typePath, CreationData& data, CliContext& c
     return true;
 }
 
-// The birth region: the given one, else the first of the sorted list as the screens select it.
-std::optional<QString> birthRegion(const NameTable& names, const std::optional<QString>& given,
-                                   CliContext& ctx)
+// A choice of a list the window offers: the given one if the list has it, else the window's
+// preselection.
+std::optional<QString> listChoice(const QStringList& known, const std::optional<QString>& given,
+                                  const QString& preselected, const QString& what, CliContext& ctx)
 {
-    const QStringList regions = regionsOf(names);
     if (!given)
-        return regions.isEmpty() ? QString() : regions.first();
-    if (findRegion(names, *given) < 0) {
-        unknownChoice(ctx, QStringLiteral("Die Geburtsregion"), *given, regions);
-        return std::nullopt;
-    }
-    return given;
-}
-
-std::optional<QString> motherTongue(const QStringList& choices, const std::optional<QString>& given,
-                                    CliContext& ctx)
-{
-    const QString tongue = given.value_or(kDefaultMotherTongue);
-    if (choices.contains(tongue))
-        return tongue;
-    unknownChoice(ctx, QStringLiteral("Die Muttersprache"), tongue, choices);
+        return preselected;
+    if (known.contains(*given))
+        return given;
+    unknownChoice(ctx, what, *given, known);
     return std::nullopt;
 }
 
 // The 14 values of --werte: MU KL IN CH FF GE KK AG HA RA TA NG GG JZ.
-bool takeValues(const QString& text, THeldentyp& hero, CliContext& ctx)
+bool takeValues(const QString& text, std::array<int, kAttributeCount>& attributes,
+                std::array<int, kBadQualityCount>& badQualities, CliContext& ctx)
 {
     const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
     if (parts.size() != kAttributeCount + kBadQualityCount) {
@@ -125,54 +108,45 @@ bool takeValues(const QString& text, THeldentyp& hero, CliContext& ctx)
         if (!value)
             return false;
         if (i < kAttributeCount)
-            hero.attributes[std::size_t(i)] = *value;
+            attributes[std::size_t(i)] = *value;
         else
-            hero.badQualities[std::size_t(i - kAttributeCount)] = *value;
+            badQualities[std::size_t(i - kAttributeCount)] = *value;
     }
     return true;
 }
 
-// The birth values: the given ones if the birth screen accepts them for the type, else rolls
-// until they meet the type's requirements, as the user would roll again.
-bool birthValues(const std::optional<QString>& given, const TPrototyp& type, THeldentyp& hero,
-                 CliContext& ctx)
+// The birth screen as the user works it: the roll, the given re-rolls, then the given values;
+// without either, re-rolls until the values meet the type's requirements.
+bool birthValues(const CliArgs& opt, CreationSession& session, CliContext& ctx)
 {
-    const ttest entry = typeEntryOf(type, QString());
-    const QString unmet = QStringLiteral("Die Werte erfüllen noch nicht die Voraussetzungen!");
+    const auto given = opt.text(u"--werte");
+    const auto rerolls = opt.number(u"--wiederholen"); // checked: 0 to kMostRolls
+    std::array<int, kAttributeCount> attributes{};
+    std::array<int, kBadQualityCount> badQualities{};
+    if (given && !takeValues(*given, attributes, badQualities, ctx))
+        return false;
+    for (int i = 0; i < rerolls.value_or(0); ++i)
+        static_cast<void>(session.reroll());
     if (given) {
-        if (!takeValues(*given, hero, ctx))
-            return false;
-        const QString refusal = creationValuesRefusal(hero.attributes, hero.badQualities);
-        if (!refusal.isEmpty() || !meetsRequirements(hero, entry)) {
-            usageError(ctx, refusal.isEmpty() ? unmet : refusal);
+        const QString refusal = session.giveValues(attributes, badQualities);
+        if (!refusal.isEmpty()) {
+            usageError(ctx, refusal);
             return false;
         }
+    }
+    for (int roll = 0; !given && !rerolls && roll < kMostRolls; ++roll) {
+        if (session.createRefusal().isEmpty())
+            break;
+        static_cast<void>(session.reroll());
+    }
+    const QString refusal = session.createRefusal();
+    if (refusal.isEmpty())
         return true;
-    }
-    for (int roll = 0; roll < kMostRolls; ++roll) {
-        rollBirthValues(hero, ctx.rng);
-        if (meetsRequirements(hero, entry))
-            return true;
-    }
-    usageError(ctx, unmet + QStringLiteral(" Kein Wurf erreicht sie; mit --werte lassen sich die "
-                                           "Werte angeben."));
+    usageError(ctx, given || rerolls ? refusal
+                                     : refusal + QStringLiteral(" Kein Wurf erreicht sie; mit "
+                                                                "--werte lassen sich die Werte "
+                                                                "angeben."));
     return false;
-}
-
-template <typename T>
-std::optional<T> choiceByName(Outcome (*load)(ChoiceFiles<T>&, const tpfade&), const tpfade& pfade,
-                              const std::optional<QString>& name, const QString& what,
-                              CliContext& ctx, bool* refused)
-{
-    ChoiceFiles<T> files;
-    printNotes(load(files, pfade).messages(), ctx);
-    if (!name)
-        return std::nullopt;
-    if (const T* entry = files.find(*name))
-        return *entry;
-    unknownChoice(ctx, what, *name, files.sortedNames());
-    *refused = true;
-    return std::nullopt;
 }
 
 bool finishAndWrite(const THeldentyp& hero, const std::optional<QString>& output, CliContext& ctx)
@@ -183,62 +157,60 @@ bool finishAndWrite(const THeldentyp& hero, const std::optional<QString>& output
 
 int runCreate(const CliArgs& opt, CliContext& ctx)
 {
-    LocalChoices choices;
-    if (const auto skill = opt.text(u"--fertigkeit"))
-        choices.skillValue = skill->toInt();
-
     CreationData data;
-    if (!loadCreationData(*opt.text(u"--typ"), data, ctx))
+    const QString typePath = *opt.text(u"--typ");
+    if (!loadCreationData(typePath, data, ctx))
         return CliFailed;
-    const tpfade& pfade = data.settings.pfade;
-    const Loaded<QStringList> readProfessionList = readProfessions(pfade);
-    const QStringList& professions = readProfessionList.value;
-    if (const auto profession = opt.text(u"--beruf")) {
-        if (!readProfessionList.outcome) {
-            ctx.err << "velk: " << readProfessionList.outcome.error().message() << '\n';
-            return CliFailed;
-        }
-        if (!professions.contains(*profession))
-            return unknownChoice(ctx, QStringLiteral("Den Beruf"), *profession, professions);
-        choices.profession = *profession;
-    }
-    bool refused = false;
-    choices.regional = choiceByName(loadRegionalModifications, pfade, opt.text(u"--regionalmod"),
-                                    QStringLiteral("Die Regionalmodifikation"), ctx, &refused);
-    if (data.type->mageType)
-        choices.mageAcademy = choiceByName(loadMageAcademies, pfade, opt.text(u"--akademie"),
-                                           QStringLiteral("Die Magierakademie"), ctx, &refused);
-    else
-        choices.warriorAcademy = choiceByName(loadWarriorAcademies, pfade, opt.text(u"--akademie"),
-                                              QStringLiteral("Die Kriegerakademie"), ctx, &refused);
-    const auto region = birthRegion(data.names, opt.text(u"--region"), ctx);
-    if (refused || !region)
+    CreationSession session(data.context(ctx.rng));
+    session.showBirth({typeEntryOf(*data.type, typePath)});
+    if (!birthValues(opt, session, ctx))
         return CliUsage;
-    choices.birthRegion = *region;
+    QString born;
+    static_cast<void>(session.createHero(&born));
 
-    auto hero = std::make_unique<THeldentyp>();
-    if (!birthValues(opt.text(u"--werte"), *data.type, *hero, ctx))
+    session.showLocal();
+    printNotes(session.loadNotes(), ctx);
+    // A professions file that cannot be read is no list of none.
+    if (opt.text(u"--beruf") && !session.professionsReadable())
+        return CliFailed;
+    const auto profession = listChoice(session.professions(), opt.text(u"--beruf"), QString(),
+                                       QStringLiteral("Den Beruf"), ctx);
+    const auto academy = listChoice(session.academyNames(), opt.text(u"--akademie"), QString(),
+                                    data.type->mageType ? QStringLiteral("Die Magierakademie")
+                                                        : QStringLiteral("Die Kriegerakademie"),
+                                    ctx);
+    const auto regional = listChoice(session.regionalNames(), opt.text(u"--regionalmod"), QString(),
+                                     QStringLiteral("Die Regionalmodifikation"), ctx);
+    const auto region =
+        listChoice(session.regions(), opt.text(u"--region"), session.choices().birthRegion,
+                   QStringLiteral("Die Geburtsregion"), ctx);
+    const auto tongue =
+        listChoice(session.motherTongues(), opt.text(u"--muttersprache"),
+                   session.choices().motherTongue, QStringLiteral("Die Muttersprache"), ctx);
+    if (!profession || !academy || !regional || !region || !tongue)
         return CliUsage;
-    const auto tongue = motherTongue(motherTongueChoices(*hero), opt.text(u"--muttersprache"), ctx);
-    if (!tongue)
-        return CliUsage;
-    choices.motherTongue = *tongue;
-
-    ctx.out << createHeroFromBirth(*hero, *data.type, data.settings, ctx.rng) << "\n\n";
-    hero->male = !opt.flag(u"--weiblich");
-    rollExampleName(*hero, data.names, choices.birthRegion, ctx.rng);
-    printNotes(finishHero(*hero, choices, ctx.rng), ctx);
-    return finishAndWrite(*hero, opt.text(u"--ausgabe"), ctx) ? CliOk : CliFailed;
+    session.setProfession(*profession);
+    if (const auto skill = opt.text(u"--fertigkeit"))
+        session.setSkillValue(skill->toInt());
+    session.setAcademy(*academy);
+    session.setRegional(*regional);
+    // In the window's order: a new region and each change of sex draw a new example name.
+    if (*region != session.choices().birthRegion)
+        session.setBirthRegion(*region);
+    if (opt.flag(u"--weiblich"))
+        session.toggleSex();
+    session.setMotherTongue(*tongue);
+    const QStringList notes = session.finish();
+    ctx.out << born << "\n\n";
+    printNotes(notes, ctx);
+    return finishAndWrite(session.hero(), opt.text(u"--ausgabe"), ctx) ? CliOk : CliFailed;
 }
 
 int runInstant(const CliArgs& opt, CliContext& ctx)
 {
-    InstantChoices choices;
-    const auto level = instantLevel(*opt.text(u"--stufe"));
-    if (!level)
+    const QString levelText = *opt.text(u"--stufe");
+    if (!instantLevel(levelText))
         return usageError(ctx, QStringLiteral("Die Stufe muß zwischen 1 und 30 liegen!"));
-    choices.level = *level;
-    choices.male = !opt.flag(u"--weiblich");
 
     SpellChoice spells;
     const auto domains = opt.text(u"--gebiete");
@@ -258,34 +230,38 @@ int runInstant(const CliArgs& opt, CliContext& ctx)
     }
 
     CreationData data;
-    if (!loadCreationData(*opt.text(u"--typ"), data, ctx))
+    const QString typePath = *opt.text(u"--typ");
+    if (!loadCreationData(typePath, data, ctx))
         return CliFailed;
+    InstantSession session(data.context(ctx.rng));
+    // The window opens on the program's working hero; velk's is a fresh one.
+    session.show({typeEntryOf(*data.type, typePath)}, THeldentyp());
     if (domains) {
         spells.fromList = true;
         spells.domains = domains->split(u',', Qt::SkipEmptyParts);
-        const QStringList known = spellDomains(data.catalogs.spells);
+        const QStringList known = session.spellDomains();
         for (const QString& domain : spells.domains) {
             if (!known.contains(domain))
                 return unknownChoice(ctx, QStringLiteral("Das Zaubergebiet"), domain, known);
         }
     }
-    const auto region = birthRegion(data.names, opt.text(u"--region"), ctx);
-    // The window offers the languages of the hero it shows; with FF above 11 "Atak" as well.
-    THeldentyp dexterous;
-    dexterous.attributes[FF] = 12;
+    InstantChoices choices;
+    choices.male = !opt.flag(u"--weiblich");
+    const auto region =
+        listChoice(session.regions(), opt.text(u"--region"), session.regions().value(0),
+                   QStringLiteral("Die Geburtsregion"), ctx);
     const auto tongue =
-        region ? motherTongue(motherTongueChoices(dexterous), opt.text(u"--muttersprache"), ctx)
+        region ? listChoice(session.motherTongues(), opt.text(u"--muttersprache"),
+                            session.preselectedTongue(), QStringLiteral("Die Muttersprache"), ctx)
                : std::nullopt;
     if (!tongue)
         return CliUsage;
     choices.birthRegion = *region;
     choices.motherTongue = *tongue;
 
-    auto hero = std::make_unique<THeldentyp>();
-    startInstantHero(*hero, *data.type, choices, data.settings, data.names, ctx.rng);
-    if (needsSpellChoice(*hero)) {
-        const SpellChoiceResult result =
-            finishInstantHeroWithSpells(*hero, data.catalogs.spells, spells, ctx.rng);
+    static_cast<void>(session.create(0, choices, levelText));
+    if (session.needsSpellChoice()) {
+        const SpellChoiceResult result = session.finishWithSpells(spells);
         if (!result.refusal.isEmpty())
             return usageError(ctx, result.refusal);
         printNotes(result.notes, ctx);
@@ -294,9 +270,9 @@ int runInstant(const CliArgs& opt, CliContext& ctx)
             printNotes({QStringLiteral("Dieser Heldentyp wählt keine Zauber; --gebiete bleibt "
                                        "unberücksichtigt.")},
                        ctx);
-        finishInstantHero(*hero, data.catalogs.weapons, ctx.rng);
+        session.finish();
     }
-    return finishAndWrite(*hero, opt.text(u"--ausgabe"), ctx) ? CliOk : CliFailed;
+    return finishAndWrite(session.hero(), opt.text(u"--ausgabe"), ctx) ? CliOk : CliFailed;
 }
 
 int runRequirements(const CliArgs& args, CliContext& ctx)
@@ -352,17 +328,21 @@ void registerCreationCommands(CliRegistry& registry)
              "Erschafft einen Helden wie \"Helden erschaffen\" in Wiege, ohne Fenster:\n"
              "- Geburtswerte: gewürfelt (gute Eigenschaften W6+7, schlechte W6+1) und so oft neu\n"
              "  gewürfelt, bis sie die Voraussetzungen des Heldentyps erfüllen, oder mit --werte\n"
-             "  vorgegeben. Vorgegebene Werte müssen auf dem Geburtsbildschirm erreichbar sein\n"
-             "  (gute 8 bis 14, schlechte 2 bis 8, jeder gute Punkt über 13 kostet zwei\n"
-             "  schlechte Punkte) und die Voraussetzungen erfüllen; sonst nennt velk den Grund.\n"
+             "  vorgegeben. --wiederholen N wiederholt den Wurf N-mal wie \"Wurf wiederholen\"\n"
+             "  (vor --werte; ohne --werte müssen dann die Würfe passen), so dass velk dieselben\n"
+             "  Würfel wie das Fenster zieht. Vorgegebene Werte müssen auf dem Geburtsbildschirm\n"
+             "  erreichbar sein (gute 8 bis 14, schlechte 2 bis 8, jeder gute Punkt über 13\n"
+             "  kostet zwei schlechte Punkte) und die Voraussetzungen erfüllen; sonst nennt velk "
+             "den Grund.\n"
              "- Der Held entsteht aus dem Heldentyp und erhält den Bonus seines Geburtsmonats;\n"
              "  der Satz dazu wird ausgegeben.\n"
              "- Beruf (eine Zeile aus Daten\\berufe.dat) mit dem Fertigkeitswert 3, 4 oder 5\n"
              "  (Vorgabe 3), Akademie (Kriegerakademie aus KriegerAka\\, für Magiertypen\n"
              "  Magierakademie aus MagierAka\\; ein Magier ohne --akademie bleibt ohne),\n"
              "  Regionalmodifikation (Regmod\\), Geburtsregion des Namens (eine Namensdatei;\n"
-             "  Vorgabe die erste), Muttersprache (Vorgabe Garethi) und Geschlecht (Vorgabe\n"
-             "  männlich). Name, Aberglauben und die Steigerungen der ersten Stufe folgen.\n"
+             "  Vorgabe die erste), Muttersprache (Vorgabe die erste der sortierten Liste, wie\n"
+             "  das Fenster sie vorwählt) und Geschlecht (Vorgabe männlich). Name, Aberglauben\n"
+             "  und die Steigerungen der ersten Stufe folgen.\n"
              "Ausgegeben wird der Held wie mit \"velk held zeigen\"; mit --ausgabe wird er in\n"
              "die Datei geschrieben. --seed wiederholt jedes Ergebnis.\n"
              "Falsche Angaben enden mit Status 2 und schreiben nichts; ein Heldentyp oder\n"

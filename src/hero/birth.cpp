@@ -6,6 +6,8 @@
 #include "common/textfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -73,12 +75,75 @@ bool validIndex(int index)
 
 } // namespace
 
+namespace {
+
+// Type name, attribute codes, bad quality codes.
+constexpr int kEntryLines = 3;
+
+// The first lines of a file. A folder of many type files is listed on every showing of the
+// birth screen, so only the head is read where it is plain ASCII (which decodes alike in every
+// encoding); otherwise the whole file decides its encoding.
+std::optional<QStringList> leadingLines(const QString& path, int count)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = file.read(4096);
+    qsizetype end = 0;
+    for (int found = 0; found < count; ++found) {
+        const qsizetype next = head.indexOf('\n', end);
+        if (next < 0)
+            return TextFile::readLines(path);
+        end = next + 1;
+    }
+    const QByteArray lines = head.left(end);
+    if (std::any_of(lines.begin(), lines.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return TextFile::readLines(path);
+    return TextFile::splitLines(QString::fromLatin1(lines));
+}
+
+} // namespace
+
+std::optional<ttest> readTypeEntry(const QString& path)
+{
+    const auto lines = leadingLines(path, kEntryLines);
+    if (!lines)
+        return std::nullopt;
+    // The entry's fields come first in every type file and are always read, however far the
+    // rest of the file loads.
+    LineReader in(*lines);
+    ttest entry;
+    entry.typeName = in.textLine();
+    const QList<int> attributes = in.numberListLine(kAttributeCount);
+    std::copy(attributes.begin(), attributes.end(), entry.attributes.begin());
+    const QList<int> bad = in.numberListLine(kBadQualityCount);
+    std::copy(bad.begin(), bad.end(), entry.badQualities.begin());
+    entry.path = path;
+    return entry;
+}
+
+Outcome TypeEntryCache::load(QList<ttest>& entries, const tpfade& pfade, const TTalente& catalog,
+                             int capacity)
+{
+    const QString folder = suitePath(pfade.basis, pfade.heldentypen);
+    const QDateTime modified = QFileInfo(folder).lastModified();
+    if (folder != m_folder || capacity != m_capacity || !modified.isValid() ||
+        modified != m_modified) {
+        m_notes = loadTypeEntries(m_entries, pfade, catalog, capacity);
+        m_folder = folder;
+        m_capacity = capacity;
+        m_modified = modified;
+    }
+    entries = m_entries;
+    return m_notes;
+}
+
 ttest typeEntryOf(const TPrototyp& type, const QString& path)
 {
     return ttest{type.attributes, type.badQualities, type.typeName, path};
 }
 
-Outcome loadTypeEntries(QList<ttest>& entries, const tpfade& pfade, const TTalente& catalog,
+Outcome loadTypeEntries(QList<ttest>& entries, const tpfade& pfade, const TTalente& /*catalog*/,
                         int capacity)
 {
     entries.clear();
@@ -97,17 +162,14 @@ Outcome loadTypeEntries(QList<ttest>& entries, const tpfade& pfade, const TTalen
             break;
         }
         const QString path = QDir(folder).filePath(files[i]);
-        const auto lines = TextFile::readLines(path);
-        if (!lines) {
+        const std::optional<ttest> entry = readTypeEntry(path);
+        if (!entry) {
             notes.addWordedNote(
                 QStringLiteral("Der Heldentyp \"%1\" kann nicht gelesen werden.").arg(files[i]),
                 files[i]);
             continue;
         }
-        // A type that loads only in part is listed as far as it was read.
-        auto type = std::make_unique<TPrototyp>();
-        static_cast<void>(readHeroType(*type, *lines, catalog));
-        entries << typeEntryOf(*type, path);
+        entries << *entry;
     }
     return notes;
 }

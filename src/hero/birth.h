@@ -5,11 +5,13 @@
 #include "common/settings.h"
 #include "hero/hero.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The first step of hero creation: birth values, the hero type list with its requirements,
 // the new hero and its birth-month bonus.
@@ -32,6 +34,25 @@ ttest typeEntryOf(const TPrototyp& type, const QString& path);
 // cannot be read at all is left out with a note, as are the files past the capacity. Always ok.
 Outcome loadTypeEntries(QList<ttest>& entries, const tpfade& pfade, const TTalente& catalog,
                         int capacity);
+// The entry of one type file as its list shows it; nullopt when it cannot be read.
+std::optional<ttest> readTypeEntry(const QString& path);
+
+// The entries of the hero types folder, kept from one listing to the next while the folder
+// is unchanged: the suite saves every file by replacing it, which changes the folder. A file
+// changed in place may show its old requirements until then; creating a hero reads the chosen
+// file's entry again.
+class TypeEntryCache {
+public:
+    Outcome load(QList<ttest>& entries, const tpfade& pfade, const TTalente& catalog, int capacity);
+
+private:
+    QString m_folder;
+    QDateTime m_modified;
+    int m_capacity = 0;
+    QList<ttest> m_entries;
+    Outcome m_notes;
+};
+
 // Indices into entries, sorted by type name; with onlyFitting only the types whose
 // requirements the hero's values meet.
 QList<int> typeListing(const QList<ttest>& entries, const THeldentyp& hero, bool onlyFitting);

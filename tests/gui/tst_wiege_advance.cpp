@@ -395,17 +395,20 @@ void TstWiegeAdvance::mainMenuByKeys()
     menu.show();
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     QCOMPARE(QApplication::focusWidget()->objectName(), u"programminfos"_qs);
-    // The arrows pass over the commands of later versions.
+    // The arrows go from command to command.
     key(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"heldentyp"_qs);
     key(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"erschaffen"_qs);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"veraendern"_qs);
     QCOMPARE(menu.highlightedLabel(), child<TZapLabel>(menu, u"veraendern"_qs));
-    key(Qt::Key_Up);
-    key(Qt::Key_Up);
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"programminfos"_qs);
-    key(Qt::Key_Down);
-    key(Qt::Key_Down);
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Down);
     Dialogs::setNextFile(base.hero());
     key(Qt::Key_Return);
     QCOMPARE(Dialogs::fileChoices().last().title, u"Helden wählen"_qs);

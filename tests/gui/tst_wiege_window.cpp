@@ -110,10 +110,9 @@ void TstWiegeWindow::mainMenuCommands()
         QCOMPARE(label->text(), captions[i]);
         QVERIFY(label->y() > lastTop);
         lastTop = label->y();
-        // The windows of later versions: disabled, with a hint, no empty window.
-        const bool later = i == 2 || i == 3;
-        QCOMPARE(label->isEnabled(), !later);
-        QCOMPARE(label->toolTip(), later ? Tmenu::kLaterHint : QString());
+        // Every command leads to its window: none is disabled with a "later" hint.
+        QVERIFY(label->isEnabled());
+        QCOMPARE(label->toolTip(), QString());
     }
 
     // Programminfos: the information window, modal, closed by a click.
