@@ -39,7 +39,8 @@ namespace {
 const QList<EditStepDef>& stepDefs()
 {
     // Every page's steps; a page adds its list here.
-    static const QList<EditStepDef> defs = basicPageSteps();
+    static const QList<EditStepDef> defs = basicPageSteps()
+        + sonstPageSteps();
     return defs;
 }
 

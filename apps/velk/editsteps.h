@@ -58,3 +58,5 @@ struct EditStepDef {
 
 // The steps of the basic data page (editsteps_basic.cpp).
 QList<EditStepDef> basicPageSteps();
+// The "Sonstiges" page's steps (editsteps_sonst.cpp).
+QList<EditStepDef> sonstPageSteps();
