@@ -7,3 +7,4 @@ add_suite_test(tst_shipped_creation LABEL core SOURCES tst_shipped_creation.cpp 
 add_suite_test(tst_velk_erschaffen LABEL core SOURCES tst_velk_erschaffen.cpp LIBS Qt6::Core)
 add_dependencies(tst_velk_erschaffen velk)
 add_suite_test(tst_heropage LABEL core SOURCES tst_heropage.cpp LIBS velk_creation)
+add_suite_test(tst_furtherdetails LABEL core SOURCES tst_furtherdetails.cpp LIBS velk_creation)

@@ -147,7 +147,7 @@ QList<LearnedEntry> learnedLanguages(const THeldentyp& hero)
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const LearnedEntry& a, const LearnedEntry& b) {
-                         return QString::localeAwareCompare(a.text, b.text) < 0;
+                         return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
                      });
     return entries;
 }

@@ -9,7 +9,7 @@ QStringList sortedEntries(QStringList entries)
     entries.removeIf([](const QString& e) { return e.trimmed().isEmpty(); });
     entries.removeDuplicates();
     std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(a, b) < 0;
+        return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     return entries;
 }
