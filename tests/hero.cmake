@@ -9,3 +9,5 @@ add_suite_test(tst_birthplaces LABEL core SOURCES tst_birthplaces.cpp LIBS velk_
 add_suite_test(tst_herodocument LABEL core SOURCES tst_herodocument.cpp LIBS velk_hero)
 add_suite_test(tst_velk_bearbeiten LABEL core SOURCES tst_velk_bearbeiten.cpp LIBS Qt6::Core)
 add_dependencies(tst_velk_bearbeiten velk)
+add_suite_test(tst_velk_sonst LABEL core SOURCES tst_velk_sonst.cpp LIBS Qt6::Core)
+add_dependencies(tst_velk_sonst velk)

@@ -105,10 +105,6 @@ int runNameExpert(const CliArgs& args, CliContext& ctx, const NameTable& table)
 
 int runNames(const CliArgs& args, CliContext& ctx)
 {
-    const bool female = args.flag(u"--weiblich");
-    const bool noble = args.flag(u"--adelig");
-    const bool rtf = args.flag(u"--rtf");
-    const int count = args.number(u"--anzahl").value_or(1);
     const SuiteSettings settings = loadSuiteSettings(ctx.base);
     const auto table = loadNames(suitePath(ctx.base, settings.pfade.namen), ctx);
     if (!table)
@@ -124,6 +120,10 @@ int runNames(const CliArgs& args, CliContext& ctx)
     }
     if (args.isForm(kNames[0]))
         return runNameExpert(args, ctx, *table);
+    const bool female = args.flag(u"--weiblich");
+    const bool noble = args.flag(u"--adelig");
+    const bool rtf = args.flag(u"--rtf");
+    const int count = args.number(u"--anzahl").value_or(1);
     StyledText lines;
     for (int i = 0; i < count; ++i)
         lines << plainLine(fullName(*table, ctx.rng, region, !female, noble));
