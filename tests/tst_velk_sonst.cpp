@@ -89,7 +89,7 @@ void TstVelkSonst::steps_data()
         << QStringList{uR"(acquiredAbilities=["Schildwall","Schneller Zug"])"_qs,
                        u"specialAbilities=[]"_qs};
     QTest::newRow("parameters corrected as the fields correct them")
-        << QStringList{u"wert:gs:25"_qs, u"wert:mrBonus:-21"_qs, u"wert:leGrowthDice:2w6+"_qs}
+        << QStringList{u"wert:gs:25"_qs, u"wert:mrBonus:-21"_qs, u"wert:leGrowthDice:2w6x"_qs}
         << QStringList{u"  gs: 10 → 20"_qs}
         << QStringList{u"gs=20"_qs, u"mrBonus=-20"_qs, uR"(leGrowthDice="2W6")"_qs};
     QTest::newRow("a switch opens its field")

@@ -2,3 +2,5 @@ add_suite_test(tst_wiege_window LABEL gui SOURCES gui/tst_wiege_window.cpp LIBS 
 add_dependencies(tst_wiege_window velk)
 add_suite_test(tst_wiege_advance LABEL gui SOURCES gui/tst_wiege_advance.cpp LIBS wiege_window)
 add_dependencies(tst_wiege_advance velk)
+add_suite_test(tst_wiege_sonst LABEL gui SOURCES gui/tst_wiege_sonst.cpp LIBS wiege_window)
+add_dependencies(tst_wiege_sonst velk)

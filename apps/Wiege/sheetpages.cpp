@@ -1,6 +1,7 @@
 #include "sheetpages.h"
 
 #include "hero_basic.h"
+#include "hero_sonst.h"
 
 std::unique_ptr<TSheetPage> makeSheetPage(TSheetPage::Page page, WiegeState& state,
                                           std::function<void()> closed)
@@ -9,9 +10,9 @@ std::unique_ptr<TSheetPage> makeSheetPage(TSheetPage::Page page, WiegeState& sta
     switch (page) {
     case Page::Basic:
         return std::make_unique<Th_grundwerte>(state, std::move(closed));
+    case Page::Other: return std::make_unique<Th_sonstiges>(state, std::move(closed));
     case Page::Talents:
     case Page::Spells:
-    case Page::Other:
     case Page::Luggage:
         break;
     }

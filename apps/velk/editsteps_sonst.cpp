@@ -78,7 +78,9 @@ QList<EditStepDef> sonstPageSteps()
                      u"Das Feld \"%1\" ist gesperrt."_qs.arg(advancementParameter(a[0])->caption));
              const bool dice = advancementParameter(a[0])->kind == Kind::Dice;
              // A dice field is corrected as the page's field corrects it.
-             const QString text = dice ? ZapEditRules::correctedDice(a[1].toUpper()) : a[1];
+             QString text = dice ? a[1].toUpper() : a[1];
+             if (dice && !ZapEditRules::isValidDice(text))
+                 text = ZapEditRules::correctedDice(text);
              THeldentyp changed = s.document.hero();
              setAdvancementValue(changed, a[0], text);
              if (!(changed == s.document.hero()))
