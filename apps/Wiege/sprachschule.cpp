@@ -87,6 +87,12 @@ Tsprachschule::Tsprachschule(HeroDocument& document, QWidget* parent)
 
 void Tsprachschule::run()
 {
+    prepare();
+    exec();
+}
+
+void Tsprachschule::prepare()
+{
     // Only a real change marks the hero changed.
     THeldentyp adjusted = m_document.hero();
     const LanguageAdjustment adjustment = adjustLanguages(adjusted);
@@ -97,7 +103,6 @@ void Tsprachschule::run()
         Dialogs::inform(message, this);
     m_learnable->setCurrentRow(0);
     m_learnable->setFocus();
-    exec();
 }
 
 void Tsprachschule::fill(bool learnableToo)

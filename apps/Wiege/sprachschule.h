@@ -15,7 +15,9 @@ public:
     explicit Tsprachschule(HeroDocument& document, QWidget* parent = nullptr);
 
     // Counts the points (giving up languages a lowered talent no longer pays for, with its
-    // message) and shows the school modally until "Fertig".
+    // message) and fills the lists.
+    void prepare();
+    // prepare(), then the school modally until "Fertig".
     void run();
     // What a double click on the entries does.
     void learn(int row);
