@@ -22,6 +22,7 @@ private Q_SLOTS:
     void refused_data();
     void refused();
     void youthStory();
+    void learnedLanguagesArePrinted();
     void nameExpert_data();
     void nameExpert();
     void expertRandomIsTheGenerator();
@@ -187,6 +188,24 @@ void TstVelkSonst::youthStory()
     QCOMPARE(failed.status, 0);
     if (!QFile::exists(file)) // root writes anyway
         QVERIFY(failed.out.contains(u"Meldung: Die Jugend konnte nicht erzeugt werden!\n"_qs));
+}
+
+void TstVelkSonst::learnedLanguagesArePrinted()
+{
+    const QString learned = m_dir.filePath(u"sprachen.h42"_qs);
+    const QString sheet = m_dir.filePath(u"sprachen.rtf"_qs);
+    QCOMPARE(edit({u"sprache:*Bosparano"_qs, u"sprache:*Bosparano"_qs, u"sprache:*Angram"_qs},
+                  {u"--ausgabe"_qs, learned})
+                 .status,
+             0);
+    const VelkRun printed = runVelk({u"--basis"_qs, m_base, u"bogen"_qs, learned, u"--vorlage"_qs,
+                                     QStringLiteral(VELK_BASE_DIR "/Vorlagen/Standard.rtf"),
+                                     u"--ausgabe"_qs, sheet});
+    QCOMPARE(printed.status, 0);
+    const QByteArray rtf = TestSupport::readBytes(sheet);
+    for (const char* entry : {"Garethi (0)", "*Bosparano (2/2)", "*Angram (1/4)"})
+        QVERIFY2(rtf.contains(entry), entry);
+    QVERIFY(!rtf.contains("!sp"));
 }
 
 void TstVelkSonst::nameExpert_data()
