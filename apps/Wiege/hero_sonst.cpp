@@ -3,6 +3,7 @@
 #include "sprachschule.h"
 
 #include "hero/furtherdetails.h"
+#include "hero/youthstory.h"
 #include "uikit/dialogs.h"
 #include "uikit/fonts.h"
 #include "uikit/helpviewer.h"
@@ -10,12 +11,16 @@
 #include "uikit/zapedit.h"
 #include "uikit/zaplabel.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDrag>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace {
@@ -95,6 +100,8 @@ void Th_sonstiges::buildUi()
     connect(m_learned, &QPlainTextEdit::textChanged, this, [this] { storeText(m_learned); });
     m_learnable = new QComboBox(c);
     m_learnable->setObjectName(QStringLiteral("erlernbar"));
+    m_learnable->installEventFilter(this);
+    m_learned->viewport()->installEventFilter(this);
     m_learnable->setFont(heroGeneratorFont(14));
     m_learnable->setMinimumWidth(220);
     auto* take = button(QStringLiteral("übernehmen"), QStringLiteral("uebernehmen"), kActionColour,
@@ -228,6 +235,9 @@ void Th_sonstiges::buildUi()
 void Th_sonstiges::refreshPage()
 {
     const THeldentyp& h = hero();
+    // Another hero (or a new name) has another story: back to the notes.
+    if (m_showsStory && youthStoryFile(state().pfade(), h.name, h.male) != m_storyOf)
+        setActiveText(false);
     if (!m_showsStory && !m_text->hasFocus())
         showLines(m_text, h.notes);
     if (!m_learned->hasFocus())
@@ -264,6 +274,60 @@ void Th_sonstiges::refreshPage()
 
 bool Th_sonstiges::eventFilter(QObject* watched, QEvent* event)
 {
+    // The chosen ability dragged from its list onto the learned ones: the list opens on
+    // release instead of press, so that a press can begin a drag.
+    const QEvent::Type type = event->type();
+    if (watched == m_learnable && m_learnable->isEnabled() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+         type == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() != Qt::LeftButton)
+                break;
+            m_dragStart = mouse->position().toPoint();
+            m_learnable->setFocus(Qt::MouseFocusReason);
+            return true;
+        case QEvent::MouseMove:
+            if (!(mouse->buttons() & Qt::LeftButton) || m_dragStart.x() < 0 ||
+                m_learnable->currentIndex() < 0 ||
+                (mouse->position().toPoint() - m_dragStart).manhattanLength() <
+                    QApplication::startDragDistance())
+                break;
+            m_dragStart = QPoint(-1, -1);
+            {
+                auto* drag = new QDrag(m_learnable);
+                auto* data = new QMimeData;
+                data->setData(kAbilityMime, m_learnable->currentText().toUtf8());
+                drag->setMimeData(data);
+                drag->exec(Qt::CopyAction);
+            }
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (mouse->button() != Qt::LeftButton)
+                break;
+            if (m_dragStart.x() >= 0)
+                m_learnable->showPopup();
+            m_dragStart = QPoint(-1, -1);
+            return true;
+        default:
+            break;
+        }
+    }
+    if (m_learned && watched == m_learned->viewport() &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        const auto* drop = static_cast<QDropEvent*>(event);
+        if ((event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) &&
+            drop->mimeData()->hasFormat(kAbilityMime)) {
+            static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop && drop->mimeData()->hasFormat(kAbilityMime)) {
+            static_cast<QDropEvent*>(event)->acceptProposedAction();
+            learnAbility();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const QString field = watched->property("switch").toString();
         if (!field.isEmpty()) {
@@ -325,6 +389,7 @@ void Th_sonstiges::showYouthStory()
         }
     }
     setActiveText(true);
+    m_storyOf = youthStoryFile(state().pfade(), hero().name, hero().male);
     m_text->setPlainText(story->join(u'\n'));
 }
 

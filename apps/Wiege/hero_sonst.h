@@ -26,8 +26,11 @@ public:
     // "Jugend des Helden": the story from its file, written first when the user agrees.
     void showYouthStory();
     bool showsYouthStory() const { return m_showsStory; }
-    // "übernehmen": the chosen learnable ability becomes a learned one.
+    // "übernehmen", or the chosen learnable ability dragged onto the learned ones: it becomes
+    // a learned one.
     void learnAbility();
+    // What a drag of the chosen learnable ability carries.
+    static inline const QString kAbilityMime = QStringLiteral("application/x-velk-ability");
     // "mehr Lernen": the language school, modal.
     void openLanguageSchool();
     Tsprachschule& languageSchool();
@@ -51,5 +54,7 @@ private:
     QHash<QString, QWidget*> m_parameters; // by field: edits and switches
     QHash<QString, QWidget*> m_parameterCaptions;
     bool m_showsStory = false;
+    QPoint m_dragStart{-1, -1}; // while the ability list is pressed
+    QString m_storyOf;          // the file of the story shown
     std::unique_ptr<Tsprachschule> m_school;
 };

@@ -14,12 +14,14 @@
 
 #include "wiegesupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void showsTheHero();
     void editsAndSwitches();
     void abilityByKeys();
+    void abilityDropped();
     void youthStory_data();
     void youthStory();
     void languageSchoolByKeys();
@@ -152,6 +155,33 @@ void TstWiegeSonst::abilityByKeys()
     QCOMPARE(p.hero().acquiredAbilities.last(), u"Finte"_qs);
 }
 
+void TstWiegeSonst::abilityDropped()
+{
+    Page p;
+    QWidget* target = p.get<QPlainTextEdit>(u"erlernt"_qs)->viewport();
+    QMimeData text;
+    text.setText(u"Schneller Zug"_qs);
+    QMimeData ability;
+    ability.setData(Th_sonstiges::kAbilityMime, "Schneller Zug");
+    const auto drop = [target](const QMimeData& data) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropped);
+    };
+    // Plain text is no ability: the list stays as it is.
+    drop(text);
+    QCOMPARE(p.hero().specialAbilities, QStringList{u"Schneller Zug"_qs});
+    // A press on the list may begin a drag; a click without one still opens the list.
+    auto* list = p.get<QComboBox>(u"erlernbar"_qs);
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
+    drop(ability);
+    QVERIFY(p.hero().specialAbilities.isEmpty());
+    QCOMPARE(p.hero().acquiredAbilities.last(), u"Schneller Zug"_qs);
+}
+
 void TstWiegeSonst::youthStory_data()
 {
     QTest::addColumn<Answer>("answer");
@@ -185,6 +215,10 @@ void TstWiegeSonst::youthStory()
     QTest::mouseClick(p.get<TZapLabel>(u"jugend"_qs), Qt::LeftButton);
     QVERIFY(MessageService::messages().isEmpty());
     QVERIFY(p.page->showsYouthStory());
+    // A heroine of the same name has a story of her own: the page goes back to the notes.
+    p.doc().edit([](THeldentyp& h) { h.male = false; });
+    QVERIFY(!p.page->showsYouthStory());
+    QCOMPARE(text->toPlainText(), p.hero().notes.join(u'\n'));
 }
 
 void TstWiegeSonst::languageSchoolByKeys()
