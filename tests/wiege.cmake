@@ -7,3 +7,5 @@ add_suite_test(tst_wiege_spells LABEL gui SOURCES gui/tst_wiege_spells.cpp LIBS 
 add_dependencies(tst_wiege_spells velk)
 add_suite_test(tst_wiege_creation LABEL gui SOURCES gui/tst_wiege_creation.cpp LIBS wiege_window)
 add_dependencies(tst_wiege_creation velk)
+add_suite_test(tst_wiege_sonst LABEL gui SOURCES gui/tst_wiege_sonst.cpp LIBS wiege_window)
+add_dependencies(tst_wiege_sonst velk)

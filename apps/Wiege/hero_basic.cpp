@@ -2,6 +2,7 @@
 
 #include "advancedialogs.h"
 #include "menu.h"
+#include "namenexperte.h"
 
 #include "common/calendar.h"
 #include "common/constants.h"
@@ -110,8 +111,8 @@ void Th_grundwerte::buildUi()
     };
     textRow(QStringLiteral("Name"), QStringLiteral("name"), &THeldentyp::name, {}, {});
     person->addWidget(pickButton(QStringLiteral("nameWahl"),
-                                 QStringLiteral("Namen wählen/erzeugen – ") + Tmenu::kLaterHint,
-                                 {}),
+                                 QStringLiteral("Namen wählen/erzeugen"),
+                                 [this] { openNameExpert(); }),
                       1, 2);
     textRow(QStringLiteral("Typus"), QStringLiteral("typus"), &THeldentyp::typeName, {}, {});
     textRow(QStringLiteral("Gottheit"), QStringLiteral("gottheit"), &THeldentyp::deity, Pick::Deity,
@@ -325,6 +326,10 @@ bool Th_grundwerte::eventFilter(QObject* watched, QEvent* event)
     if (edit && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert) {
         const FieldBinder::Text* text = fields().textOf(edit);
+        if (text && text->member == &THeldentyp::name) {
+            openNameExpert();
+            return true;
+        }
         for (int p = int(Pick::Deity); text && p <= int(Pick::EyeColour); ++p) {
             if (pickField(Pick(p)) == text->member) {
                 showPickMenu(Pick(p));
@@ -481,6 +486,24 @@ Ttawverschiebung& Th_grundwerte::shiftDialog()
     if (!m_shift)
         m_shift = std::make_unique<Ttawverschiebung>();
     return *m_shift;
+}
+
+void Th_grundwerte::openNameExpert()
+{
+    commitEdits();
+    const std::optional<QString> name = nameExpert().ask(hero().name, hero().male);
+    activateWindow();
+    if (name && *name != hero().name) {
+        document().edit([&](THeldentyp& h) { h.name = *name; });
+        setTitel(hero().name);
+    }
+}
+
+Tnamenexperte& Th_grundwerte::nameExpert()
+{
+    if (!m_nameExpert)
+        m_nameExpert = std::make_unique<Tnamenexperte>(state().names, state().rng);
+    return *m_nameExpert;
 }
 
 Tleteilung& Th_grundwerte::splitDialog()

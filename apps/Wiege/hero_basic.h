@@ -9,6 +9,7 @@
 
 class QMenu;
 class Tleteilung;
+class Tnamenexperte;
 class Ttawverschiebung;
 
 // The basic data page of the hero sheet: name, origin, looks, attributes, bad qualities,
@@ -43,6 +44,9 @@ public:
     void offerShift(const std::optional<ShiftOffer>& offer);
 
     Ttawverschiebung& shiftDialog();
+    // The name expert ("?" beside the name, or Insert in it): the name it composes.
+    void openNameExpert();
+    Tnamenexperte& nameExpert();
     Tleteilung& splitDialog();
 
 protected:
@@ -62,4 +66,5 @@ private:
     TZapLabel* m_forget = nullptr;
     std::unique_ptr<Ttawverschiebung> m_shift;
     std::unique_ptr<Tleteilung> m_split;
+    std::unique_ptr<Tnamenexperte> m_nameExpert;
 };

@@ -39,10 +39,11 @@ namespace {
 const QList<EditStepDef>& stepDefs()
 {
     // Every page's steps; a page adds its list here.
-    static const QList<EditStepDef> defs = basicPageSteps()    //
-                                           + talentPageSteps() //
-                                           + spellsPageSteps() //
-                                           + equipmentPageSteps();
+    static const QList<EditStepDef> defs = basicPageSteps()       //
+                                           + talentPageSteps()    //
+                                           + spellsPageSteps()    //
+                                           + equipmentPageSteps() //
+                                           + sonstPageSteps();
     return defs;
 }
 

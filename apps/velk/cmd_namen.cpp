@@ -3,6 +3,7 @@
 
 #include "common/paths.h"
 #include "common/settings.h"
+#include "names/nameexpert.h"
 #include "names/names.h"
 #include "retorte/persongen.h"
 
@@ -11,6 +12,14 @@ namespace {
 constexpr int kMaxCount = 100000;
 
 const std::vector<CliSyntax> kNames{
+    {u"namen experte"_qs,
+     {textArg(u"REGION"), flag(u"--weiblich").help(u"Frauennamen (sonst Männernamen)"),
+      flag(u"--adelig").help(u"\"Adelig\" angekreuzt (nur almada)"),
+      flag(u"--listen").help(u"die Listen des Dialogs zeigen statt einen Namen"),
+      textOption(u"--vorname", u"V").help(u"gewählter Vorname"),
+      textOption(u"--beiname", u"B").help(u"gewählter Beiname (nur almada)"),
+      textOption(u"--nachname", u"N").help(u"gewählter Nachname"),
+      flag(u"--zufall").help(u"\"Zufallsgenerierung\" statt der Wahl")}},
     {u"namen"_qs,
      {textArg(u"REGION"), flag(u"--weiblich").help(u"Frauennamen (sonst Männernamen)"),
       flag(u"--adelig").help(u"Adelsnamen, wo die Region welche kennt (almada)"),
@@ -42,12 +51,60 @@ std::optional<NameTable> loadNames(const QString& folder, CliContext& ctx)
     return table;
 }
 
+// The name expert: its lists for a region, or the name it composes or generates.
+int runNameExpert(const CliArgs& args, CliContext& ctx, const NameTable& table)
+{
+    const QString region = *args.text(u"REGION");
+    const bool male = !args.flag(u"--weiblich");
+    const NameExpertLists lists = nameExpertLists(table, region, male, args.flag(u"--adelig"));
+    const bool noble = lists.hasByNames && args.flag(u"--adelig");
+    if (args.flag(u"--zufall")) {
+        ctx.out << fullName(table, ctx.rng, region, male, noble) << '\n';
+        return CliOk;
+    }
+    if (args.flag(u"--listen")) {
+        if (!lists.pickable) {
+            ctx.out << "Namen aus dieser Region werden speziell erstellt und können deshalb "
+                       "nicht ausgewählt werden"
+                    << '\n';
+            return CliOk;
+        }
+        const auto section = [&ctx](const char* title, const QStringList& entries) {
+            ctx.out << title << '\n';
+            for (const QString& e : entries)
+                ctx.out << e << '\n';
+        };
+        section("Vornamen:", lists.firstNames);
+        section("Nachnamen:", lists.surnames);
+        if (lists.hasByNames)
+            section("Beinamen:", lists.byNames);
+        return CliOk;
+    }
+    // A choice the dialog's lists do not hold cannot be made there.
+    const auto chosen = [&](QStringView option, const QStringList& offered,
+                            const char* what) -> std::optional<QString> {
+        const QString value = args.text(option).value_or(QString());
+        if (value.isEmpty() || offered.contains(value))
+            return value;
+        usageError(ctx, QStringLiteral("%1 \"%2\" steht nicht in der Liste der Region.")
+                            .arg(QString::fromLatin1(what), value));
+        return std::nullopt;
+    };
+    const auto first = chosen(u"--vorname", lists.firstNames, "Der Vorname");
+    if (!first)
+        return CliUsage;
+    const auto byName = chosen(u"--beiname", lists.byNames, "Der Beiname");
+    if (!byName)
+        return CliUsage;
+    const auto surname = chosen(u"--nachname", lists.surnames, "Der Nachname");
+    if (!surname)
+        return CliUsage;
+    ctx.out << composeExpertName(*first, *byName, *surname) << '\n';
+    return CliOk;
+}
+
 int runNames(const CliArgs& args, CliContext& ctx)
 {
-    const bool female = args.flag(u"--weiblich");
-    const bool noble = args.flag(u"--adelig");
-    const bool rtf = args.flag(u"--rtf");
-    const int count = args.number(u"--anzahl").value_or(1);
     const SuiteSettings settings = loadSuiteSettings(ctx.base);
     const auto table = loadNames(suitePath(ctx.base, settings.pfade.namen), ctx);
     if (!table)
@@ -61,6 +118,12 @@ int runNames(const CliArgs& args, CliContext& ctx)
                                               "Kleinschreibung zählt). Geladen sind: %2.")
                                    .arg(region, regions.join(QStringLiteral(", "))));
     }
+    if (args.isForm(kNames[0]))
+        return runNameExpert(args, ctx, *table);
+    const bool female = args.flag(u"--weiblich");
+    const bool noble = args.flag(u"--adelig");
+    const bool rtf = args.flag(u"--rtf");
+    const int count = args.number(u"--anzahl").value_or(1);
     StyledText lines;
     for (int i = 0; i < count; ++i)
         lines << plainLine(fullName(*table, ctx.rng, region, !female, noble));
@@ -124,13 +187,17 @@ void registerNameCommands(CliRegistry& registry)
 {
     registry.add({
         QStringLiteral("namen"),
-        QStringLiteral("namen REGION              erfindet Namen aus den Namenslisten"),
+        QStringLiteral("namen [experte] REGION    erfindet Namen aus den Namenslisten"),
         kNames,
         QStringLiteral(
             "Erfindet Namen wie der Namensgenerator: Vorname und Nachname nach der Sitte der\n"
             "Region. REGION ist der Name einer Namensdatei ohne \".dat\" aus dem Namensordner\n"
             "der Einstellungen (Vorgabe \"Namen\\\"), mit genau dieser Groß- und\n"
-            "Kleinschreibung, zum Beispiel \"Gareth\", \"zwerge\" oder \"thorwal\".\n"),
+            "Kleinschreibung, zum Beispiel \"Gareth\", \"zwerge\" oder \"thorwal\".\n"
+            "\n"
+            "namen experte arbeitet wie der Namensexperte von Wiege: --listen zeigt die\n"
+            "Listen des Dialogs (Vornamen, Nachnamen, Beinamen), sonst wird der Name aus\n"
+            "--vorname, --beiname und --nachname zusammengesetzt oder mit --zufall erzeugt.\n"),
         runNames,
         QStringLiteral("Mit --seed ZAHL kommen bei jedem Aufruf dieselben Namen.\n"
                        "\n"

@@ -64,3 +64,5 @@ QList<EditStepDef> talentPageSteps();
 QList<EditStepDef> spellsPageSteps();
 // The steps of the equipment page (editsteps_equip.cpp).
 QList<EditStepDef> equipmentPageSteps();
+// The "Sonstiges" page's steps (editsteps_sonst.cpp).
+QList<EditStepDef> sonstPageSteps();

@@ -316,7 +316,9 @@ void TstWiegeAdvance::wholePageByKeys()
     QCOMPARE(QApplication::focusWidget(), p.field(u"name"_qs));
     key(Qt::Key_A, Qt::ControlModifier);
     type(u"Alrike"_qs);
-    key(Qt::Key_Return); // Enter moves on
+    key(Qt::Key_Return); // Enter moves on, past the name expert's "?"
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"nameWahl"_qs);
+    key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.field(u"typus"_qs));
     QCOMPARE(p.page.titel(), u"Alrike"_qs);
 
