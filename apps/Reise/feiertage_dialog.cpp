@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "geo/travelregion.h"
 #include "uikit/helpviewer.h"
+#include "uikit/keyboardrules.h"
 #include "uikit/messageservice.h"
 #include "uikit/programframe.h"
 #include "uikit/zapedit.h"
@@ -104,23 +105,27 @@ Tfeiertage::Tfeiertage(const QString& base, QWidget* parent) : QDialog(parent), 
         connect(end->duration, &QLineEdit::editingFinished, this, &Tfeiertage::storeInputs);
     }
 
+    // As read: the kind, the day (or weekday or duration) and then the month below it.
     QWidget* const order[] = {m_selector,
                               Edit1,
                               m_start.kinds[0],
-                              m_start.month,
                               m_start.day,
+                              m_start.ordinal->button(1),
                               m_start.weekday,
                               m_start.duration,
+                              m_start.month,
                               m_end.kinds[0],
-                              m_end.month,
                               m_end.day,
+                              m_end.ordinal->button(1),
                               m_end.weekday,
                               m_end.duration,
+                              m_end.month,
                               m_new,
                               m_delete,
                               m_done};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+    KeyboardRules::install();
 }
 
 Tfeiertage::~Tfeiertage()
@@ -390,7 +395,9 @@ void Tfeiertage::deleteEntry()
 
 bool Tfeiertage::askToSave()
 {
-    switch (MessageService::question(this, QStringLiteral("Änderungen speichern?"))) {
+    // Escape or closing the question keeps the dialog and its edits: Abbrechen.
+    switch (MessageService::question(this, QStringLiteral("Änderungen speichern?"),
+                                     MessageService::Buttons::YesNoCancel)) {
     case MessageService::Answer::Yes:
         if (saveDayList(m_base, m_list, m_entries))
             return true;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The folders of the suite. All but `basis` are relative folder values in their Windows form
 // ("Daten\"), as the settings file keeps them.
@@ -75,6 +76,8 @@ QStringList suiteSettingsLines(const QStringList& lines, const SuiteSettings& se
 
 // The "Fenster" entry of a main window, keyed by its caption: "left top".
 QPoint loadWindowPosition(const QString& base, const QString& caption);
+// The same; nullopt while the file holds no entry for the window (its first start).
+std::optional<QPoint> storedWindowPosition(const QString& base, const QString& caption);
 Outcome saveWindowPosition(const QString& base, const QString& caption, QPoint position);
 QPoint windowPositionFromLines(const QStringList& lines, const QString& caption);
 QStringList windowPositionLines(const QStringList& lines, const QString& caption, QPoint position);

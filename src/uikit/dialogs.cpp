@@ -1,5 +1,7 @@
 #include "uikit/dialogs.h"
 
+#include "uikit/screenfit.h"
+
 #include "uikit/helpviewer.h"
 
 #include <QFileDialog>
@@ -91,7 +93,8 @@ std::optional<QString> qtInputDialog(const TextQuestion& question, QWidget* pare
     dialog.setWindowTitle(question.title);
     dialog.setLabelText(question.label);
     dialog.setTextValue(question.proposed);
-    dialog.setMinimumWidth(320); // room for the whole title
+    // Room for the whole title in the window manager's title bar.
+    dialog.setMinimumWidth(std::max(320, ScreenFit::widthForTitle(&dialog, question.title)));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
