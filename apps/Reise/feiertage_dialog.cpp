@@ -106,24 +106,15 @@ Tfeiertage::Tfeiertage(const QString& base, QWidget* parent) : QDialog(parent), 
     }
 
     // As read: the kind, the day (or weekday or duration) and then the month below it.
-    QWidget* const order[] = {m_selector,
-                              Edit1,
-                              m_start.kinds[0],
-                              m_start.day,
-                              m_start.ordinal->button(1),
-                              m_start.weekday,
-                              m_start.duration,
-                              m_start.month,
-                              m_end.kinds[0],
-                              m_end.day,
-                              m_end.ordinal->button(1),
-                              m_end.weekday,
-                              m_end.duration,
-                              m_end.month,
-                              m_new,
-                              m_delete,
-                              m_done};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
+    QList<QWidget*> order{m_selector, Edit1};
+    for (End* end : {&m_start, &m_end}) {
+        order << end->kinds[0] << end->kinds[1] << end->kinds[2] << end->day;
+        for (QAbstractButton* ordinal : end->ordinal->buttons())
+            order << ordinal;
+        order << end->weekday << end->duration << end->month;
+    }
+    order << m_new << m_delete << m_done;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     KeyboardRules::install();
 }

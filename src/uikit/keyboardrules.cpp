@@ -60,20 +60,29 @@ protected:
             return false;
         // Focus changes only after this event; m_focus still names where Tab came from.
         const bool fromInside = choice.contains(qobject_cast<QAbstractButton*>(m_focus.data()));
-        if (!fromInside) {
-            (*checked)->setFocus(reason);
-            return false;
+        // The focus moves once Qt has finished moving it here.
+        QWidget* target = *checked;
+        if (fromInside) {
+            // Tab from the checked button: on past the group, from the place the window gave it
+            // in the Tab order (its first button's).
+            const bool forward = reason == Qt::TabFocusReason;
+            QWidget* window = button->window();
+            QWidget* anchor = choice.first();
+            target = anchor;
+            do {
+                target = forward ? target->nextInFocusChain() : target->previousInFocusChain();
+            } while (target != anchor && (choice.contains(qobject_cast<QAbstractButton*>(target)) ||
+                                          !takesTab(target, window)));
         }
-        // Tab from the checked button: on past the rest of the group.
-        const bool forward = reason == Qt::TabFocusReason;
-        QWidget* window = button->window();
-        QWidget* next = button;
-        do {
-            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-        } while (next != button && (choice.contains(qobject_cast<QAbstractButton*>(next)) ||
-                                    !takesTab(next, window)));
-        if (next != button)
-            next->setFocus(reason);
+        const bool nowhere = fromInside && choice.contains(qobject_cast<QAbstractButton*>(target));
+        if (target != button && !nowhere)
+            QMetaObject::invokeMethod(
+                target,
+                [target = QPointer<QWidget>(target), from = QPointer<QWidget>(button), reason] {
+                    if (target && from && from->hasFocus())
+                        target->setFocus(reason);
+                },
+                Qt::QueuedConnection);
         return false;
     }
 

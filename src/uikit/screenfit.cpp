@@ -110,7 +110,10 @@ void place(QWidget* window, const QPoint& wanted)
 {
     const QRect area = screenArea(wanted + QPoint(40, 10));
     fitInto(window, area);
-    moveFrameTo(window, keepInside(wanted, frameSize(window), area));
+    // A frame a few pixels past the left edge is where the user put it (Windows counts its
+    // invisible border so): it stays there.
+    const int slack = 8;
+    moveFrameTo(window, keepInside(wanted, frameSize(window), area.adjusted(-slack, 0, 0, 0)));
 }
 
 QPoint firstStartPlace(const QString& title, const QRect& area)
