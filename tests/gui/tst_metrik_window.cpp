@@ -266,13 +266,15 @@ void TstMetrikWindow::conversionByKeysOnly()
     f.window->show();
     QApplication::setActiveWindow(f.window.get());
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    // Tab to the money button, Space chooses it; on to the value and both lists.
-    QToolButton* money = f.button(Category::Waehrungen);
-    for (int i = 0; i < 12 && QApplication::focusWidget() != money; ++i)
+    // Tab reaches the chosen category, the arrows choose another; on to the value and both
+    // lists.
+    QToolButton* lengths = f.button(Category::Laengen);
+    for (int i = 0; i < 12 && QApplication::focusWidget() != lengths; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), money);
-    QTest::keyClick(money, Qt::Key_Space);
-    QTRY_VERIFY(money->isChecked());
+    QCOMPARE(QApplication::focusWidget(), lengths);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTRY_COMPARE(f.window->category(), Category::Waehrungen);
     for (int i = 0; i < 12 && QApplication::focusWidget() != f.value(); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.value());

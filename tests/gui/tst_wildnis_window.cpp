@@ -260,7 +260,8 @@ void TstWildnisWindow::herbSearchByKeysOnly()
     TKraut herbs;
     QVERIFY(herbs.load(f.base).ok());
     herbs.setTerrain(5, true);
-    QTRY_COMPARE(f.window->herbResult(), herbs.search(kMischwald, 12, f.window->group(), same));
+    const StyledText expected = herbs.search(kMischwald, 12, f.window->group(), same);
+    QTRY_COMPARE(f.window->herbResult(), expected);
 }
 
 void TstWildnisWindow::hoursField_data()
