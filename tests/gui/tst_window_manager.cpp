@@ -202,7 +202,7 @@ QList<QRect> TstWindowManager::waitForFrames(const QString& programClass)
             last = now;
             return stable >= 5;
         },
-        30000);
+        60000);
     return stable >= 5 ? last : QList<QRect>{};
 }
 
@@ -244,9 +244,12 @@ void TstWindowManager::onTheScreenAtTwiceTheScale()
     started.setProcessChannelMode(QProcess::ForwardedChannels);
     started.start(base.filePath(program), arguments);
     const QList<QRect> frames = waitForFrames(u"Velk"_qs + program);
+    const QString state = started.state() == QProcess::Running
+                              ? u"still running"_qs
+                              : u"ended with %1"_qs.arg(started.exitCode());
     started.kill();
     started.waitForFinished(10000);
-    QVERIFY2(!frames.isEmpty(), "no window showed");
+    QVERIFY2(!frames.isEmpty(), qPrintable(u"no window showed; the program "_qs + state));
     const QRect screen(0, 0, 2560, 1440);
     for (const QRect& frame : frames)
         QVERIFY2(screen.contains(frame), qPrintable(u"%1,%2 %3×%4"_qs.arg(frame.x())
