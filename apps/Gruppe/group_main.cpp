@@ -6,6 +6,7 @@
 #include "suite/suitemessages.h"
 #include "uikit/dialogs.h"
 #include "uikit/helpviewer.h"
+#include "uikit/keyboardrules.h"
 #include "uikit/messageservice.h"
 #include "uikit/partlyreadquestion.h"
 #include "uikit/styledtextview.h"
@@ -207,6 +208,7 @@ void Tgruppe_haupt::buildUi()
     setHelpPage(roster, QStringLiteral("held"));
     setHelpPage(m_import, QStringLiteral("import"));
     setHelpPage(checks, QStringLiteral("proben"));
+    KeyboardRules::letterFocuses(checks, m_checkTalent);
 
     auto* top = new QHBoxLayout(this);
     top->addWidget(roster);

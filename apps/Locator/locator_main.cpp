@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,15 +48,31 @@ const QString kAll = QStringLiteral(" alle");
 // The same data in a list entry: the hit number or the region index.
 constexpr int kIndexRole = Qt::UserRole;
 
-// Choosing an entry announces it, so tabbing into the list must not mark one: the first arrow
-// key then chooses the first entry, not the second.
+// Choosing an entry announces it, so tabbing into the list must not choose one; it marks the
+// first entry as the current one, so that the user sees where the keys start, and the first
+// arrow key (or Space) chooses that entry rather than moving past it.
 class ChoiceList : public QListWidget {
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QListWidget::focusInEvent(event);
-        if (selectedItems().isEmpty())
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        if (selectedItems().isEmpty() && count() > 0) {
+            const QModelIndex current =
+                currentIndex().isValid() ? currentIndex() : model()->index(0, 0);
+            selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool choosingKey = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up ||
+                                 event->key() == Qt::Key_Space;
+        if (choosingKey && event->modifiers() == Qt::NoModifier && selectedItems().isEmpty() &&
+            currentIndex().isValid()) {
+            selectionModel()->setCurrentIndex(currentIndex(), QItemSelectionModel::ClearAndSelect);
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
     }
 };
 

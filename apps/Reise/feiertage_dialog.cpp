@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "geo/travelregion.h"
 #include "uikit/helpviewer.h"
+#include "uikit/keyboardrules.h"
 #include "uikit/messageservice.h"
 #include "uikit/partlyreadquestion.h"
 #include "uikit/programframe.h"
@@ -105,23 +106,18 @@ Tfeiertage::Tfeiertage(const QString& base, QWidget* parent) : QDialog(parent), 
         connect(end->duration, &QLineEdit::editingFinished, this, &Tfeiertage::storeInputs);
     }
 
-    QWidget* const order[] = {m_selector,
-                              Edit1,
-                              m_start.kinds[0],
-                              m_start.month,
-                              m_start.day,
-                              m_start.weekday,
-                              m_start.duration,
-                              m_end.kinds[0],
-                              m_end.month,
-                              m_end.day,
-                              m_end.weekday,
-                              m_end.duration,
-                              m_new,
-                              m_delete,
-                              m_done};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
+    // As read: the kind, the day (or weekday or duration) and then the month below it.
+    QList<QWidget*> order{m_selector, Edit1};
+    for (End* end : {&m_start, &m_end}) {
+        order << end->kinds[0] << end->kinds[1] << end->kinds[2] << end->day;
+        for (QAbstractButton* ordinal : end->ordinal->buttons())
+            order << ordinal;
+        order << end->weekday << end->duration << end->month;
+    }
+    order << m_new << m_delete << m_done;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+    KeyboardRules::install();
 }
 
 Tfeiertage::~Tfeiertage()
@@ -397,7 +393,9 @@ void Tfeiertage::deleteEntry()
 
 bool Tfeiertage::askToSave()
 {
-    switch (MessageService::question(this, QStringLiteral("Änderungen speichern?"))) {
+    // Escape or closing the question keeps the dialog and its edits: Abbrechen.
+    switch (MessageService::question(this, QStringLiteral("Änderungen speichern?"),
+                                     MessageService::Buttons::YesNoCancel)) {
     case MessageService::Answer::Yes:
         if (m_readInPart &&
             !confirmSaveOverPartlyRead(this, dayListPath(m_base, m_list), shownDayListPath(m_list)))

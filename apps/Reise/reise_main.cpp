@@ -175,8 +175,13 @@ void Treise_haupt::buildUi()
 
     m_holidays = labelButton(QStringLiteral("feiertageButton"), QStringLiteral("Feiertage"));
     m_appointments = labelButton(QStringLiteral("termineButton"), QStringLiteral("Termine"));
-    m_holidays->setToolTip(QStringLiteral("Feiertage bearbeiten (Strg+F)"));
-    m_appointments->setToolTip(QStringLiteral("Termine bearbeiten (Strg+T)"));
+    // Buttons for the keyboard too: in the Tab order, with an Alt letter.
+    for (auto [button, letter] : {std::pair{m_holidays, u'F'}, std::pair{m_appointments, u'E'}}) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAccelerator(letter);
+    }
+    m_holidays->setToolTip(QStringLiteral("Feiertage bearbeiten (Alt+F, Strg+F)"));
+    m_appointments->setToolTip(QStringLiteral("Termine bearbeiten (Alt+E, Strg+T)"));
     setHelpPage(m_holidays, QStringLiteral("feiertage"));
     setHelpPage(m_appointments, QStringLiteral("feiertage"));
     m_log =
@@ -232,6 +237,8 @@ void Treise_haupt::buildUi()
                               m_date->yearField(),
                               m_date->reckoningSelector(),
                               m_forward,
+                              m_holidays,
+                              m_appointments,
                               m_log,
                               m_saveLog,
                               m_output};

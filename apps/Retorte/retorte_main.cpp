@@ -4,6 +4,7 @@
 #include "retorte/labgen.h"
 #include "retorte/treasuregen.h"
 #include "uikit/helpviewer.h"
+#include "uikit/keyboardrules.h"
 #include "uikit/messageservice.h"
 #include "uikit/styledclipboard.h"
 #include "uikit/styledsave.h"
@@ -184,6 +185,7 @@ Tretorte_haupt::Tretorte_haupt(const QString& base, SuiteStart& start, QWidget* 
     refreshCipher();
     findChild<QPushButton*>(QStringLiteral("losBibliothek"))->setFocus();
     resize(820, 600);
+    KeyboardRules::install();
 }
 
 Tretorte_haupt::~Tretorte_haupt()

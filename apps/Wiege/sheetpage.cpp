@@ -5,6 +5,7 @@
 
 #include "uikit/fonts.h"
 #include "uikit/programframe.h"
+#include "uikit/screenfit.h"
 #include "uikit/zaplabel.h"
 
 #include <QBoxLayout>
@@ -118,10 +119,8 @@ void TSheetPage::showPage()
     setTitles();
     refresh();
     // Centred by the page's own size; a page shown before keeps its place (shared position).
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        ScreenFit::centre(this, screen->availableGeometry());
     show();
     raise();
     activateWindow();

@@ -183,6 +183,15 @@ QPoint loadWindowPosition(const QString& base, const QString& caption)
     return windowPositionFromLines(IniFile::load(settingsFilePath(base)).lines(), caption);
 }
 
+std::optional<QPoint> storedWindowPosition(const QString& base, const QString& caption)
+{
+    const std::optional<QString> value =
+        IniFile::load(settingsFilePath(base)).value(kWindows, caption);
+    if (!value)
+        return std::nullopt;
+    return parseWindowPosition(*value);
+}
+
 QPoint windowPositionFromLines(const QStringList& lines, const QString& caption)
 {
     const IniFile ini = IniFile::fromLines(lines);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The folders of the suite. All but `basis` are relative folder values in their Windows form
 // ("Daten\"), as the settings file keeps them.
@@ -89,6 +90,8 @@ QStringList changedSuiteSettingsLines(const QStringList& lines, const SuiteSetti
 
 // The "Fenster" entry of a main window, keyed by its caption: "left top".
 QPoint loadWindowPosition(const QString& base, const QString& caption);
+// The same; nullopt while the file holds no entry for the window (its first start).
+std::optional<QPoint> storedWindowPosition(const QString& base, const QString& caption);
 // Merged into the file as it is on disk; an error, and nothing written, when the file is there
 // but cannot be read.
 Outcome saveWindowPosition(const QString& base, const QString& caption, QPoint position);

@@ -1,9 +1,12 @@
 #include "uikit/dialogs.h"
 
+#include "uikit/screenfit.h"
+
 #include "uikit/helpviewer.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 
 #include <cstdio>
 
@@ -91,7 +94,11 @@ std::optional<QString> qtInputDialog(const TextQuestion& question, QWidget* pare
     dialog.setWindowTitle(question.title);
     dialog.setLabelText(question.label);
     dialog.setTextValue(question.proposed);
-    dialog.setMinimumWidth(320); // room for the whole title
+    // Room for the whole title in the window manager's title bar. The dialog's layout sets its
+    // minimum size from its content, so the field carries the width.
+    const int width = std::max(320, ScreenFit::widthForTitle(&dialog, question.title));
+    for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+        field->setMinimumWidth(width - 24);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

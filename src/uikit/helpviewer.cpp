@@ -3,6 +3,7 @@
 #include "common/paths.h"
 
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -27,10 +28,11 @@ QString helpPageFor(const QWidget* widget)
 
 HelpViewer::HelpViewer(const QString& base, const QString& program, QWidget* parent)
     : QWidget(parent, Qt::Window), m_base(base),
-      m_folder(QStringLiteral("Hilfe\\") + program + u'\\'), m_browser(new QTextBrowser(this))
+      m_folder(QStringLiteral("Hilfe\\") + program + u'\\'), m_program(program),
+      m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("Hilfe"));
+    setWindowTitle(QStringLiteral("Hilfe – ") + program);
     setAttribute(Qt::WA_QuitOnClose, false);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     // Our pages only; a link that leaves them is not followed.
@@ -39,6 +41,25 @@ HelpViewer::HelpViewer(const QString& base, const QString& program, QWidget* par
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(640, 560);
+    // Escape closes the help as it closes a dialog; the program's window stays.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    // A link followed inside the help names its page in the title too.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { updateTitle(); });
+}
+
+void HelpViewer::updateTitle()
+{
+    // Page titles read "Gruppe – Talentproben"; the window says "Hilfe – Gruppe: Talentproben",
+    // and for a program's first page "Hilfe – Gruppe".
+    const QString dash = QStringLiteral(" – ");
+    const QString pageTitle = m_browser->documentTitle().trimmed();
+    QString title = QStringLiteral("Hilfe – ") + m_program;
+    const qsizetype at = pageTitle.indexOf(dash);
+    const QString subject = at >= 0 ? pageTitle.mid(at + dash.size()).trimmed() : pageTitle;
+    if (!subject.isEmpty() && subject != u"Hilfe" && subject != m_program)
+        title += QStringLiteral(": ") + subject;
+    setWindowTitle(title);
 }
 
 void HelpViewer::showPage(const QString& page)
@@ -59,6 +80,7 @@ void HelpViewer::showPage(const QString& page)
                      QUrl::fromLocalFile(suitePath(m_base, m_folder, QStringLiteral("index.html")))
                          .toString()));
     }
+    updateTitle();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

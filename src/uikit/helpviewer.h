@@ -35,8 +35,11 @@ public:
     QTextBrowser* browser() const { return m_browser; }
 
 private:
+    void updateTitle();
+
     QString m_base;
     QString m_folder; // "Hilfe\<program>\"
+    QString m_program;
     QString m_currentFile;
     QTextBrowser* m_browser = nullptr;
 };

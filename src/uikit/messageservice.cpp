@@ -66,16 +66,18 @@ Answer messageBox(QWidget* parent, const Message& message)
     if (message.buttons == Buttons::Ok) {
         box.setDefaultButton(add(QStringLiteral("OK"), QMessageBox::AcceptRole, Answer::Ok));
     } else {
-        box.setDefaultButton(add(QStringLiteral("Ja"), QMessageBox::YesRole, Answer::Yes));
-        add(QStringLiteral("Nein"), QMessageBox::NoRole, Answer::No);
+        // Alt letters J, N and A, as in the hero generator's own dialog.
+        box.setDefaultButton(add(QStringLiteral("&Ja"), QMessageBox::YesRole, Answer::Yes));
+        add(QStringLiteral("&Nein"), QMessageBox::NoRole, Answer::No);
         if (message.buttons == Buttons::YesNoCancel)
-            add(QStringLiteral("Abbrechen"), QMessageBox::RejectRole, Answer::Cancel);
+            add(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole, Answer::Cancel);
     }
     const Answer onEscape = escapeAnswer(message.buttons);
     for (const auto& [button, answer] : buttons) {
         if (answer == onEscape)
             box.setEscapeButton(button);
     }
+    // Closing the box with its title bar counts as Escape (Qt gives the escape button).
     box.exec();
     for (const auto& [button, answer] : buttons) {
         if (box.clickedButton() == button)

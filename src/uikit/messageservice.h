@@ -22,7 +22,9 @@ class QWidget;
 //   QCOMPARE(MessageService::lastMessage().text, u"Wirklich löschen?"_qs);
 //
 // The default dialog is a plain message box with German buttons "OK", "Ja", "Nein" and
-// "Abbrechen"; Escape gives Ok, No or Cancel. The title is the application's title
+// "Abbrechen" (Alt letters J, N, A); Escape, and closing it, give Ok, No or Cancel: a question
+// that offers "Abbrechen" (every question about saving does) is cancelled, nothing is lost. The
+// title is the application's title
 // ("VelkMetrik") unless the message names one. In test mode (dialogs.h) a message without a
 // queued answer goes to stderr and takes the Escape answer, so a headless run never waits for a
 // click. dialogs.h holds the rule for every question a window asks.

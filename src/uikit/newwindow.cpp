@@ -1,6 +1,7 @@
 #include "uikit/newwindow.h"
 
 #include "uikit/fonts.h"
+#include "uikit/screenfit.h"
 #include "uikit/textures.h"
 #include "uikit/zaplabel.h"
 
@@ -336,8 +337,9 @@ int TNeuesFenster::exec()
         area = over->frameGeometry();
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
+    // By the size it shows with, and never past the screen's edge.
     if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        ScreenFit::centre(this, area);
     show();
     raise();
     activateWindow();

@@ -7,8 +7,10 @@
 #include "uikit/dialogs.h"
 #include "uikit/firstpaint.h"
 #include "uikit/helpviewer.h"
+#include "uikit/keyboardrules.h"
 #include "uikit/messageservice.h"
 #include "uikit/programicons.h"
+#include "uikit/screenfit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -69,6 +71,7 @@ ProgramFrame::Start ProgramFrame::start(const QString& base)
     // Keys of every window and dialog of the program pass the frame first; so do the main
     // window's moves.
     qApp->installEventFilter(this);
+    KeyboardRules::install();
     m_window = m_setup.createMainWindow(base, m_start).release();
     placeMainWindow();
     afterFirstPaint(m_window, [this] { windowPainted(); });
@@ -111,25 +114,27 @@ void ProgramFrame::windowPainted()
 
 void ProgramFrame::placeMainWindow()
 {
-    if (!m_setup.remembersPosition)
-        return;
     // Settle the size first. A size that show() or the layout sets once the native window
     // exists makes Qt place the inner window at the position, not the frame, so the title bar
     // would end up above the stored place.
-    m_window->ensurePolished();
-    if (QLayout* layout = m_window->layout())
-        layout->activate();
-    if (!m_window->testAttribute(Qt::WA_Resized))
-        m_window->adjustSize();
-
-    QPoint position = loadWindowPosition(m_base, m_setup.title);
-    // A position on a screen that is no longer attached would hide the window for good.
+    ScreenFit::settleSize(m_window);
     const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect();
+    if (!m_setup.remembersPosition) {
+        // Its own place beside the others; it never stores one.
+        ScreenFit::place(m_window, ScreenFit::firstStartPlace(m_setup.title, primaryArea));
+        return;
+    }
+
+    const std::optional<QPoint> stored = storedWindowPosition(m_base, m_setup.title);
+    QPoint position = stored ? *stored : ScreenFit::firstStartPlace(m_setup.title, primaryArea);
+    // A position on a screen that is no longer attached would hide the window for good.
     if (primary && !QGuiApplication::screenAt(position + QPoint(40, 10)))
-        position = primary->availableGeometry().topLeft() + QPoint(2, 2);
-    // Before the window is shown, move() places the frame's top-left corner.
-    m_window->move(position);
-    m_framePosition = position;
+        position = primaryArea.topLeft() + QPoint(2, 2);
+    // Before the window is shown, move() places the frame's top-left corner; a window larger
+    // than the screen there shrinks, and one that would reach past its edge moves in.
+    ScreenFit::place(m_window, position);
+    m_framePosition = m_window->pos();
 }
 
 void ProgramFrame::bringMainWindowForward()
@@ -233,6 +238,11 @@ bool ProgramFrame::handleKey(QWidget* receiver, QKeyEvent* event)
         return true;
     }
     if (event->key() == Qt::Key_Q && modifiers == Qt::ControlModifier) {
+        // In the help window it closes the help, not the program.
+        if (m_help && receiver->window() == m_help.get()) {
+            m_help->close();
+            return true;
+        }
         // Not from inside a dialog that is waiting for an answer.
         if (!QApplication::activeModalWidget()) {
             const QScopedValueRollback<bool> quitting(s_quitting, true);

@@ -38,6 +38,10 @@ Trequest::Trequest(QWidget* parent) : TNeuesFenster(parent)
     m_no = button(QStringLiteral("NEIN"), "nein", QColor(255, 64, 48), Dialogs::Answer::No);
     m_cancel = button(QStringLiteral("ABBRUCH"), "abbruch", QColor(255, 255, 160),
                       Dialogs::Answer::Cancel);
+    // J, N and A work with Alt as well as alone; the letters show underlined.
+    m_yes->setAccelerator(u'J');
+    m_no->setAccelerator(u'N');
+    m_cancel->setAccelerator(u'A');
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

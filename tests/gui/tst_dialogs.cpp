@@ -64,6 +64,8 @@ private Q_SLOTS:
     void messageKeys();
     void messageButtons();
     void seamAnswersInOrder();
+    void questionBoxAnswers_data();
+    void questionBoxAnswers();
     void qtFileDialogFollowsTheChoice_data();
     void qtFileDialogFollowsTheChoice();
     void qtInputDialogAsksTheQuestion();
@@ -141,6 +143,44 @@ void TstDialogs::messageButtons()
     // Closed by its title strip: the Escape answer.
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.close(); });
     QCOMPARE(dialog.ask(u"Noch einmal?"_qs, Buttons::YesNoCancel), Answer::Cancel);
+}
+
+void TstDialogs::questionBoxAnswers_data()
+{
+    // How the user leaves the question: a key, or the title bar's close button.
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<int>("key"); // 0: closed
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Answer>("answer");
+    const int alt = int(Qt::AltModifier);
+    QTest::newRow("save question, Escape")
+        << Buttons::YesNoCancel << int(Qt::Key_Escape) << 0 << Answer::Cancel;
+    QTest::newRow("save question, closed") << Buttons::YesNoCancel << 0 << 0 << Answer::Cancel;
+    QTest::newRow("Alt+J") << Buttons::YesNoCancel << int(Qt::Key_J) << alt << Answer::Yes;
+    QTest::newRow("Alt+N") << Buttons::YesNoCancel << int(Qt::Key_N) << alt << Answer::No;
+    QTest::newRow("Alt+A") << Buttons::YesNoCancel << int(Qt::Key_A) << alt << Answer::Cancel;
+    QTest::newRow("yes or no, Escape") << Buttons::YesNo << int(Qt::Key_Escape) << 0 << Answer::No;
+}
+
+void TstDialogs::questionBoxAnswers()
+{
+    QFETCH(Buttons, buttons);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(Answer, answer);
+    // The plain message box of every program but Wiege, as a user sees it.
+    Dialogs::setTestMode(false);
+    const auto testMode = qScopeGuard([] { Dialogs::setTestMode(true); });
+    QTimer::singleShot(0, [key, modifiers] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        if (key == 0)
+            box->close();
+        else
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    QCOMPARE(MessageService::question(nullptr, u"Änderungen speichern?"_qs, buttons), answer);
 }
 
 void TstDialogs::seamAnswersInOrder()

@@ -129,6 +129,7 @@ private Q_SLOTS:
     void leavingFields();
     void renamedEntryStaysSelected();
     void checkForTheWholeGroup();
+    void checkByKeysOnly();
     void closing_data();
     void closing();
     void failedSaveKeepsFileGroupAndFlag();
@@ -403,6 +404,40 @@ void TstGruppeWindow::checkForTheWholeGroup()
     f.click(u"heldProbeButton"_qs);
     QCOMPARE(result->blockCount(), 2);
     QCOMPARE(result->firstBlock().text(), f.shown().name + u": "_qs);
+}
+
+void TstGruppeWindow::checkByKeysOnly()
+{
+    const QList<theldinfo> group{hero(u"Cella"_qs, 10), hero(u"Alrik"_qs, 12)};
+    Fixture f(group);
+    f.showActive();
+    auto* result = f.child<QTextEdit>(u"ergebnis"_qs);
+    auto* talent = f.child<QComboBox>(u"probeTalent"_qs);
+    // Even when the result had the focus last, Alt+P goes to the talent.
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), talent);
+    for (int i = 0; i < kHerbTalent; ++i)
+        QTest::keyClick(talent, Qt::Key_Down);
+    QCOMPARE(talent->currentIndex(), kHerbTalent);
+    QTest::keyClick(talent, Qt::Key_Tab);
+    auto* modifier = f.child<QLineEdit>(u"erschwerungEdit"_qs);
+    QCOMPARE(QApplication::focusWidget(), modifier);
+    QTest::keyClick(modifier, Qt::Key_A, Qt::ControlModifier);
+    type(modifier, u"2"_qs);
+    f.window->random().seedRandom(77);
+    QTest::keyClick(modifier, Qt::Key_G, Qt::AltModifier); // "ganze Gruppe"
+
+    RandomSource same(77);
+    QStringList expected;
+    for (const StyledLine& line : checkLines(group, kHerbTalent, 2, same))
+        expected << line.text;
+    QTRY_COMPARE(result->toPlainText(), expected.join(u'\n'));
+
+    // Its help window names program and page.
+    HelpViewer help(QStringLiteral(VELK_BASE_DIR "/"), u"Gruppe"_qs);
+    help.showPage(helpPageFor(talent));
+    QCOMPARE(help.windowTitle(), u"Hilfe – Gruppe: Proben"_qs);
 }
 
 void TstGruppeWindow::closing_data()

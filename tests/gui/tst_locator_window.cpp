@@ -416,6 +416,9 @@ void TstLocatorWindow::keyboardOnly()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(f.hits()->hasFocus());
     QCOMPARE(f.window->travelRegionCode(), -1);
+    // The first entry is the current one, so the user sees where the keys start.
+    QCOMPARE(f.hits()->currentRow(), 0);
+    QVERIFY(f.hits()->selectedItems().isEmpty());
     QTest::keyClick(f.hits(), Qt::Key_Down);
     QCOMPARE(f.hits()->selectedItems().value(0)->text(), u"Graue See [O]"_qs);
     QCOMPARE(f.window->travelRegionCode(), 24);

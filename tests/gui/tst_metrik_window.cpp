@@ -63,6 +63,7 @@ private Q_SLOTS:
     void reckoningsResetTheValue();
     void enterAddsNothing();
     void theFocusedListLooksFocused();
+    void conversionByKeysOnly();
 };
 
 void TstMetrikWindow::startsWithLengths()
@@ -257,6 +258,38 @@ void TstMetrikWindow::theFocusedListLooksFocused()
     f.to()->setFocus();
     QCOMPARE(chosenRow(f.to()), focused);
     QCOMPARE(chosenRow(f.from()), unfocused);
+}
+
+void TstMetrikWindow::conversionByKeysOnly()
+{
+    Fixture f;
+    f.window->show();
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // Tab reaches the chosen category, the arrows choose another; on to the value and both
+    // lists.
+    QToolButton* lengths = f.button(Category::Laengen);
+    for (int i = 0; i < 12 && QApplication::focusWidget() != lengths; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), lengths);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTRY_COMPARE(f.window->category(), Category::Waehrungen);
+    for (int i = 0; i < 12 && QApplication::focusWidget() != f.value(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.value());
+    QTest::keyClick(f.value(), Qt::Key_A, Qt::ControlModifier);
+    GuiSupport::type(f.value(), u"3"_qs);
+    QTest::keyClick(f.value(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.from());
+    QTest::keyClick(f.from(), Qt::Key_Down);
+    QTest::keyClick(f.from(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.to());
+    QTest::keyClick(f.to(), Qt::Key_Down);
+    QTest::keyClick(f.to(), Qt::Key_Down);
+    const int from = f.from()->currentRow(), to = f.to()->currentRow();
+    QVERIFY(from != to);
+    QCOMPARE(f.result(), Metrik::resultText(Category::Waehrungen, from, to, u"3"_qs).value());
 }
 
 QTEST_MAIN(TstMetrikWindow)

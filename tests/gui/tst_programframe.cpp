@@ -113,6 +113,7 @@ private Q_SLOTS:
     void f1ShowsTheHelpPageOfTheFocusedControl_data();
     void f1ShowsTheHelpPageOfTheFocusedControl();
     void ctrlQClosesTheProgram();
+    void helpWindowKeysAndTitle();
     void raiseRequestBringsTheWindowBack();
     void messagesWithoutAnAnswerTakeTheEscapeAnswer();
     void windowNotesAreShownOnceAfterTheFirstPaint();
@@ -395,13 +396,47 @@ void TstProgramFrame::ctrlQClosesTheProgram()
 
     // A window that refuses (it would ask about unsaved work) keeps the program open.
     f.window()->refuseClose = true;
-    QTest::keyClick(f.frame->helpViewer()->browser(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(f.child<QLineEdit>(u"feld"_qs), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(f.window()->isVisible());
 
     f.window()->refuseClose = false;
     QTest::keyClick(f.child<QLineEdit>(u"feld"_qs), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!f.window()->isVisible());
     QVERIFY(!f.frame->helpViewer()->isVisible());
+}
+
+void TstProgramFrame::helpWindowKeysAndTitle()
+{
+    Fixture f;
+    QVERIFY(QDir().mkpath(f.base + u"Hilfe/Probe"_qs));
+    QVERIFY(writeBytes(f.base + u"Hilfe/Probe/feld.html"_qs,
+                       "<html><head><meta charset=\"utf-8\"><title>Probe \xe2\x80\x93 "
+                       "Feldhilfe</title></head><body><p><a href=\"index.html\">Index</a></p>"
+                       "</body></html>"));
+    QVERIFY(writeBytes(f.base + u"Hilfe/Probe/index.html"_qs,
+                       "<html><head><meta charset=\"utf-8\"><title>Probe \xe2\x80\x93 Hilfe"
+                       "</title></head><body><p>Index</p></body></html>"));
+    QCOMPARE(f.start(), ProgramFrame::Start::Shown);
+    auto* field = f.child<QLineEdit>(u"feld"_qs);
+
+    // The title names the program and the page, also after a link.
+    QTest::keyClick(field, Qt::Key_F1);
+    HelpViewer* viewer = f.frame->helpViewer();
+    QCOMPARE(viewer->windowTitle(), u"Hilfe – Probe: Feldhilfe"_qs);
+    viewer->browser()->setSource(QUrl(u"index.html"_qs));
+    QCOMPARE(viewer->windowTitle(), u"Hilfe – Probe"_qs);
+
+    // Ctrl+Q in the help closes the help only; so does Escape.
+    QTest::keyClick(viewer->browser(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!viewer->isVisible());
+    QVERIFY(f.window()->isVisible());
+    QTest::keyClick(field, Qt::Key_F1);
+    QVERIFY(viewer->isVisible());
+    QApplication::setActiveWindow(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
+    QVERIFY(f.window()->isVisible());
 }
 
 void TstProgramFrame::raiseRequestBringsTheWindowBack()

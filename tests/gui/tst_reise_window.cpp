@@ -156,6 +156,7 @@ private Q_SLOTS:
     void unreadableListIsToldAndNotOpened();
     void messagesFromOtherPrograms();
     void keysAndHelp();
+    void editorByKeysOnly();
 
 private:
     std::unique_ptr<TestSupport::PrivateRuntime> m_runtime;
@@ -779,6 +780,59 @@ void TstReiseWindow::keysAndHelp()
         seen << page;
     }
     QCOMPARE(seen.size(), 6);
+}
+
+void TstReiseWindow::editorByKeysOnly()
+{
+    Fixture f({1, 1, 30});
+    f.showActive();
+    // "Feiertage" and "Termine" are buttons in the Tab order, after the step forward.
+    QCOMPARE(QApplication::focusWidget(), f.child<QWidget>(u"vorButton"_qs));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.child<QWidget>(u"feiertageButton"_qs));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.child<QWidget>(u"termineButton"_qs));
+
+    const QString file = dayListPath(f.base, DayList::Holidays);
+    const QByteArray before = readBytes(file);
+    QStringList path;    // where Tab went in the editor
+    bool stayed = false; // after Escape and the question's Escape
+    QTimer::singleShot(0, f.window.get(), [&] {
+        Tfeiertage* editor = f.window->editor();
+        // A failure here must not leave the dialog waiting.
+        const auto closeAnyway = qScopeGuard([editor] {
+            if (editor->isVisible()) {
+                MessageService::setNextAnswer(Answer::No);
+                editor->close();
+            }
+        });
+        QApplication::setActiveWindow(editor);
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::keyClick(editor->focusWidget(), Qt::Key_N, Qt::AltModifier); // "Neu"
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), u"Edit1"_qs);
+        QTest::keyClicks(QApplication::focusWidget(), u"Ahnenfest"_qs);
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            GuiSupport::flushPostedEvents();
+            path << QApplication::focusWidget()->objectName();
+        }
+        // Escape asks; the question's own Escape (the test mode's answer) is "Abbrechen".
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        stayed = editor->isVisible() && readBytes(file) == before;
+        MessageService::setNextAnswer(Answer::Yes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); // "Fertig"
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    // The start is a fixed day: its day before its month; the end counts days, and Tab lands on
+    // its checked kind.
+    QCOMPARE(path, (QStringList{u"startFesterTag"_qs, u"startTag"_qs, u"startMonat"_qs,
+                                u"endeNachDauer"_qs, u"endeDauer"_qs}));
+    QVERIFY(stayed);
+    const MessageService::Message asked = MessageService::messages().first();
+    QCOMPARE(asked.text, u"Änderungen speichern?"_qs);
+    QCOMPARE(asked.buttons, MessageService::Buttons::YesNoCancel);
+    QCOMPARE(MessageService::messages().size(), 2);
+    QVERIFY(readBytes(file).contains("Ahnenfest"));
 }
 
 QTEST_MAIN(TstReiseWindow)

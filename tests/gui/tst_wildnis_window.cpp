@@ -116,6 +116,7 @@ private Q_SLOTS:
     void terrainBoxRunsTheSearchWithItsNumber();
     void startButtonsAndGroundsRunTheirSearch_data();
     void startButtonsAndGroundsRunTheirSearch();
+    void herbSearchByKeysOnly();
     void hoursField_data();
     void hoursField();
     void regionMessageNamingATown();
@@ -232,6 +233,35 @@ void TstWildnisWindow::startButtonsAndGroundsRunTheirSearch()
         QCOMPARE(f.find<QPlainTextEdit>(u"kraeuterErgebnis"_qs)->toPlainText(),
                  StyledTextFormat::toPlainText(expected));
     }
+}
+
+void TstWildnisWindow::herbSearchByKeysOnly()
+{
+    Fixture f;
+    f.open();
+    // The hero list has the focus and a current hero: Space ticks it, the arrow goes on.
+    QCOMPARE(QApplication::focusWidget(), f.heroes());
+    QTest::keyClick(f.heroes(), Qt::Key_Space);
+    QTest::keyClick(f.heroes(), Qt::Key_Down);
+    QTest::keyClick(f.heroes(), Qt::Key_Space);
+    for (int i = 0; i < f.heroes()->count(); ++i)
+        QCOMPARE(f.heroes()->item(i)->checkState(), Qt::Checked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // "Stunden"
+    QCOMPARE(QApplication::focusWidget(), f.hours());
+    QTest::keyClick(f.hours(), Qt::Key_A, Qt::ControlModifier);
+    GuiSupport::type(f.hours(), u"12"_qs);
+    QTest::keyClick(f.hours(), Qt::Key_L, Qt::AltModifier); // "Wälder aller Art"
+    QTRY_VERIFY(f.find<QCheckBox>(u"gelaende_wald"_qs)->isChecked());
+    QCOMPARE(f.hours()->value(), 12);
+    f.window->random().seedRandom(2024);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier); // "Suche starten"
+
+    RandomSource same(2024);
+    TKraut herbs;
+    QVERIFY(herbs.load(f.base).ok());
+    herbs.setTerrain(5, true);
+    const StyledText expected = herbs.search(kMischwald, 12, f.window->group(), same);
+    QTRY_COMPARE(f.window->herbResult(), expected);
 }
 
 void TstWildnisWindow::hoursField_data()

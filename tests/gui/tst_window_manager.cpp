@@ -3,6 +3,7 @@
 // is stored when the user closes it. Skipped where those tools are not installed.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void positionSurvivesStartAndClose_data();
     void positionSurvivesStartAndClose();
+    void onTheScreenAtTwiceTheScale_data();
+    void onTheScreenAtTwiceTheScale();
 
 private:
     struct Frame {
@@ -49,6 +52,9 @@ private:
     };
     // Waits until the program's window sits in its frame, and where that frame is.
     std::optional<Frame> waitForFrame(const QString& programClass);
+    // The frames of the program's visible windows, once they hold still.
+    QList<QRect> waitForFrames(const QString& programClass);
+    QRect outerGeometry(const QString& window);
 
     QProcess m_xserver;
     QProcess m_windowManager;
@@ -63,7 +69,7 @@ void TstWindowManager::initTestCase()
     }
     // Xvfb picks a free display and writes its number once it accepts clients.
     m_xserver.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs,
-                                 u"1024x768x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
+                                 u"2560x1440x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
     QVERIFY(m_xserver.waitForReadyRead(20000));
     m_display = u':' + QString::fromLatin1(m_xserver.readLine().trimmed());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -121,8 +127,9 @@ void TstWindowManager::positionSurvivesStartAndClose_data()
 {
     QTest::addColumn<QString>("stored"); // empty: no settings file
     QTest::addColumn<QPoint>("frame");
-    // The first start puts the frame, title bar and all, on the screen.
-    QTest::newRow("first start") << QString() << QPoint(2, 2);
+    // The first start puts the frame, title bar and all, on the screen, at Metrik's own place:
+    // the last of the seven steps right and down (on 2560 × 1440: 140 and 60 pixels each).
+    QTest::newRow("first start") << QString() << QPoint(2 + 6 * 140, 2 + 6 * 60);
     QTest::newRow("stored") << u"100 80"_qs << QPoint(100, 80);
 }
 
@@ -161,6 +168,95 @@ void TstWindowManager::positionSurvivesStartAndClose()
         QCOMPARE(readBytes(ini), "[Fenster]\r\nVelkMetrik=" + QByteArray::number(frame.x()) + ' ' +
                                      QByteArray::number(frame.y()) + "\r\n");
     }
+}
+
+QRect TstWindowManager::outerGeometry(const QString& window)
+{
+    // The window manager's frame is the window's parent below the root.
+    const QString tree = run(u"xwininfo"_qs, {u"-tree"_qs, u"-id"_qs, window}, m_display);
+    const auto parent =
+        QRegularExpression(u"Parent window id: (0x[0-9a-f]+)( \\(the root)?"_qs).match(tree);
+    const QString outer =
+        parent.hasMatch() && parent.captured(2).isEmpty() ? parent.captured(1) : window;
+    const QString info = run(u"xwininfo"_qs, {u"-id"_qs, outer}, m_display);
+    const auto number = [&info](const QString& label) {
+        return QRegularExpression(label + u":\\s+(-?\\d+)"_qs).match(info).captured(1).toInt();
+    };
+    return {number(u"Absolute upper-left X"_qs), number(u"Absolute upper-left Y"_qs),
+            number(u"Width"_qs), number(u"Height"_qs)};
+}
+
+QList<QRect> TstWindowManager::waitForFrames(const QString& programClass)
+{
+    QList<QRect> last;
+    int stable = 0;
+    QTest::qWaitFor(
+        [&] {
+            QList<QRect> now;
+            const QStringList windows =
+                run(u"xdotool"_qs, {u"search"_qs, u"--onlyvisible"_qs, u"--class"_qs, programClass},
+                    m_display)
+                    .split(u'\n', Qt::SkipEmptyParts);
+            for (const QString& window : windows)
+                now << outerGeometry(window.trimmed());
+            stable = !now.isEmpty() && now == last ? stable + 1 : 0;
+            last = now;
+            return stable >= 5;
+        },
+        60000);
+    return stable >= 5 ? last : QList<QRect>{};
+}
+
+void TstWindowManager::onTheScreenAtTwiceTheScale_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    for (const char* program : {"Metrik", "Retorte", "Gruppe", "Locator", "Wildnis", "Reise"})
+        QTest::newRow(program) << QString::fromLatin1(program) << QStringList();
+    // Wiege's largest window so far: the basic data page of a hero.
+    QTest::newRow("Wiege") << u"Wiege"_qs << QStringList{u"Helden/Beispielheld.h42"_qs};
+}
+
+void TstWindowManager::onTheScreenAtTwiceTheScale()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    // 2560 × 1440 at 200 %: the 1280 × 720 logical pixels every window must fit. The first
+    // start, on the shipped data, beside a settings file of its own.
+    QTemporaryDir base;
+    QTemporaryDir runtime;
+    for (const QFileInfo& entry :
+         QDir(kBuiltBase).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        // The program itself is a copy: its folder is its base folder.
+        if (entry.fileName() == program)
+            QVERIFY(QFile::copy(entry.absoluteFilePath(), base.filePath(program)));
+        else if (entry.fileName() != u"VelkSuite.ini")
+            QVERIFY(QFile::link(entry.absoluteFilePath(), base.filePath(entry.fileName())));
+    }
+    QProcess started;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DISPLAY"_qs, m_display);
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    env.insert(u"QT_SCALE_FACTOR"_qs, u"2"_qs);
+    env.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+    env.insert(u"VELK_TEST_DIALOGS"_qs, u"1"_qs);
+    started.setProcessEnvironment(env);
+    started.setWorkingDirectory(base.path());
+    started.setProcessChannelMode(QProcess::ForwardedChannels);
+    started.start(base.filePath(program), arguments);
+    const QList<QRect> frames = waitForFrames(u"Velk"_qs + program);
+    const QString state = started.state() == QProcess::Running
+                              ? u"still running"_qs
+                              : u"ended with %1"_qs.arg(started.exitCode());
+    started.kill();
+    started.waitForFinished(10000);
+    QVERIFY2(!frames.isEmpty(), qPrintable(u"no window showed; the program "_qs + state));
+    const QRect screen(0, 0, 2560, 1440);
+    for (const QRect& frame : frames)
+        QVERIFY2(screen.contains(frame), qPrintable(u"%1,%2 %3×%4"_qs.arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
 }
 
 QTEST_GUILESS_MAIN(TstWindowManager)
