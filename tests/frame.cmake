@@ -7,6 +7,3 @@ add_dependencies(tst_window_manager Metrik)
 foreach(program Retorte Gruppe Locator Wildnis Reise Wiege)
     add_dependencies(tst_window_manager ${program})
 endforeach()
-# It times real windows of sanitizer builds on its own X server: beside other tests a start
-# can take longer than any sensible wait.
-set_tests_properties(tst_window_manager PROPERTIES RUN_SERIAL TRUE)

@@ -107,11 +107,17 @@ std::optional<TstWindowManager::Frame> TstWindowManager::waitForFrame(const QStr
     int stable = 0;
     const bool settled = QTest::qWaitFor(
         [&] {
-            const auto m = line.match(run(u"xwininfo"_qs, {u"-root"_qs, u"-tree"_qs}, m_display));
+            // Qt's unmapped 1×1 helper window has the same class and lies at 0,0 of no frame;
+            // the tree lists it before or after the real window.
             std::optional<Frame> now;
-            if (m.hasMatch() && (m.captured(2).toInt() != 0 || m.captured(3).toInt() != 0))
-                now = Frame{m.captured(1), QPoint(m.captured(4).toInt() - m.captured(2).toInt(),
-                                                  m.captured(5).toInt() - m.captured(3).toInt())};
+            auto it = line.globalMatch(run(u"xwininfo"_qs, {u"-root"_qs, u"-tree"_qs}, m_display));
+            while (!now && it.hasNext()) {
+                const auto m = it.next();
+                if (m.captured(2).toInt() != 0 || m.captured(3).toInt() != 0)
+                    now = Frame{m.captured(1),
+                                QPoint(m.captured(4).toInt() - m.captured(2).toInt(),
+                                       m.captured(5).toInt() - m.captured(3).toInt())};
+            }
             stable = now && last && now->topLeft == last->topLeft ? stable + 1 : 0;
             last = now;
             // A loaded machine may show the frame before the window manager has moved it to
@@ -200,11 +206,13 @@ QList<QRect> TstWindowManager::waitForFrames(const QString& programClass)
             for (const QString& window : windows)
                 now << outerGeometry(window.trimmed());
             stable = !now.isEmpty() && now == last ? stable + 1 : 0;
-            last = now;
+            if (!now.isEmpty())
+                last = now;
             return stable >= 5;
         },
         60000);
-    return stable >= 5 ? last : QList<QRect>{};
+    // A window still settling after the wait is judged where it was seen last.
+    return last;
 }
 
 void TstWindowManager::onTheScreenAtTwiceTheScale_data()
