@@ -370,6 +370,10 @@ void TstReisetag::missingFilesGiveAnEmptyButWorkingDay()
     TReisedaten d;
     const QStringList notes = d.load(base).messages();
     QVERIFY(!notes.isEmpty()); // the world is missing: the user hears of it
+    // So do the missing event lists, which would otherwise leave every day without events.
+    for (const QString& file : {u"Daten\\stadt.dat"_qs, u"Daten\\wildnis.dat"_qs})
+        QVERIFY2(notes.join(u'\n').contains(u"Die Datei \""_qs + file + u"\" fehlt"_qs),
+                 qPrintable(notes.join(u'\n')));
     QVERIFY(d.holidays.isEmpty() && d.townEvents.isEmpty() && d.heroNames.isEmpty());
     RandomSource rng;
     for (const auto& [code, name] :

@@ -21,9 +21,17 @@ QString eventFilePath(const QString& base, EventFile file)
 
 Loaded<QStringList> readEvents(const QString& base, EventFile file)
 {
-    const TextFile::FileLines lines = TextFile::readFileLines(
-        eventFilePath(base, file), file == EventFile::Town ? QStringLiteral("Daten\\stadt.dat")
-                                                           : QStringLiteral("Daten\\wildnis.dat"));
+    const bool town = file == EventFile::Town;
+    const QString shown = town ? QStringLiteral("Daten\\stadt.dat")
+                               : QStringLiteral("Daten\\wildnis.dat");
+    TextFile::FileLines lines = TextFile::readFileLines(eventFilePath(base, file), shown);
+    // A missing list empties every day's events of its kind: the user hears why.
+    if (lines.missing)
+        lines.outcome.addWordedNote(QStringLiteral("Die Datei \"%1\" fehlt; Reisetage zeigen "
+                                                   "keine Ereignisse %2.")
+                                        .arg(shown, town ? QStringLiteral("in der Stadt")
+                                                         : QStringLiteral("in der Wildnis")),
+                                    shown);
     return {eventsFromLines(lines.lines), lines.outcome};
 }
 
