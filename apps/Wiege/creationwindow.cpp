@@ -1,5 +1,7 @@
 #include "creationwindow.h"
 
+#include <QBoxLayout>
+
 #include "uikit/dialogs.h"
 #include "uikit/fonts.h"
 #include "uikit/programframe.h"
@@ -56,6 +58,23 @@ TZapLabel* TCreationWindow::button(const QString& caption, const char* name, int
     label->setFont(heroGeneratorFont(pixelSize, true));
     label->setWordWrap(false);
     return label;
+}
+
+QHBoxLayout* TCreationWindow::finishRow(const QString& createCaption, const QString& cancelCaption,
+                                        const std::function<void()>& create)
+{
+    auto* row = new QHBoxLayout;
+    auto* make = addButton(new TZapLabel(createCaption, content()), QColor(144, 238, 144));
+    make->setObjectName(QStringLiteral("erschaffen"));
+    make->setFont(heroGeneratorFont(17, true));
+    make->setWordWrap(false);
+    connect(make, &TZapLabel::clicked, this, create);
+    auto* cancel = button(cancelCaption, "abbrechen");
+    connect(cancel, &TZapLabel::clicked, this, &QWidget::close);
+    row->addWidget(make);
+    row->addStretch();
+    row->addWidget(cancel);
+    return row;
 }
 
 QListWidget* TCreationWindow::list(const char* name)

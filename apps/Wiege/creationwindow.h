@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QListWidget;
 
 // A screen of hero creation: a framed window that, while the creation is in progress, closes
@@ -36,6 +37,9 @@ protected:
     // A button of the screen's kind.
     TZapLabel* button(const QString& caption, const char* name, int pixelSize = 16);
     QListWidget* list(const char* name);
+    // The row that ends a screen: the green "create" button left, "cancel" right (closes).
+    QHBoxLayout* finishRow(const QString& createCaption, const QString& cancelCaption,
+                           const std::function<void()>& create);
 
 private:
     WiegeState& m_state;

@@ -29,7 +29,6 @@ const std::array<QString, kBadQualityCount> kBadQualityCaptions = {
 
 const QColor kValueColour(255, 236, 160);
 const QColor kMarkedColour(255, 140, 140);
-const QColor kCreateColour(144, 238, 144);
 
 } // namespace
 
@@ -131,18 +130,8 @@ void Th_birth::buildUi()
     types->addWidget(m_types, 1);
     types->addLayout(requirements);
 
-    auto* finish = new QHBoxLayout;
-    auto* make =
-        addButton(new TZapLabel(QStringLiteral("Diesen Helden erschaffen"), c), kCreateColour);
-    make->setObjectName(QStringLiteral("erschaffen"));
-    make->setFont(heroGeneratorFont(17, true));
-    make->setWordWrap(false);
-    connect(make, &TZapLabel::clicked, this, &Th_birth::create);
-    auto* cancel = button(QStringLiteral("Erschaffung abbrechen"), "abbrechen");
-    connect(cancel, &TZapLabel::clicked, this, &QWidget::close);
-    finish->addWidget(make);
-    finish->addStretch();
-    finish->addWidget(cancel);
+    QHBoxLayout* finish = finishRow(QStringLiteral("Diesen Helden erschaffen"),
+                                    QStringLiteral("Erschaffung abbrechen"), [this] { create(); });
 
     auto* layout = new QVBoxLayout(c);
     layout->setContentsMargins(14, 8, 14, 10);

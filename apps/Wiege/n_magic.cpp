@@ -13,7 +13,6 @@
 
 namespace {
 
-const QColor kCreateColour(144, 238, 144);
 const QColor kMarkerColour(255, 200, 120);
 
 } // namespace
@@ -71,17 +70,8 @@ void Tnsczauber::buildUi()
     percent->addWidget(m_percent);
     percent->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    auto* make = addButton(new TZapLabel(QStringLiteral("Erschaffen"), c), kCreateColour);
-    make->setObjectName(QStringLiteral("erschaffen"));
-    make->setFont(heroGeneratorFont(17, true));
-    make->setWordWrap(false);
-    connect(make, &TZapLabel::clicked, this, &Tnsczauber::create);
-    auto* cancel = button(QStringLiteral("Abbrechen"), "abbrechen");
-    connect(cancel, &TZapLabel::clicked, this, &QWidget::close);
-    buttons->addWidget(make);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons =
+        finishRow(QStringLiteral("Erschaffen"), QStringLiteral("Abbrechen"), [this] { create(); });
 
     auto* layout = new QVBoxLayout(c);
     layout->setContentsMargins(14, 8, 14, 10);

@@ -24,19 +24,6 @@ struct StepError {
     QString text;
 };
 
-// 0..6 an attribute, 7..13 a bad quality, -1 none.
-int requirementIndex(const QString& name)
-{
-    const QString upper = name.toUpper();
-    for (int i = 0; i < kAttributeCount; ++i) {
-        if (Names::attributeAbbreviations[std::size_t(i)] == upper)
-            return i;
-        if (Names::badQualityAbbreviations[std::size_t(i)] == upper)
-            return kAttributeCount + i;
-    }
-    return -1;
-}
-
 std::optional<bool> yesNo(const QString& text)
 {
     if (text == u"ja")
@@ -171,7 +158,7 @@ private:
         const QStringList parts = rest.split(u':');
         if (parts.size() != 3)
             return usage(u"voraussetzung nimmt KÜRZEL:OP:WERT."_qs);
-        const int index = requirementIndex(parts[0]);
+        const int index = valueIndex(parts[0]);
         const auto op = requirementOperatorFromText(parts[1]);
         if (index < 0)
             return usage(u"Unbekanntes Kürzel \"%1\"."_qs.arg(parts[0]));
@@ -192,7 +179,7 @@ private:
 
     StepError removeRequirement(const QString& rest)
     {
-        const int index = requirementIndex(rest);
+        const int index = valueIndex(rest);
         if (index < 0)
             return usage(u"Unbekanntes Kürzel \"%1\"."_qs.arg(rest));
         const bool bad = index >= kAttributeCount;

@@ -1,6 +1,7 @@
 // The basic data page's steps of "velk held bearbeiten", through the same domain functions as
 // the page.
 #include "editsteps.h"
+#include "herocli.h"
 
 #include "common/constants.h"
 #include "hero/heropage.h"
@@ -10,19 +11,6 @@
 #include <optional>
 
 namespace {
-
-// 0..6 an attribute, 7..13 a bad quality, -1 none.
-int valueIndex(const QString& name)
-{
-    const QString upper = name.toUpper();
-    for (int i = 0; i < kAttributeCount; ++i) {
-        if (Names::attributeAbbreviations[std::size_t(i)] == upper)
-            return i;
-        if (Names::badQualityAbbreviations[std::size_t(i)] == upper)
-            return kAttributeCount + i;
-    }
-    return -1;
-}
 
 bool isBadQuality(int index)
 {

@@ -181,3 +181,16 @@ bool saveHeroFile(const THeldentyp& hero, const QString& path, CliContext& ctx)
             << "\" konnte NICHT gespeichert werden!\n";
     return false;
 }
+
+int valueIndex(const QString& name)
+{
+    const QString upper = name.toUpper();
+    for (int i = 0; i < kAttributeCount; ++i) {
+        if (Names::attributeAbbreviations[std::size_t(i)] == upper)
+            return i;
+        if (Names::badQualityAbbreviations[std::size_t(i)] == upper)
+            return kAttributeCount + i;
+    }
+    return -1;
+}
+

@@ -6,6 +6,10 @@
 #include "hero/catalogs.h"
 #include "hero/hero.h"
 
+// An attribute (MU..KK: 0..6) or bad quality (AG..JZ: 7..13) by its abbreviation, any case;
+// -1 for none.
+int valueIndex(const QString& name);
+
 // The hero and the hero type as "velk held zeigen" and "velk heldentyp zeigen" print them.
 void printHero(QTextStream& out, const THeldentyp& hero);
 void printHeroType(QTextStream& out, const TPrototyp& type);
