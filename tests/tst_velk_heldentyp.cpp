@@ -127,7 +127,7 @@ void TstVelkHeldentyp::refused_data()
     QTest::newRow("no requirement to remove")
         << QStringList{u"voraussetzungweg:HA"_qs} << 1 << u"keine Voraussetzung"_qs;
     QTest::newRow("overlap") << QStringList{u"tabelle:haar:1-10=a;10-20=b"_qs} << 1
-                             << u"Meldung: Die Bereiche überscheiden sich!"_qs;
+                             << u"Meldung: Die Bereiche überschneiden sich!"_qs;
     QTest::newRow("gap") << QStringList{u"tabelle:stand:1-10=a;12-20=b"_qs} << 1
                          << u"Meldung: Die Liste ist unvollständig!"_qs;
     QTest::newRow("21 rows") << QStringList{u"tabelle:haar:"_qs +

@@ -115,7 +115,7 @@ inline const QString kFormatError = QStringLiteral("Formatfehler!");
 inline const QString kDescendingError =
     QStringLiteral("Der zweite Wert ist kleiner als der erste!");
 inline const QString kOutsideError = QStringLiteral("Nur Zahlen von 1 bis 20!");
-inline const QString kOverlapError = QStringLiteral("Die Bereiche überscheiden sich!");
+inline const QString kOverlapError = QStringLiteral("Die Bereiche überschneiden sich!");
 inline const QString kIncompleteError = QStringLiteral("Die Liste ist unvollständig!");
 
 // The Insert key's help lists: groups of entries (hair colours), or one group without a name
