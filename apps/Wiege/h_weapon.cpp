@@ -153,6 +153,14 @@ void Th_waffen::buildUi()
     m_categoryName = heading(QString());
     m_categoryName->setObjectName(QStringLiteral("kategorieName"));
     m_categoryName->setWordWrap(false);
+    // As wide as the longest category name from the start: a name that grew the label later
+    // would grow the whole page on its first showing.
+    int nameWidth = 0;
+    for (int category : kWeaponCategories) {
+        m_categoryName->setText(weaponCategoryName(category));
+        nameWidth = std::max(nameWidth, m_categoryName->sizeHint().width());
+    }
+    m_categoryName->setMinimumWidth(nameWidth);
     buttons->addWidget(m_categoryName);
     buttons->addStretch();
     connect(m_categories, &QButtonGroup::idToggled, this, [this](int id, bool on) {
