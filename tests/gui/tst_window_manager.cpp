@@ -22,6 +22,11 @@ namespace {
 
 const QString kBuiltBase = QStringLiteral(VELK_BASE_DIR "/");
 
+// Without a session bus, libdbus would start one itself by forking from Qt's D-Bus thread; in a
+// sanitizer build that child can hang on a lock held at the fork, and the program never shows.
+// A bus address that does not exist makes the programs go on without one, as on a plain X server.
+const QString kNoSessionBus = QStringLiteral("unix:path=/nonexistent/velk-test-bus");
+
 QString run(const QString& program, const QStringList& args, const QString& display)
 {
     QProcess p;
@@ -160,6 +165,7 @@ void TstWindowManager::positionSurvivesStartAndClose()
         env.insert(u"DISPLAY"_qs, m_display);
         env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
         env.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_qs, kNoSessionBus);
         metrik.setProcessEnvironment(env);
         metrik.setProcessChannelMode(QProcess::ForwardedChannels);
         metrik.start(base.filePath(u"Metrik"_qs), {});
@@ -196,7 +202,7 @@ QList<QRect> TstWindowManager::waitForFrames(const QString& programClass)
 {
     QList<QRect> last;
     int stable = 0;
-    QTest::qWaitFor(
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             QList<QRect> now;
             const QStringList windows =
@@ -210,7 +216,7 @@ QList<QRect> TstWindowManager::waitForFrames(const QString& programClass)
                 last = now;
             return stable >= 5;
         },
-        60000);
+        60000));
     // A window still settling after the wait is judged where it was seen last.
     return last;
 }
@@ -247,6 +253,7 @@ void TstWindowManager::onTheScreenAtTwiceTheScale()
     env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
     env.insert(u"QT_SCALE_FACTOR"_qs, u"2"_qs);
     env.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+    env.insert(u"DBUS_SESSION_BUS_ADDRESS"_qs, kNoSessionBus);
     env.insert(u"VELK_TEST_DIALOGS"_qs, u"1"_qs);
     started.setProcessEnvironment(env);
     started.setWorkingDirectory(base.path());
