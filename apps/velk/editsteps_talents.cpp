@@ -43,6 +43,14 @@ QString notOpen(int group)
         .arg(group);
 }
 
+// Why the page offers no properties or delete for the row; empty when it does.
+QString openRowRefusal(const THeldentyp& hero, int group, int position)
+{
+    if (QString why = missingRow(hero, group, position); !why.isEmpty())
+        return why;
+    return isOpenGroup(hero, group) ? QString() : notOpen(group);
+}
+
 StepResult shiftStep(EditSession& s, const QStringList& a, CombatSide towards)
 {
     const int position = number(a[0]);
@@ -132,10 +140,8 @@ QList<EditStepDef> talentPageSteps()
              const int group = number(a[0]);
              const int position = number(a[1]);
              const THeldentyp& hero = s.document.hero();
-             if (const QString why = missingRow(hero, group, position); !why.isEmpty())
+             if (const QString why = openRowRefusal(hero, group, position); !why.isEmpty())
                  return StepResult::refused(why);
-             if (!isOpenGroup(hero, group))
-                 return StepResult::refused(notOpen(group));
              if (a[2].isEmpty())
                  return StepResult::refused(
                      QStringLiteral("Ohne Namen übernimmt der Dialog nichts."));
@@ -152,10 +158,8 @@ QList<EditStepDef> talentPageSteps()
              const int group = number(a[0]);
              const int position = number(a[1]);
              const THeldentyp& hero = s.document.hero();
-             if (const QString why = missingRow(hero, group, position); !why.isEmpty())
+             if (const QString why = openRowRefusal(hero, group, position); !why.isEmpty())
                  return StepResult::refused(why);
-             if (!isOpenGroup(hero, group))
-                 return StepResult::refused(notOpen(group));
              if (s.ask(deleteTalentQuestion(hero.talentAt({group, position})->name)))
                  s.document.edit([&](THeldentyp& h) { deleteTalent(h, group, position); });
              return StepResult::done();
